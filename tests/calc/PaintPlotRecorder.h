@@ -1,0 +1,14 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "ProgramState.h"
+
+// What the core handed to the chart: one entry per PaintPlot call, holding the
+// sweep arrays as they stood at that moment.
+struct PlotSnapshot {
+    std::array<double, kSweepPoints> f, Omc, XLc, XCc;
+};
+
+std::vector<PlotSnapshot>& PaintPlotCalls();

@@ -1,0 +1,136 @@
+#include <algorithm>
+#include <cstring>
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "Calculations.h"
+#include "PaintPlotRecorder.h"
+#include "ProgramState.h"
+
+namespace {
+
+class ReactanceSweep : public ::testing::Test {
+protected:
+    void SetUp() override { PaintPlotCalls().clear(); }
+
+    static void CalculateExample()
+    {
+        RVal = LVal = CVal = FVal = 1;
+        RMult = 1;
+        LMult = 0.001;
+        CMult = 1e-6;
+        FMult = 1000;
+        CalculateCircuit();
+    }
+
+    static int NearestIndex(double frequency)
+    {
+        return static_cast<int>(std::min_element(std::begin(f), std::end(f),
+                                                 [&](double a, double b) {
+                                                     return std::abs(a - frequency) <
+                                                            std::abs(b - frequency);
+                                                 }) -
+                                std::begin(f));
+    }
+};
+
+TEST_F(ReactanceSweep, ExampleSpansTheDecadeOfResonanceAndTheOneBelow)
+{
+    CalculateExample();
+    CalculateChart();
+
+    EXPECT_EQ(freqmult, 3);
+    EXPECT_EQ(fMin, 100);
+    EXPECT_EQ(fMax, 10000);
+    EXPECT_NEAR(k3, 217.1472409516, 1e-10);
+    EXPECT_EQ(k3, 1000 / std::log(100.0));
+    EXPECT_EQ(f[0], 100);
+    EXPECT_NEAR(f[1], 100.4615790, 1e-7);
+    EXPECT_NEAR(f[500], 1000, 1e-9);
+    EXPECT_NEAR(f[999], 9954.0541735, 1e-7);
+    EXPECT_LT(f[999], fMax);
+    EXPECT_NEAR(XCc[0], 1591.55077524, 1e-8);
+    EXPECT_NEAR(XLc[999], 62.5431141, 1e-7);
+    EXPECT_EQ(NearestIndex(FRes), 851);
+    EXPECT_NEAR(f[851], 5035.006, 1e-3);
+    for (int i = 0; i < kSweepPoints; ++i) {
+        ASSERT_EQ(Omc[i], kTwoPi * f[i]) << i;
+        ASSERT_EQ(XLc[i], Omc[i] * L) << i;
+        ASSERT_EQ(XCc[i], 1.0 / (Omc[i] * C)) << i;
+        if (i > 0) {
+            ASSERT_GT(f[i], f[i - 1]) << i;
+        }
+    }
+}
+
+TEST_F(ReactanceSweep, ResonanceAtAPowerOfTenStartsItsOwnDecade)
+{
+    FRes = 1000;
+    L = 0.001;
+    C = 1e-6;
+    CalculateChart();
+    EXPECT_EQ(fMin, 100);
+    EXPECT_EQ(fMax, 10000);
+    EXPECT_EQ(NearestIndex(1000), 500);
+    EXPECT_NEAR(f[500], 1000, 1e-9);
+}
+
+TEST_F(ReactanceSweep, RepeatedSweepGivesIdenticalArrays)
+{
+    CalculateExample();
+    CalculateChart();
+    CalculateChart();
+    ASSERT_EQ(PaintPlotCalls().size(), 2u);
+    const auto& a = PaintPlotCalls()[0];
+    const auto& b = PaintPlotCalls()[1];
+    EXPECT_EQ(0, std::memcmp(&a, &b, sizeof a));
+}
+
+TEST_F(ReactanceSweep, PaintPlotIsCalledOnceWithAllFourArraysFilled)
+{
+    CalculateExample();
+    std::fill(std::begin(f), std::end(f), -1.0);
+    std::fill(std::begin(Omc), std::end(Omc), -1.0);
+    std::fill(std::begin(XLc), std::end(XLc), -1.0);
+    std::fill(std::begin(XCc), std::end(XCc), -1.0);
+    CalculateChart();
+
+    ASSERT_EQ(PaintPlotCalls().size(), 1u);
+    const auto& seen = PaintPlotCalls()[0];
+    for (int i = 0; i < kSweepPoints; ++i) {
+        ASSERT_EQ(seen.f[i], f[i]) << i;
+        ASSERT_EQ(seen.Omc[i], Omc[i]) << i;
+        ASSERT_EQ(seen.XLc[i], XLc[i]) << i;
+        ASSERT_EQ(seen.XCc[i], XCc[i]) << i;
+        ASSERT_GT(seen.XCc[i], 0.0) << i;
+    }
+    EXPECT_EQ(seen.f[999], f[999]);
+}
+
+TEST_F(ReactanceSweep, NonFiniteResonanceCompletesAndStillPaints)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double fres, l, c;
+    };
+    const Case cases[] = {
+        {inf, 0.0, 1e-6},    // zero inductance
+        {inf, 0.001, 0.0},   // zero capacitance
+        {std::nan(""), 0.001, -1e-6}, // negative capacitance
+    };
+    for (const auto& c : cases) {
+        PaintPlotCalls().clear();
+        FRes = c.fres;
+        L = c.l;
+        C = c.c;
+        CalculateChart();
+        EXPECT_EQ(PaintPlotCalls().size(), 1u);
+        EXPECT_FALSE(std::isfinite(k3));
+        EXPECT_FALSE(std::isfinite(f[0]));
+        EXPECT_FALSE(std::isfinite(f[999]));
+    }
+}
+
+} // namespace
