@@ -1,0 +1,468 @@
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <numbers>
+#include <set>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QTest>
+
+#include "Events.h"
+#include "GraphControl.h"
+
+namespace {
+
+constexpr int kPoints = 1000;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+QApplication& application()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "GraphControlTest";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// The program's sweep: two decades of frequency and the reactances of 1 mH and 1 uF.
+struct Sweep {
+    std::vector<double> f, xl, xc;
+};
+
+Sweep exampleSweep()
+{
+    Sweep s;
+    for (int i = 0; i < kPoints; ++i) {
+        const double f = 100 * std::pow(100.0, i / double(kPoints));
+        s.f.push_back(f);
+        s.xl.push_back(2 * std::numbers::pi * f * 1e-3);
+        s.xc.push_back(1 / (2 * std::numbers::pi * f * 1e-6));
+    }
+    return s;
+}
+
+struct ContextMenuSpy : QObject {
+    int seen = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        seen += event->type() == QEvent::ContextMenu;
+        return false;
+    }
+};
+
+class GraphControlTest : public ::testing::Test {
+protected:
+    GraphControlTest() : graph_(description(), nullptr)
+    {
+        graph_.setEventSink([this](int event) { events_.push_back(event); });
+        graph_.resize(800, 600);
+        graph_.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&graph_));
+    }
+
+    static ControlDesc description()
+    {
+        ControlDesc desc;
+        desc.kind = ControlKind::Graph;
+        desc.label = QStringLiteral("Reactance against frequency");
+        desc.xTitle = QStringLiteral("Frequency (Hz)");
+        desc.yTitle = QStringLiteral("Reactance (ohm)");
+        return desc;
+    }
+
+    // Plots the sweep's two reactances the way the program does.
+    std::pair<int, int> plotSweep(const Sweep& s)
+    {
+        const int xl = graph_.plot(s.f.data(), s.xl.data(), kPoints, 0xFF0000);
+        const int xc = graph_.plot(s.f.data(), s.xc.data(), kPoints, 0x0000FF);
+        graph_.setPlotLabel(xl, QStringLiteral("XL"));
+        graph_.setPlotLabel(xc, QStringLiteral("XC"));
+        settle();
+        return {xl, xc};
+    }
+
+    // Lets the chart lay itself out, as it does between events in the program.
+    static void settle() { QCoreApplication::processEvents(); }
+
+    QLogValueAxis* axis(Qt::Orientation orientation) const
+    {
+        return qobject_cast<QLogValueAxis*>(graph_.chart()->axes(orientation).value(0));
+    }
+
+    // Where the chart itself draws the value (x, y), in viewport coordinates.
+    QPoint viewportPoint(double x, double y) const
+    {
+        const QPointF inChart = graph_.chart()->mapToPosition(QPointF(x, y));
+        return graph_.mapFromScene(graph_.chart()->mapToScene(inChart));
+    }
+
+    QPoint viewportPointAtX(double x) const
+    {
+        const QLogValueAxis* y = axis(Qt::Vertical);
+        return viewportPoint(x, std::sqrt(y->min() * y->max()));
+    }
+
+    std::vector<QList<QPointF>> drawnRuns() const
+    {
+        std::vector<QList<QPointF>> runs;
+        for (QAbstractSeries* series : graph_.chart()->series()) {
+            const auto* line = qobject_cast<QLineSeries*>(series);
+            if (line && line->count() > 0) {
+                runs.push_back(line->points());
+            }
+        }
+        return runs;
+    }
+
+    QStringList legendLabels() const
+    {
+        QStringList labels;
+        for (QLegendMarker* marker : graph_.chart()->legend()->markers()) {
+            if (marker->isVisible()) {
+                labels << marker->label();
+            }
+        }
+        return labels;
+    }
+
+    int commits() const { return static_cast<int>(std::count(events_.begin(), events_.end(), kEventCommit)); }
+
+    QApplication& app_ = application();
+    GraphControl graph_;
+    std::vector<int> events_;
+};
+
+TEST_F(GraphControlTest, ShowsTitledLogarithmicAxesWithPlainNumbers)
+{
+    EXPECT_EQ(graph_.accessibleName(), QStringLiteral("Reactance against frequency"));
+    EXPECT_EQ(graph_.focusPolicy(), Qt::StrongFocus);
+    ASSERT_TRUE(axis(Qt::Horizontal));
+    ASSERT_TRUE(axis(Qt::Vertical));
+    EXPECT_EQ(axis(Qt::Horizontal)->titleText(), QStringLiteral("Frequency (Hz)"));
+    EXPECT_EQ(axis(Qt::Vertical)->titleText(), QStringLiteral("Reactance (ohm)"));
+    EXPECT_EQ(axis(Qt::Horizontal)->base(), 10);
+    EXPECT_EQ(axis(Qt::Horizontal)->labelFormat(), QStringLiteral("%g"));
+    EXPECT_TRUE(graph_.chart()->legend()->isVisible());
+
+    const Sweep s = exampleSweep();
+    plotSweep(s);
+    EXPECT_LE(axis(Qt::Horizontal)->min(), s.f.front());
+    EXPECT_GE(axis(Qt::Horizontal)->max(), s.f.back());
+    // Neither line sits on the frame.
+    EXPECT_LT(axis(Qt::Vertical)->min(), s.xl.front());
+    EXPECT_GT(axis(Qt::Vertical)->max(), s.xc.front());
+}
+
+TEST_F(GraphControlTest, HandlesAreNonZeroUniqueAndDeleteRemovesExactlyOne)
+{
+    const Sweep s = exampleSweep();
+    std::set<int> handles;
+    for (int i = 0; i < 3; ++i) {
+        const int h = graph_.plot(s.f.data(), i == 1 ? s.xc.data() : s.xl.data(), kPoints, 0x00A000);
+        EXPECT_NE(h, 0);
+        EXPECT_TRUE(handles.insert(h).second) << "handle " << h << " given twice";
+    }
+    const std::vector<int> h(handles.begin(), handles.end());
+
+    EXPECT_TRUE(graph_.deletePlot(h[1]));
+    EXPECT_EQ(graph_.traceCount(), 2);
+    EXPECT_EQ(graph_.traceY(h[0]), s.xl);
+    EXPECT_EQ(graph_.traceY(h[2]), s.xl);
+    EXPECT_TRUE(graph_.traceY(h[1]).empty());
+    EXPECT_EQ(drawnRuns().size(), 2u);
+
+    EXPECT_FALSE(graph_.deletePlot(h[1]));
+    EXPECT_FALSE(graph_.deletePlot(0));
+    EXPECT_FALSE(graph_.setPlotLabel(h[1], QStringLiteral("gone")));
+    EXPECT_EQ(graph_.traceCount(), 2);
+
+    const int again = graph_.plot(s.f.data(), s.xc.data(), kPoints, 0);
+    EXPECT_EQ(handles.count(again), 0u) << "a deleted handle was reused";
+
+    EXPECT_EQ(graph_.plot(nullptr, s.xl.data(), kPoints, 0), 0);
+    EXPECT_EQ(graph_.plot(s.f.data(), s.xl.data(), 0, 0), 0);
+    EXPECT_EQ(graph_.traceCount(), 3);
+}
+
+TEST_F(GraphControlTest, LabelsReachTheLegendOncePerTraceAcrossReplots)
+{
+    const Sweep s = exampleSweep();
+    auto [xl, xc] = plotSweep(s);
+    EXPECT_EQ(graph_.traceLabel(xl), QStringLiteral("XL"));
+    EXPECT_EQ(legendLabels(), QStringList({"XL", "XC"}));
+
+    for (int request = 0; request < 5; ++request) {
+        graph_.deletePlot(xl);
+        graph_.deletePlot(xc);
+        std::tie(xl, xc) = plotSweep(s);
+    }
+    EXPECT_EQ(legendLabels(), QStringList({"XL", "XC"}));
+    EXPECT_EQ(drawnRuns().size(), 2u);
+
+    graph_.deletePlot(xl);
+    EXPECT_EQ(legendLabels(), QStringList({"XC"}));
+    graph_.plot(s.f.data(), s.xl.data(), kPoints, 0);
+    EXPECT_EQ(legendLabels(), QStringList({"XC"})) << "an unlabelled trace has no legend entry";
+}
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    int from, to;
+};
+
+class GraphKeyboard : public GraphControlTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(GraphKeyboard, MovesTheCursorAndReportsEachActualMove)
+{
+    const KeyCase& c = GetParam();
+    plotSweep(exampleSweep());
+    ASSERT_TRUE(graph_.setCursorPosition(c.from));
+
+    QTest::keyClick(&graph_, c.key);
+
+    int handle = 0, index = -1;
+    ASSERT_TRUE(graph_.cursorIndex(1, handle, index));
+    EXPECT_EQ(index, c.to);
+    EXPECT_EQ(commits(), c.from == c.to ? 0 : 1);
+    EXPECT_EQ(graph_.accessibleDescription(),
+              QStringLiteral("Cursor at point %1 of %2").arg(c.to).arg(kPoints));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, GraphKeyboard,
+    ::testing::Values(KeyCase{"RightOnePoint", Qt::Key_Right, 500, 501},
+                      KeyCase{"LeftOnePoint", Qt::Key_Left, 500, 499},
+                      KeyCase{"PageUpFiftyPoints", Qt::Key_PageUp, 500, 550},
+                      KeyCase{"PageDownFiftyPoints", Qt::Key_PageDown, 500, 450},
+                      KeyCase{"EndToLastPoint", Qt::Key_End, 500, 999},
+                      KeyCase{"HomeToFirstPoint", Qt::Key_Home, 500, 0},
+                      KeyCase{"PageUpClampsAtEnd", Qt::Key_PageUp, 980, 999},
+                      KeyCase{"PageDownClampsAtStart", Qt::Key_PageDown, 20, 0},
+                      KeyCase{"RightAtEndStays", Qt::Key_Right, 999, 999},
+                      KeyCase{"LeftAtStartStays", Qt::Key_Left, 0, 0},
+                      KeyCase{"EndAtEndStays", Qt::Key_End, 999, 999},
+                      KeyCase{"HomeAtStartStays", Qt::Key_Home, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GraphControlTest, MousePressAndDragSnapTheCursorToTheNearestPoint)
+{
+    // Wide enough for the sweep points to lie more than a pixel apart.
+    graph_.resize(1600, 600);
+    const Sweep s = exampleSweep();
+    plotSweep(s);
+    QWidget* viewport = graph_.viewport();
+
+    for (int i : {0, 123, 851, 999}) {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, viewportPointAtX(s.f[i]));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, viewportPointAtX(s.f[i]));
+        EXPECT_EQ(graph_.cursorPosition(), i);
+    }
+    EXPECT_EQ(commits(), 4);
+
+    QTest::mousePress(viewport, Qt::LeftButton, {}, viewportPointAtX(s.f[100]));
+    QTest::mouseMove(viewport, viewportPointAtX(s.f[700]));
+    EXPECT_EQ(graph_.cursorPosition(), 700);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, viewportPointAtX(s.f[700]));
+    EXPECT_EQ(commits(), 6);
+
+    QTest::mouseMove(viewport, viewportPointAtX(s.f[300]));
+    EXPECT_EQ(graph_.cursorPosition(), 700) << "moving without a button pressed";
+    const QRectF area = graph_.chart()->plotArea();
+    QTest::mousePress(viewport, Qt::LeftButton, {},
+                      graph_.mapFromScene(graph_.chart()->mapToScene(area.topLeft())) +
+                          QPoint(20, -10));
+    EXPECT_EQ(graph_.cursorPosition(), 700) << "a press above the plot area";
+    EXPECT_EQ(commits(), 6);
+}
+
+TEST_F(GraphControlTest, RightClickLeavesRangesAndCursorAloneAndReachesThePanel)
+{
+    plotSweep(exampleSweep());
+    const QLogValueAxis* x = axis(Qt::Horizontal);
+    const QLogValueAxis* y = axis(Qt::Vertical);
+    const double ranges[] = {x->min(), x->max(), y->min(), y->max()};
+    const int cursor = graph_.cursorPosition();
+    ContextMenuSpy panel;
+    graph_.installEventFilter(&panel);
+
+    QWidget* viewport = graph_.viewport();
+    const QPoint at = viewportPoint(1000, 10);
+    QTest::mousePress(viewport, Qt::RightButton, {}, at);
+    QTest::mouseMove(viewport, at + QPoint(150, 100));
+    QTest::mouseRelease(viewport, Qt::RightButton, {}, at + QPoint(150, 100));
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &menu);
+    settle();
+
+    EXPECT_FALSE(graph_.chart()->isZoomed());
+    EXPECT_EQ(x->min(), ranges[0]);
+    EXPECT_EQ(x->max(), ranges[1]);
+    EXPECT_EQ(y->min(), ranges[2]);
+    EXPECT_EQ(y->max(), ranges[3]);
+    EXPECT_EQ(graph_.cursorPosition(), cursor);
+    EXPECT_EQ(commits(), 0);
+    EXPECT_EQ(panel.seen, 1) << "the panel watches the graph widget for context menu events";
+}
+
+TEST_F(GraphControlTest, CursorStartsInTheMiddleAndKeepsItsIndexAcrossReplots)
+{
+    const Sweep s = exampleSweep();
+    int handle = 0, index = -1;
+    EXPECT_FALSE(graph_.cursorIndex(1, handle, index)) << "no trace yet";
+
+    auto [xl, xc] = plotSweep(s);
+    ASSERT_TRUE(graph_.cursorIndex(1, handle, index));
+    EXPECT_EQ(handle, xl);
+    EXPECT_EQ(index, kPoints / 2);
+    EXPECT_FALSE(graph_.cursorIndex(2, handle, index)) << "only cursor 1 exists";
+
+    ASSERT_TRUE(graph_.setCursorPosition(851));
+    graph_.deletePlot(xl);
+    graph_.deletePlot(xc);
+    EXPECT_FALSE(graph_.cursorIndex(1, handle, index));
+    EXPECT_FALSE(graph_.cursorLineShown());
+    EXPECT_EQ(graph_.cursorMarkersShown(), 0);
+
+    std::tie(xl, xc) = plotSweep(s);
+    ASSERT_TRUE(graph_.cursorIndex(1, handle, index));
+    EXPECT_EQ(handle, xl);
+    EXPECT_EQ(index, 851);
+    EXPECT_TRUE(graph_.cursorLineShown());
+    EXPECT_EQ(graph_.cursorMarkersShown(), 2);
+    EXPECT_EQ(commits(), 0) << "only the user's moves are reported";
+}
+
+TEST_F(GraphControlTest, SkippedPointsDoNotShiftTheCursorIndex)
+{
+    Sweep s = exampleSweep();
+    for (int i = 0; i < 10; ++i) {
+        s.f[i] = kNaN;
+    }
+    plotSweep(s);
+
+    QTest::mousePress(graph_.viewport(), Qt::LeftButton, {}, viewportPointAtX(s.f[20]));
+    int handle = 0, index = -1;
+    ASSERT_TRUE(graph_.cursorIndex(1, handle, index));
+    EXPECT_EQ(index, 20);
+    EXPECT_TRUE(graph_.cursorLineShown());
+
+    // The undrawable first points can still be read out, without a line to show.
+    QTest::keyClick(&graph_, Qt::Key_Home);
+    EXPECT_EQ(graph_.cursorPosition(), 0);
+    EXPECT_FALSE(graph_.cursorLineShown());
+    EXPECT_EQ(graph_.cursorMarkersShown(), 0);
+    QTest::keyClick(&graph_, Qt::Key_Right);
+    EXPECT_EQ(graph_.cursorPosition(), 1);
+    EXPECT_EQ(commits(), 3);
+}
+
+// Sweeps the program produces when an inductance or capacitance is zero or negative.
+struct DegenerateCase {
+    const char* name;
+    std::function<double(int)> f, xl, xc;
+    int drawnPoints;
+    int runs;
+    int markersAtCursor; // the cursor is at point 500
+};
+
+class GraphDegenerateData : public GraphControlTest,
+                            public ::testing::WithParamInterface<DegenerateCase> {};
+
+TEST_P(GraphDegenerateData, DrawsOnlyFinitePositivePointsAndKeepsTheCursor)
+{
+    const DegenerateCase& c = GetParam();
+    const Sweep example = exampleSweep();
+    Sweep s;
+    for (int i = 0; i < kPoints; ++i) {
+        s.f.push_back(c.f ? c.f(i) : example.f[i]);
+        s.xl.push_back(c.xl ? c.xl(i) : example.xl[i]);
+        s.xc.push_back(c.xc ? c.xc(i) : example.xc[i]);
+    }
+    auto [xl, xc] = plotSweep(s);
+    EXPECT_FALSE(graph_.grab().isNull());
+
+    const auto runs = drawnRuns();
+    int points = 0;
+    for (const auto& run : runs) {
+        for (const QPointF& p : run) {
+            ASSERT_TRUE(std::isfinite(p.x()) && p.x() > 0) << p.x();
+            ASSERT_TRUE(std::isfinite(p.y()) && p.y() > 0) << p.y();
+        }
+        points += static_cast<int>(run.size());
+    }
+    EXPECT_EQ(points, c.drawnPoints);
+    EXPECT_EQ(static_cast<int>(runs.size()), c.runs);
+    EXPECT_EQ(graph_.cursorMarkersShown(), c.markersAtCursor);
+    EXPECT_EQ(graph_.traceY(xc).size(), std::size_t(kPoints)) << "the caller's arrays are kept whole";
+
+    if (c.drawnPoints == 0) {
+        EXPECT_FALSE(graph_.note().isEmpty());
+        EXPECT_EQ(axis(Qt::Horizontal)->min(), 1);
+        EXPECT_EQ(axis(Qt::Horizontal)->max(), 10);
+        EXPECT_FALSE(graph_.cursorLineShown());
+    } else {
+        EXPECT_TRUE(graph_.note().isEmpty());
+    }
+    int handle = 0, index = -1;
+    ASSERT_TRUE(graph_.cursorIndex(1, handle, index));
+    EXPECT_EQ(handle, xl);
+    EXPECT_EQ(index, 500);
+
+    QTest::keyClick(&graph_, Qt::Key_End);
+    EXPECT_EQ(graph_.cursorPosition(), kPoints - 1);
+    EXPECT_EQ(commits(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sweeps, GraphDegenerateData,
+    ::testing::Values(
+        DegenerateCase{"AllFrequenciesNaN", [](int) { return kNaN; }, {}, {}, 0, 0, 0},
+        DegenerateCase{"AllFrequenciesInfinite", [](int) { return kInf; }, {}, {}, 0, 0, 0},
+        DegenerateCase{"NegativeFrequencies", [](int i) { return -1.0 - i; }, {}, {}, 0, 0, 0},
+        DegenerateCase{
+            "ZeroAndNegativeReactances", {}, [](int) { return 0.0; }, [](int i) { return -1.0 - i; }, 0, 0, 0},
+        DegenerateCase{"OneReactanceZero", {}, [](int) { return 0.0; }, {}, 1000, 1, 1},
+        DegenerateCase{"InfiniteReactanceAtOnePoint",
+                       {},
+                       [](int i) { return i == 300 ? kInf : 1.0 + i; },
+                       {},
+                       1999,
+                       3,
+                       2},
+        DegenerateCase{"NaNFirstPoint",
+                       [](int i) { return i == 0 ? kNaN : 100.0 + i; },
+                       {},
+                       {},
+                       1998,
+                       2,
+                       2},
+        DegenerateCase{"GapInTheMiddle",
+                       {},
+                       [](int i) { return i >= 400 && i < 600 ? kNaN : 1.0 + i; },
+                       {},
+                       1800,
+                       3,
+                       1},
+        DegenerateCase{"ExtremeMagnitudes",
+                       {},
+                       [](int i) { return i % 2 ? 1e-310 : 1e308; },
+                       [](int i) { return i % 2 ? std::numeric_limits<double>::max() : 1e-300; },
+                       2000,
+                       2,
+                       2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "Callbacks.h"
+#include "Calculations.h"
+#include "PanelIds.h"
+#include "ProgramState.h"
+
+namespace {
+
+void ShowScaled(double value, int mantissaId, int indexId)
+{
+    CalcPowIndex(value);
+    SetCtrlVal(calcPanel, mantissaId, NumVal);
+    SetCtrlVal(calcPanel, indexId, PowIndex);
+}
+
+int HelpOnRightClick(int event, const char* title, const char* message)
+{
+    if (event == kEventRightClick) {
+        MessagePopup(title, message);
+    }
+    return 0;
+}
+
+} // namespace
+
+void CalculateVals()
+{
+    GetCtrlVal(calcPanel, kCalcResistance, &RVal);
+    GetCtrlVal(calcPanel, kCalcInductance, &LVal);
+    GetCtrlVal(calcPanel, kCalcCapacitance, &CVal);
+    GetCtrlVal(calcPanel, kCalcFrequency, &FVal);
+    GetCtrlVal(calcPanel, kCalcResistanceMult, &RMult);
+    GetCtrlVal(calcPanel, kCalcInductanceMult, &LMult);
+    GetCtrlVal(calcPanel, kCalcCapacitanceMult, &CMult);
+    GetCtrlVal(calcPanel, kCalcFrequencyMult, &FMult);
+
+    CalculateCircuit();
+
+    ShowScaled(FRes, kCalcResonantFreq, kCalcResonantFreqIndex);
+    ShowScaled(XL, kCalcXL, kCalcXLIndex);
+    ShowScaled(XC, kCalcXC, kCalcXCIndex);
+    ShowScaled(LRes, kCalcLRes, kCalcLResIndex);
+    ShowScaled(CRes, kCalcCRes, kCalcCResIndex);
+    SetCtrlVal(calcPanel, kCalcQ, Q);
+
+    SetCtrlAttribute(calcPanel, kCalcStatus, kAttrColour, kGreen);
+}
+
+int Calculate(int, int, int event, void*, int, int)
+{
+    if (event == kEventCommit) {
+        CalculateVals();
+    }
+    return 0;
+}
+
+int Change(int, int control, int event, void*, int, int)
+{
+    if (event == kEventValueChanged) {
+        SetCtrlAttribute(calcPanel, kCalcStatus, kAttrColour, kRed);
+    } else if (event == kEventRightClick && control == kCalcResistance) {
+        // Every input turns the lamp red through this callback; only the
+        // resistance input has this help text.
+        MessagePopup("Resistance in Series with Inductor", "Inductor series resistance.");
+    }
+    return 0;
+}
+
+int ResonateMsg(int, int, int event, void*, int, int)
+{
+    return HelpOnRightClick(event, "Resonant Frequency",
+                            "Resonant frequency value calculated from the entered capacitance "
+                            "and entered inductance.");
+}
+
+int LReactMsg(int, int, int event, void*, int, int)
+{
+    return HelpOnRightClick(event, "Inductive Reactance",
+                            "Inductive reactance value calculated from the entered frequency and "
+                            "entered inductance.");
+}
+
+int CReactMsg(int, int, int event, void*, int, int)
+{
+    return HelpOnRightClick(event, "Capacitive Reactance",
+                            "Capacitive reactance value calculated from the entered frequency "
+                            "and entered capacitance.");
+}
+
+int LResMsg(int, int, int event, void*, int, int)
+{
+    return HelpOnRightClick(event, "Inductance for Resonance",
+                            "Inductance value for resonance calculated from the entered "
+                            "frequency and entered capacitance.");
+}
+
+int CResMsg(int, int, int event, void*, int, int)
+{
+    return HelpOnRightClick(event, "Capacitance for Resonance",
+                            "Capacitance value for resonance calculated from the entered "
+                            "frequency and entered inductance.");
+}
+
+int QMsg(int, int, int event, void*, int, int)
+{
+    return HelpOnRightClick(event, "Inductive Q",
+                            "Inductive Q calculated from inductive reactance and entered "
+                            "resistance.");
+}

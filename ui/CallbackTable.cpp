@@ -1,0 +1,14 @@
+#include "Callbacks.h"
+
+std::span<const CallbackEntry> ProgramCallbacks()
+{
+    static const CallbackEntry table[] = {
+        {"Calculate", Calculate},       {"Change", Change},
+        {"ResonateMsg", ResonateMsg},   {"LReactMsg", LReactMsg},
+        {"CReactMsg", CReactMsg},       {"LResMsg", LResMsg},
+        {"CResMsg", CResMsg},           {"QMsg", QMsg},
+        {"DisplayChart", DisplayChart}, {"CursorUpdate", CursorUpdate},
+        {"QuitCallback", QuitCallback},
+    };
+    return table;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+
+#include "RunTime.h"
+
+// The program's panel callbacks and the steps they share.
+
+void CalculateVals();
+
+int Calculate(int panel, int control, int event, void* callbackData, int eventData1,
+              int eventData2);
+int Change(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
+int ResonateMsg(int panel, int control, int event, void* callbackData, int eventData1,
+                int eventData2);
+int LReactMsg(int panel, int control, int event, void* callbackData, int eventData1,
+              int eventData2);
+int CReactMsg(int panel, int control, int event, void* callbackData, int eventData1,
+              int eventData2);
+int LResMsg(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
+int CResMsg(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
+int QMsg(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
+
+int DisplayChart(int panel, int control, int event, void* callbackData, int eventData1,
+                 int eventData2);
+int CursorUpdate(int panel, int control, int event, void* callbackData, int eventData1,
+                 int eventData2);
+
+int QuitCallback(int panel, int control, int event, void* callbackData, int eventData1,
+                 int eventData2);
+
+// Every callback the layout file may bind, by name.
+std::span<const CallbackEntry> ProgramCallbacks();

@@ -1,0 +1,73 @@
+#include "Callbacks.h"
+#include "Calculations.h"
+#include "PanelIds.h"
+#include "ProgramState.h"
+
+namespace {
+
+// PlotXY's style arguments: a solid line through every point.
+constexpr int kPlotThinLine = 0;
+constexpr int kPointStyleNone = 0;
+constexpr int kLineStyleSolid = 0;
+constexpr int kEveryPoint = 1;
+
+int DrawTrace(const double* y, int colour)
+{
+    return PlotXY(chartPanel, kChartGraph, f, y, kSweepPoints, kDataDouble, kDataDouble,
+                  kPlotThinLine, kPointStyleNone, kLineStyleSolid, kEveryPoint, colour);
+}
+
+void ShowScaled(double value, int mantissaId, int indexId)
+{
+    CalcPowIndex(value);
+    SetCtrlVal(chartPanel, mantissaId, NumVal);
+    SetCtrlVal(chartPanel, indexId, PowIndex);
+}
+
+} // namespace
+
+int DisplayChart(int, int, int event, void*, int, int)
+{
+    if (event == kEventCommit) {
+        DisplayPanel(chartPanel);
+        CalculateChart();
+        SetPlotAttribute(chartPanel, kChartGraph, pHand1, kAttrTraceLabel, "Inductive");
+        SetPlotAttribute(chartPanel, kChartGraph, pHand2, kAttrTraceLabel, "Capacitive");
+    }
+    return 0;
+}
+
+void PaintPlot()
+{
+    if (pHand1 != 0) {
+        DeleteGraphPlot(chartPanel, kChartGraph, pHand1, 1);
+    }
+    if (pHand2 != 0) {
+        DeleteGraphPlot(chartPanel, kChartGraph, pHand2, 1);
+    }
+    ProcessDrawEvents();
+    pHand1 = DrawTrace(XLc, kRed);
+    pHand2 = DrawTrace(XCc, kBlue);
+}
+
+int CursorUpdate(int, int, int event, void*, int, int)
+{
+    if (event != kEventCommit) {
+        return 0;
+    }
+    for (int id : {kChartCursorFreq, kChartCursorXL, kChartCursorXC, kChartCursorFreqIndex,
+                   kChartCursorXLIndex, kChartCursorXCIndex, kChartCursorCaption}) {
+        SetCtrlAttribute(chartPanel, id, kAttrVisible, 1);
+    }
+    int trace = 0;
+    int i = -1;
+    // Off the sweep (no traces yet, or a failed query) the read-outs keep their values.
+    if (GetGraphCursorIndex(chartPanel, kChartGraph, 1, &trace, &i) < 0 || i < 0 ||
+        i >= kSweepPoints) {
+        return 0;
+    }
+    ShowScaled(f[i], kChartCursorFreq, kChartCursorFreqIndex);
+    ShowScaled(XLc[i], kChartCursorXL, kChartCursorXLIndex);
+    ShowScaled(XCc[i], kChartCursorXC, kChartCursorXCIndex);
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "Caption.h"
+
+Caption::Caption(const ControlDesc& desc, QWidget* parent) : QLabel(desc.label, parent) {}

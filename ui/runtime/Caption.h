@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QLabel>
+
+#include "Control.h"
+#include "LayoutDescription.h"
+
+// Static text; when it labels another control, its mnemonic moves the focus there.
+class Caption : public QLabel, public Control {
+public:
+    Caption(const ControlDesc& desc, QWidget* parent);
+
+    QWidget* widget() override { return this; }
+};

@@ -1,0 +1,81 @@
+#include "ColourIndicator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+#include "Events.h"
+
+class ColourIndicator::Lamp : public QWidget {
+public:
+    explicit Lamp(QWidget* parent) : QWidget(parent)
+    {
+        const int side = fontMetrics().height() + 4;
+        setFixedSize(side, side);
+    }
+
+    void set(QColor colour, QString glyph)
+    {
+        colour_ = colour;
+        glyph_ = std::move(glyph);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        p.setBrush(colour_);
+        p.drawEllipse(r);
+        // Dark glyph on the light lamp colours, light on the dark ones.
+        p.setPen(colour_.lightness() > 110 ? Qt::black : Qt::white);
+        QFont bold = font();
+        bold.setBold(true);
+        p.setFont(bold);
+        p.drawText(r, Qt::AlignCenter, glyph_);
+    }
+
+private:
+    QColor colour_;
+    QString glyph_;
+};
+
+ColourIndicator::ColourIndicator(const ControlDesc& desc, QWidget* parent)
+    : QWidget(parent), states_(desc.states), colour_(desc.colour)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    lamp_ = new Lamp(this);
+    text_ = new QLabel(this);
+    row->addWidget(lamp_);
+    row->addWidget(text_, 1);
+    apply();
+}
+
+bool ColourIndicator::setAttribute(int attribute, int value)
+{
+    if (attribute != kAttrColour) {
+        return false;
+    }
+    colour_ = value & 0xFFFFFF;
+    apply();
+    return true;
+}
+
+QString ColourIndicator::statusText() const { return text_->text(); }
+
+void ColourIndicator::apply()
+{
+    const IndicatorState* state = nullptr;
+    for (const auto& s : states_) {
+        if (s.colour == colour_) {
+            state = &s;
+        }
+    }
+    lamp_->set(QColor::fromRgb(static_cast<QRgb>(colour_)), state ? state->glyph : QString());
+    text_->setText(state ? state->text : QString());
+    setAccessibleDescription(state ? state->description : QString());
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// What a panel needs of every control, whatever widget shows it. Controls are
+// widgets owned by their panel's window; the panel keeps them by identifier.
+class Control {
+public:
+    using EventSink = std::function<void(int event)>;
+
+    virtual ~Control() = default;
+
+    virtual QWidget* widget() = 0;
+
+    // The control's value as a double; false when the control holds none.
+    virtual bool value(double& out) const
+    {
+        (void)out;
+        return false;
+    }
+    virtual bool setValue(double v)
+    {
+        (void)v;
+        return false;
+    }
+
+    // Attributes the control understands beyond those every control has
+    // (visibility); false when it does not know the attribute.
+    virtual bool setAttribute(int attribute, int value)
+    {
+        (void)attribute;
+        (void)value;
+        return false;
+    }
+
+    void setEventSink(EventSink sink) { sink_ = std::move(sink); }
+
+protected:
+    void report(int event) const
+    {
+        if (sink_) {
+            sink_(event);
+        }
+    }
+
+private:
+    EventSink sink_;
+};

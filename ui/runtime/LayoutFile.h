@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QByteArray>
+#include <QString>
+
+#include "LayoutDescription.h"
+
+// Reads a layout file into a validated description, without creating any widget.
+// Errors are one line naming the file, the place and the fault.
+
+struct LayoutResult {
+    std::optional<LayoutDesc> layout;
+    QString error;
+};
+
+using CallbackKnown = std::function<bool(const QString& name)>;
+
+LayoutResult ParseLayout(const QByteArray& bytes, const QString& fileName,
+                         const CallbackKnown& callbackKnown);
+
+LayoutResult ReadLayoutFile(const QString& path, const CallbackKnown& callbackKnown);

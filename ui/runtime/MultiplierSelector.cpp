@@ -1,0 +1,34 @@
+#include "MultiplierSelector.h"
+
+#include <algorithm>
+
+#include "Events.h"
+
+MultiplierSelector::MultiplierSelector(const ControlDesc& desc, QWidget* parent) : QComboBox(parent)
+{
+    for (const auto& factor : desc.factors) {
+        addItem(factor.label);
+        factors_.push_back(factor.value);
+    }
+    setCurrentIndex(desc.selected);
+    connect(this, &QComboBox::activated, this, [this](int) { report(kEventValueChanged); });
+}
+
+bool MultiplierSelector::value(double& out) const
+{
+    if (currentIndex() < 0) {
+        return false;
+    }
+    out = factors_[static_cast<std::size_t>(currentIndex())];
+    return true;
+}
+
+bool MultiplierSelector::setValue(double v)
+{
+    const auto it = std::find(factors_.begin(), factors_.end(), v);
+    if (it == factors_.end()) {
+        return false;
+    }
+    setCurrentIndex(static_cast<int>(it - factors_.begin()));
+    return true;
+}

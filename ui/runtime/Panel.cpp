@@ -1,0 +1,132 @@
+#include "Panel.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+
+#include "Caption.h"
+#include "ColourIndicator.h"
+#include "CommandButton.h"
+#include "GraphControl.h"
+#include "MultiplierSelector.h"
+#include "NumberInput.h"
+#include "Readout.h"
+
+namespace {
+
+Control* CreateControl(const ControlDesc& desc, QWidget* parent)
+{
+    switch (desc.kind) {
+    case ControlKind::NumberInput:
+        return new NumberInput(desc, parent);
+    case ControlKind::MultiplierSelector:
+        return new MultiplierSelector(desc, parent);
+    case ControlKind::NumericReadout:
+    case ControlKind::IndexReadout:
+        return new Readout(desc, parent);
+    case ControlKind::ColourIndicator:
+        return new ColourIndicator(desc, parent);
+    case ControlKind::CommandButton:
+        return new CommandButton(desc, parent);
+    case ControlKind::Text:
+        return new Caption(desc, parent);
+    case ControlKind::Graph:
+        return new GraphControl(desc, parent);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup) : handle_(handle)
+{
+    setWindowTitle(desc.title);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    if (!desc.closeCallback.isEmpty()) {
+        closeCallback_ = lookup(desc.closeCallback);
+    }
+    grid_ = new QGridLayout(this);
+    for (const auto& c : desc.controls) {
+        addControl(c, lookup);
+    }
+    for (const auto& c : desc.controls) {
+        if (c.buddy) {
+            static_cast<Caption*>(controls_.at(c.id))->setBuddy(controls_.at(*c.buddy)->widget());
+        }
+    }
+}
+
+void Panel::addControl(const ControlDesc& desc, const CallbackLookup& lookup)
+{
+    Control* control = CreateControl(desc, this);
+    QWidget* w = control->widget();
+    w->setObjectName(QStringLiteral("control%1").arg(desc.id));
+    w->setAccessibleName(QString(desc.label).remove(u'&'));
+    grid_->addWidget(w, desc.row, desc.column, desc.rowSpan, desc.columnSpan);
+    if (desc.hidden) {
+        w->hide();
+    }
+    if (desc.kind == ControlKind::CommandButton && desc.isDefault) {
+        defaultButton_ = static_cast<QPushButton*>(w);
+    }
+
+    const CtrlCallback callback = desc.callback.isEmpty() ? nullptr : lookup(desc.callback);
+    if (callback) {
+        control->setEventSink(
+            [this, callback, id = desc.id](int event) { dispatch(callback, id, event); });
+        // A right click may land on an inner widget (a graph's viewport, a lamp's
+        // text); all of them speak for the control.
+        w->installEventFilter(this);
+        rightClickTargets_[w] = {desc.id, callback};
+        for (QWidget* inner : w->findChildren<QWidget*>()) {
+            inner->installEventFilter(this);
+            rightClickTargets_[inner] = {desc.id, callback};
+        }
+    }
+    controls_[desc.id] = control;
+}
+
+Control* Panel::control(int id) const
+{
+    const auto it = controls_.find(id);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void Panel::dispatch(CtrlCallback callback, int control, int event)
+{
+    callback(handle_, control, event, nullptr, 0, 0);
+}
+
+bool Panel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu) {
+        const auto it = rightClickTargets_.find(watched);
+        if (it != rightClickTargets_.end()) {
+            dispatch(it->second.second, it->second.first, kEventRightClick);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Panel::keyPressEvent(QKeyEvent* event)
+{
+    // Inputs pass Enter on once their edit is finished, so the default command
+    // reads the values as they now stand.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && defaultButton_ &&
+        defaultButton_->isVisible() && defaultButton_->isEnabled()) {
+        defaultButton_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Panel::closeEvent(QCloseEvent* event)
+{
+    if (closeCallback_) {
+        event->ignore();
+        dispatch(closeCallback_, 0, kEventCommit);
+        return;
+    }
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+
+#include <QWidget>
+
+#include "LayoutDescription.h"
+#include "RunTime.h"
+
+class Control;
+class QGridLayout;
+class QPushButton;
+
+// A window built from its layout description: controls in a grid, each kept by
+// its identifier, each event passed to the callback the layout binds to it.
+class Panel : public QWidget {
+public:
+    using CallbackLookup = std::function<CtrlCallback(const QString& name)>;
+
+    Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup);
+
+    int handle() const { return handle_; }
+    Control* control(int id) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void addControl(const ControlDesc& desc, const CallbackLookup& lookup);
+    void dispatch(CtrlCallback callback, int control, int event);
+
+    int handle_;
+    QGridLayout* grid_;
+    CtrlCallback closeCallback_ = nullptr;
+    QPushButton* defaultButton_ = nullptr;
+    std::map<int, Control*> controls_;
+    std::map<QObject*, std::pair<int, CtrlCallback>> rightClickTargets_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "Events.h"
+
+// The operations the program takes from its user-interface run-time. Handles
+// and identifiers are 32-bit integers, control values doubles; a negative
+// result is a failure.
+
+using CtrlCallback = int (*)(int panel, int control, int event, void* callbackData,
+                             int eventData1, int eventData2);
+
+struct CallbackEntry {
+    const char* name;
+    CtrlCallback function;
+};
+
+// The callbacks a layout file may name; a name not in the table fails the load.
+void RegisterCallbacks(std::span<const CallbackEntry> table);
+
+int InitRunTime(int reserved, char** argv, int reserved2);
+int LoadPanel(int parent, const char* fileName, int resource);
+int DisplayPanel(int panel);
+int RunUserInterface();
+int QuitUserInterface(int code);
+int DiscardPanel(int panel);
+
+int GetCtrlVal(int panel, int control, double* value);
+int SetCtrlVal(int panel, int control, double value);
+int SetCtrlAttribute(int panel, int control, int attribute, int value);
+int MessagePopup(const char* title, const char* message);
+
+// Data type of PlotXY's arrays: 4 is double, the only one the graph takes.
+inline constexpr int kDataDouble = 4;
+
+int PlotXY(int panel, int control, const double* x, const double* y, int count, int xType,
+           int yType, int plotStyle, int pointStyle, int lineStyle, int pointFrequency,
+           int colour);
+int DeleteGraphPlot(int panel, int control, int plot, int refresh);
+int ProcessDrawEvents();
+int SetPlotAttribute(int panel, int control, int plot, int attribute, const char* value);
+int GetGraphCursorIndex(int panel, int control, int cursor, int* plot, int* index);

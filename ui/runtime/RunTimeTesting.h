@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+class Control;
+class QWidget;
+
+// Seams for tests of the program's panels: reach a panel's window and controls,
+// and see message popups without a nested event loop.
+
+QWidget* PanelWindow(int panel);
+Control* PanelControl(int panel, int control);
+
+using PopupObserver = std::function<void(const QString& title, const QString& message)>;
+
+// While set, MessagePopup hands its title and text to the observer instead of
+// opening a modal box. An empty observer restores the box.
+void SetPopupObserver(PopupObserver observer);
