@@ -74,6 +74,9 @@ TEST(LayoutFile, BadLayoutsFailWithOneLineNamingFilePlaceAndFault)
         {"value-out-of-range.uir",
          "value-out-of-range.uir: panel 2, control 1 (id 5): initial value 20 is outside its range 0 to 10"},
         {"no-such-file.uir", "no-such-file.uir: cannot read: No such file or directory"},
+        // Found by fuzzing: a key holding a newline once split the error over two lines.
+        {"key-with-newline.uir",
+         "key-with-newline.uir: panel 1: unknown key \"controls : []},\\u000a  {-resource\""},
     };
     for (const auto& c : cases) {
         const LayoutResult result = ReadLayoutFile(kFixtures + u'/' + c.file, KnownCallback);
@@ -152,6 +155,8 @@ TEST(LayoutFile, TopLevelFaults)
         {R"({"panels": [{"resource": 1, "title": "a", "controls": [], "closeCallback": "Nope"}]})",
          "t.uir: panel 1: unknown callback \"Nope\""},
         {"", "t.uir:1:1: syntax error"},
+        {R"({"panels": [], "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx": 1})",
+         "t.uir: top level: unknown key \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\""},
     };
     for (const auto& c : cases) {
         const LayoutResult r = ParseLayout(c.text, "t.uir", KnownCallback);
