@@ -1,0 +1,219 @@
+#include <cmath>
+
+#include <QChart>
+#include <QLineSeries>
+#include <QTest>
+
+#include "Calculations.h"
+#include "GraphControl.h"
+#include "PanelIds.h"
+#include "ProgramFixture.h"
+#include "ProgramState.h"
+#include "RunTimeTesting.h"
+
+namespace {
+
+constexpr int kChartButton = 24;
+const int kCursorReadouts[] = {kChartCursorFreq, kChartCursorXL, kChartCursorXC,
+                               kChartCursorFreqIndex, kChartCursorXLIndex,
+                               kChartCursorXCIndex, kChartCursorCaption};
+
+class ChartPanel : public ProgramFixture {
+protected:
+    static GraphControl* Graph() { return ChartAs<GraphControl>(kChartGraph); }
+
+    static void PressChart() { QTest::mouseClick(Calc(kChartButton), Qt::LeftButton); }
+
+    static std::vector<double> Array(const double* a) { return {a, a + kSweepPoints}; }
+
+    static bool ReadoutsShown()
+    {
+        int shown = 0;
+        for (int id : kCursorReadouts) {
+            shown += Chart(id)->isVisible() ? 1 : 0;
+        }
+        EXPECT_TRUE(shown == 0 || shown == 7) << shown << " of 7 read-outs shown";
+        return shown == 7;
+    }
+
+    // The read-outs must show sweep point i split into mantissa and unit.
+    static void ExpectReadoutsAt(int i)
+    {
+        struct Pair {
+            int mantissa, index;
+            double value;
+        };
+        for (const Pair p : {Pair{kChartCursorFreq, kChartCursorFreqIndex, f[i]},
+                             Pair{kChartCursorXL, kChartCursorXLIndex, XLc[i]},
+                             Pair{kChartCursorXC, kChartCursorXCIndex, XCc[i]}}) {
+            CalcPowIndex(p.value);
+            const double mantissa = ChartValue(p.mantissa), index = ChartValue(p.index);
+            if (std::isnan(NumVal)) {
+                EXPECT_TRUE(std::isnan(mantissa)) << "point " << i;
+            } else {
+                EXPECT_EQ(mantissa, NumVal) << "point " << i;
+            }
+            if (std::isnan(PowIndex)) {
+                EXPECT_TRUE(std::isnan(index)) << "point " << i;
+            } else {
+                EXPECT_EQ(index, PowIndex) << "point " << i;
+            }
+        }
+    }
+
+    static void Enter(int input, const char* text)
+    {
+        Retype(Calc(input), text);
+        QTest::keyClick(Calc(input), Qt::Key_Return);
+    }
+};
+
+TEST_F(ChartPanel, FirstChartCommandShowsTwoLabelledTracesAndNoReadouts)
+{
+    ASSERT_FALSE(PanelWindow(chartPanel)->isVisible());
+    PressChart();
+    ASSERT_TRUE(PanelWindow(chartPanel)->isVisible());
+    EXPECT_EQ(Graph()->traceCount(), 2);
+    EXPECT_NE(pHand1, 0);
+    EXPECT_NE(pHand2, 0);
+    EXPECT_NE(pHand1, pHand2);
+    EXPECT_EQ(Graph()->traceLabel(pHand1), "Inductive");
+    EXPECT_EQ(Graph()->traceLabel(pHand2), "Capacitive");
+    EXPECT_EQ(Graph()->traceY(pHand1), Array(XLc));
+    EXPECT_EQ(Graph()->traceY(pHand2), Array(XCc));
+    EXPECT_TRUE(Graph()->note().isEmpty());
+    EXPECT_FALSE(ReadoutsShown());
+
+    // Red inductive trace first, then blue capacitive, both drawn.
+    const auto series = Graph()->chart()->series();
+    ASSERT_GE(series.size(), 2);
+    auto* first = qobject_cast<QLineSeries*>(series[0]);
+    auto* second = qobject_cast<QLineSeries*>(series[1]);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->color(), QColor(0xFF0000));
+    EXPECT_EQ(second->color(), QColor(0x0000FF));
+    EXPECT_EQ(first->count(), kSweepPoints);
+}
+
+TEST_F(ChartPanel, EachChartCommandReplacesBothTraces)
+{
+    PressChart();
+    const int firstL = pHand1, firstC = pHand2;
+    const auto firstXL = Array(XLc);
+
+    PressChart();
+    EXPECT_EQ(Graph()->traceCount(), 2);
+    EXPECT_NE(pHand1, firstL);
+    EXPECT_TRUE(Graph()->traceY(firstL).empty()) << "the old trace is gone";
+    EXPECT_EQ(Graph()->traceY(pHand1), firstXL) << "no new calculation: the same data";
+
+    Enter(kCalcInductance, "2");
+    PressChart();
+    EXPECT_EQ(Graph()->traceCount(), 2);
+    EXPECT_TRUE(Graph()->traceY(firstC).empty());
+    EXPECT_EQ(Graph()->traceY(pHand1), Array(XLc));
+    EXPECT_EQ(Graph()->traceY(pHand2), Array(XCc));
+    EXPECT_NE(Graph()->traceY(pHand1), firstXL);
+    EXPECT_EQ(Graph()->traceLabel(pHand2), "Capacitive");
+}
+
+TEST_F(ChartPanel, KeyboardMovesTheCursorAndFillsTheReadouts)
+{
+    PressChart();
+    GraphControl* g = Graph();
+    g->setFocus();
+    ASSERT_TRUE(g->setCursorPosition(850));
+    EXPECT_FALSE(ReadoutsShown()) << "placing the cursor is not a user's move";
+
+    QTest::keyClick(g, Qt::Key_Right);
+    EXPECT_TRUE(ReadoutsShown());
+    EXPECT_EQ(g->cursorPosition(), 851);
+    ExpectReadoutsAt(851);
+    // The point nearest resonance: 5.03500… kHz, 31.6358… Ω and 31.6097… Ω.
+    EXPECT_EQ(ChartText(kChartCursorFreq), "5.03501");
+    EXPECT_EQ(ChartText(kChartCursorFreqIndex), "kHz");
+    EXPECT_EQ(ChartText(kChartCursorXL), "31.6358");
+    EXPECT_EQ(ChartText(kChartCursorXC), "31.6097");
+    EXPECT_EQ(ChartText(kChartCursorXCIndex), "Ω");
+
+    struct Move {
+        Qt::Key key;
+        int expected;
+    };
+    for (const Move m : {Move{Qt::Key_PageUp, 901}, Move{Qt::Key_Left, 900}, Move{Qt::Key_End, 999},
+                         Move{Qt::Key_Right, 999}, Move{Qt::Key_PageDown, 949},
+                         Move{Qt::Key_Home, 0}, Move{Qt::Key_Left, 0}}) {
+        QTest::keyClick(g, m.key);
+        EXPECT_EQ(g->cursorPosition(), m.expected) << "after key " << m.key;
+        ExpectReadoutsAt(m.expected);
+    }
+
+    // The read-outs stay visible and the cursor keeps its place across chart commands.
+    PressChart();
+    EXPECT_TRUE(ReadoutsShown());
+    EXPECT_EQ(g->cursorPosition(), 0);
+}
+
+TEST_F(ChartPanel, MouseMovesTheCursorToThePointUnderIt)
+{
+    PressChart();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(PanelWindow(chartPanel)));
+    GraphControl* g = Graph();
+    auto* series = qobject_cast<QLineSeries*>(g->chart()->series().value(0));
+    ASSERT_TRUE(series);
+    for (int target : {100, 851, 400}) {
+        const QPointF scenePos =
+            g->chart()->mapToPosition(QPointF(f[target], XLc[target]), series);
+        const QPoint at = g->mapFromScene(scenePos);
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, at);
+        // A pixel spans about two sweep points.
+        EXPECT_NEAR(g->cursorPosition(), target, 2);
+        ExpectReadoutsAt(g->cursorPosition());
+    }
+    EXPECT_TRUE(ReadoutsShown());
+}
+
+TEST_F(ChartPanel, DegenerateCircuitsChartWithoutCrashing)
+{
+    struct Case {
+        int input;
+        const char* text;
+    };
+    for (const Case c : {Case{kCalcInductance, "0"}, Case{kCalcCapacitance, "0"},
+                         Case{kCalcCapacitance, "-1"}, Case{kCalcInductance, "-1"}}) {
+        Enter(kCalcInductance, "1");
+        Enter(kCalcCapacitance, "1");
+        Enter(c.input, c.text);
+        PressChart();
+        SCOPED_TRACE(c.text);
+        EXPECT_TRUE(PanelWindow(chartPanel)->isVisible());
+        EXPECT_EQ(Graph()->traceCount(), 2);
+        // Every frequency is undrawable here, so nothing reaches the chart.
+        EXPECT_FALSE(Graph()->note().isEmpty());
+        Graph()->setFocus();
+        QTest::keyClick(Graph(), Qt::Key_Left);
+        EXPECT_TRUE(ReadoutsShown());
+        ExpectReadoutsAt(Graph()->cursorPosition());
+        EXPECT_FALSE(ChartText(kChartCursorFreq).isEmpty());
+    }
+    // Both negative: an ordinary sweep, but negative reactances have no place
+    // on a logarithmic axis.
+    Enter(kCalcCapacitance, "-1");
+    PressChart();
+    EXPECT_EQ(f[0], 100.0);
+    EXPECT_LT(XLc[0], 0.0);
+    EXPECT_FALSE(Graph()->note().isEmpty());
+}
+
+TEST_F(ChartPanel, ClosingTheChartHidesItAndTheCommandBringsItBack)
+{
+    PressChart();
+    PanelWindow(chartPanel)->close();
+    EXPECT_FALSE(PanelWindow(chartPanel)->isVisible());
+    QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
+    EXPECT_TRUE(PanelWindow(chartPanel)->isVisible());
+    EXPECT_EQ(Graph()->traceCount(), 2);
+}
+
+} // namespace
