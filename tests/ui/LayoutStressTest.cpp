@@ -1,0 +1,106 @@
+#include <limits>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "Control.h"
+#include "RunTime.h"
+#include "RunTimeTesting.h"
+
+namespace {
+
+// Well-formed but hostile layouts: each either loads into a usable panel or
+// fails with the one error line; none may crash or hang.
+class LayoutStress : public ::testing::Test {
+protected:
+    int Load(const QByteArray& controls)
+    {
+        const QString path = dir_.filePath("stress.uir");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"panels": [{"resource": 2, "title": "Stress", "controls": [)" + controls +
+                   "]}]}");
+        file.close();
+        const int panel = LoadPanel(0, path.toUtf8().constData(), 2);
+        if (panel >= 0) {
+            loaded_.push_back(panel);
+        }
+        return panel;
+    }
+    void TearDown() override
+    {
+        for (int p : loaded_) {
+            DiscardPanel(p);
+        }
+    }
+
+    QTemporaryDir dir_;
+    std::vector<int> loaded_;
+};
+
+TEST_F(LayoutStress, ThousandsOfControlsLoadAndAnswer)
+{
+    QByteArray controls;
+    for (int i = 0; i < 3000; ++i) {
+        controls += QByteArray(i ? "," : "") + R"({"id": )" + QByteArray::number(i) +
+                    R"(, "kind": ")" + (i % 2 ? "readout" : "number") + R"(", "label": "c)" +
+                    QByteArray::number(i) + R"(", "row": )" + QByteArray::number(i % 999) +
+                    R"(, "column": )" + QByteArray::number(i / 999) + "}";
+    }
+    const int panel = Load(controls);
+    ASSERT_GE(panel, 0);
+    EXPECT_EQ(SetCtrlVal(panel, 2999, 4.5), 0);
+    double v = 0;
+    EXPECT_EQ(GetCtrlVal(panel, 2999, &v), 0);
+    EXPECT_EQ(v, 4.5);
+    EXPECT_EQ(DisplayPanel(panel), 0);
+}
+
+TEST_F(LayoutStress, ExtremeButValidValuesLoad)
+{
+    const std::string longLabel(100000, 'x');
+    const QByteArray controls =
+        R"({"id": -2147483648, "kind": "number", "label": "low", "row": 0, "column": 0, "minimum": -1.7976931348623157e308, "maximum": 1.7976931348623157e308, "value": -1e308},
+           {"id": 2147483647, "kind": "readout", "label": ")" +
+        QByteArray::fromStdString(longLabel) + R"(", "row": 998, "column": 998, "rowSpan": 2, "columnSpan": 2, "digits": 17},
+           {"id": 0, "kind": "index", "label": "", "row": 0, "column": 1, "value": 1e300},
+           {"id": 1, "kind": "graph", "label": "a graph on a calculator", "row": 1, "column": 0},
+           {"id": 3, "kind": "indicator", "label": "lamp", "row": 2, "column": 0, "states": []})";
+    const int panel = Load(controls);
+    ASSERT_GE(panel, 0);
+    double v = 0;
+    EXPECT_EQ(GetCtrlVal(panel, std::numeric_limits<int>::min(), &v), 0);
+    EXPECT_EQ(v, -1e308);
+    EXPECT_EQ(SetCtrlVal(panel, std::numeric_limits<int>::max(), std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(SetCtrlAttribute(panel, 3, kAttrColour, 0x123456), 0);
+    EXPECT_EQ(DisplayPanel(panel), 0);
+    const double x[] = {1, 2, 3}, y[] = {1, 4, 9};
+    EXPECT_GT(PlotXY(panel, 1, x, y, 3, kDataDouble, kDataDouble, 0, 0, 0, 1, 0xFF0000), 0);
+}
+
+TEST_F(LayoutStress, RefusedLayoutsAndWrongCallsFailCleanly)
+{
+    EXPECT_LT(Load(R"({"id": 1, "kind": "multiplier", "label": "x", "row": 0, "column": 0, "factors": []})"), 0);
+    EXPECT_LT(Load(R"({"id": 1, "kind": "number", "label": "x", "row": 0, "column": 0, "value": 1e309})"), 0);
+    EXPECT_LT(Load(R"({"id": 1, "kind": "number", "label": "x", "row": 1000, "column": 0})"), 0);
+    EXPECT_LT(LoadPanel(0, dir_.filePath("stress.uir").toUtf8().constData(), 7), 0);
+
+    const int panel = Load(R"({"id": 1, "kind": "readout", "label": "x", "row": 0, "column": 0})");
+    ASSERT_GE(panel, 0);
+    double v = 0;
+    const double x[] = {1};
+    int trace = 0, index = 0;
+    EXPECT_LT(GetCtrlVal(panel, 99, &v), 0);
+    EXPECT_LT(GetCtrlVal(panel + 1000, 1, &v), 0);
+    EXPECT_LT(PlotXY(panel, 1, x, x, 1, kDataDouble, kDataDouble, 0, 0, 0, 1, 0), 0) << "not a graph";
+    EXPECT_LT(GetGraphCursorIndex(panel, 1, 1, &trace, &index), 0);
+    EXPECT_LT(DeleteGraphPlot(panel, 1, 5, 1), 0);
+    EXPECT_LT(SetPlotAttribute(panel, 1, 5, kAttrTraceLabel, "x"), 0);
+    EXPECT_LT(SetCtrlAttribute(panel, 1, 12345, 1), 0);
+    EXPECT_LT(DisplayPanel(-5), 0);
+    EXPECT_LT(DiscardPanel(-5), 0);
+}
+
+} // namespace
