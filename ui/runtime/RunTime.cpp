@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 
 #include "Control.h"
@@ -142,6 +143,10 @@ int InitRunTime(int, char** argv, int)
     qInstallMessageHandler(previous);
     state.heldStartupMessage.clear();
     QApplication::setQuitOnLastWindowClosed(false);
+    // Lets the desktop match the windows to the installed launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.ondel.Ondel"));
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("org.ondel.Ondel"), QIcon(QStringLiteral(":/icons/org.ondel.Ondel.png"))));
     return 1;
 }
 

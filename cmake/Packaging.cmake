@@ -1,0 +1,59 @@
+# Installs Ondel as a desktop program and packages it as a Debian package:
+#   cmake --build --preset release --target package
+include(GNUInstallDirs)
+
+# The program finds its layout at ../share/ondel/ relative to itself, so the two
+# directories must keep that relation.
+if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
+  message(FATAL_ERROR "ondel needs CMAKE_INSTALL_BINDIR=bin and CMAKE_INSTALL_DATADIR=share: "
+                      "it looks for its layout in ../share/ondel beside itself")
+endif()
+
+set(ONDEL_APP_ID org.ondel.Ondel)
+set(ONDEL_DATA ${PROJECT_SOURCE_DIR}/data)
+
+install(TARGETS ondel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/ui/Ondel.uir DESTINATION ${CMAKE_INSTALL_DATADIR}/ondel)
+install(FILES ${ONDEL_DATA}/${ONDEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ONDEL_DATA}/${ONDEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(DIRECTORY ${ONDEL_DATA}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
+        FILES_MATCHING PATTERN "${ONDEL_APP_ID}.png" PATTERN "${ONDEL_APP_ID}.svg")
+# Where Debian looks for a package's licence.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ondel RENAME copyright)
+
+set(ONDEL_PACKAGE_MAINTAINER "The Ondel developers <developers@ondel.org>"
+    CACHE STRING "Maintainer field of the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ondel)
+set(CPACK_PACKAGE_VENDOR "The Ondel developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Kept to short lines: each becomes a line of the package's long description.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Ondel computes a resonant circuit made of an inductor, with its series
+resistance, and a capacitor: the resonant frequency, the inductive and
+capacitive reactance, the inductance and capacitance that resonate at a
+given frequency, and the inductor's Q, in engineering notation. A chart
+plots both reactances over a logarithmic frequency sweep, with a cursor
+read-out.]=])
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ONDEL_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Debian 12 ships the xcb and offscreen platform plugins in libqt6gui6, which the
+# shared-library dependencies already name; only Wayland's plugin is a package of its own.
+# fontconfig (through libqt6gui6) already requires some font; DejaVu is Debian's default.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build/")
+
+include(CPack)
