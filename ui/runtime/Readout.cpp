@@ -12,6 +12,11 @@ Readout::Readout(const ControlDesc& desc, QWidget* parent) : QLineEdit(parent), 
         format_ = [digits = desc.digits](double v) { return FormatNumber(v, digits); };
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    // Wide enough for the longest text it shows, so no digit is ever cut off.
+    const QString widest = desc.kind == ControlKind::IndexReadout
+                               ? QStringLiteral("×10⁻³⁰⁰ ") + desc.unit
+                               : QString(desc.digits + 6, u'8');
+    setMinimumWidth(fontMetrics().horizontalAdvance(widest) + 2 * fontMetrics().averageCharWidth());
     setReadOnly(true);
     // A read-out takes the window's background so it is not mistaken for an input.
     QPalette pal = palette();
