@@ -22,7 +22,12 @@ class ChartPanel : public ProgramFixture {
 protected:
     static GraphControl* Graph() { return ChartAs<GraphControl>(kChartGraph); }
 
-    static void PressChart() { QTest::mouseClick(Calc(kChartButton), Qt::LeftButton); }
+    // The chart catches up with its traces on the next pass of the event loop.
+    static void PressChart()
+    {
+        QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
 
     static std::vector<double> Array(const double* a) { return {a, a + kSweepPoints}; }
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <memory>
 
-#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
@@ -25,15 +25,22 @@ constexpr double kTraceWidth = 1.5;
 constexpr double kMarkerRadius = 3.5;
 constexpr int kPageStep = 50;
 constexpr double kFrameTolerance = 4;
-constexpr double kYPadding = 1.25;   // factor between the data's extremes and the frame
+constexpr double kYPadding = 1.25;    // factor between the data's extremes and the frame
 constexpr double kMaxMajorTicks = 10; // labels per axis before decades are grouped
-constexpr int kSpareSeries = 4;       // detached-from-traces series kept for reuse
-constexpr double kTinyValue = 1e-300; // axis limits stay where powers and logarithms are exact enough
+constexpr std::size_t kSpareSeries = 4;
+constexpr double kTinyValue =
+    1e-300; // axis limits stay where powers and logarithms are exact enough
 constexpr double kHugeValue = 1e300;
 constexpr double kCursorZ = 1000;
 
 const QString kNothingToPlot =
     QStringLiteral("Nothing to plot: the sweep has no finite, positive values");
+
+QEvent::Type syncEventType()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
 
 bool drawable(double v)
 {
@@ -59,6 +66,11 @@ QPen cursorPen(bool focused)
     return pen;
 }
 
+double pow10(double exponent)
+{
+    return std::pow(10.0, exponent);
+}
+
 int powersInside(double lo, double hi, double decadesPerPower)
 {
     return static_cast<int>(std::floor(std::log10(hi) / decadesPerPower) -
@@ -66,9 +78,34 @@ int powersInside(double lo, double hi, double decadesPerPower)
            1;
 }
 
-double pow10(double exponent)
+// Half-open index ranges of the contiguous drawable points.
+std::vector<std::pair<std::size_t, std::size_t>> drawableRuns(const std::vector<double>& x,
+                                                              const std::vector<double>& y)
 {
-    return std::pow(10.0, exponent);
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t i = 0; i < x.size();) {
+        while (i < x.size() && !drawable(x[i], y[i])) {
+            ++i;
+        }
+        const std::size_t begin = i;
+        while (i < x.size() && drawable(x[i], y[i])) {
+            ++i;
+        }
+        if (begin < i) {
+            runs.emplace_back(begin, i);
+        }
+    }
+    return runs;
+}
+
+auto hasHandle(int handle)
+{
+    return [handle](const auto& trace) { return trace.handle == handle; };
+}
+
+QLegendMarker* legendMarker(QChart& chart, QLineSeries* series)
+{
+    return chart.legend()->markers(series).value(0);
 }
 
 } // namespace
@@ -94,6 +131,8 @@ GraphControl::GraphControl(const ControlDesc& desc, QWidget* parent) : QChartVie
     yAxis_->setTitleText(desc.yTitle);
     for (QLogValueAxis* axis : {xAxis_, yAxis_}) {
         axis->setLabelFormat(QStringLiteral("%g"));
+        // Minor grid lines take most of a repaint; minor ticks on the axis show the scale as well.
+        axis->setMinorGridLineVisible(false);
         applyRange(*axis, LogRange{});
     }
     chart->addAxis(xAxis_, Qt::AlignBottom);
@@ -129,69 +168,36 @@ int GraphControl::plot(const double* x, const double* y, int count, int colour)
     trace.colour = QColor::fromRgb(static_cast<QRgb>(colour & 0xFFFFFF));
     trace.x.assign(x, x + count);
     trace.y.assign(y, y + count);
+    for (int i = 0; i < count; ++i) {
+        trace.drawablePoints += drawable(x[i], y[i]);
+    }
     traces_.push_back(std::move(trace));
     if (cursor_ < 0) {
         cursor_ = count / 2;
     }
-
-    // Axis ranges must cover the new points before any series holding them is
-    // attached: Qt Charts derives ranges from attached data otherwise.
-    updateRanges();
-
-    Trace& added = traces_.back();
-    QList<QPointF> run;
-    auto flush = [&] {
-        if (run.isEmpty()) {
-            return;
-        }
-        QLineSeries* series = acquireSeries();
-        series->setPen(tracePen(added.colour));
-        series->replace(run);
-        added.segments.push_back(series);
-        run.clear();
-    };
-    for (int i = 0; i < count; ++i) {
-        if (drawable(x[i], y[i])) {
-            run.append(QPointF(x[i], y[i]));
-        } else {
-            flush();
-        }
-    }
-    flush();
-    showLegendEntry(added);
-
-    updateNote();
-    updateCursorGraphics();
+    scheduleSync();
     updateDescription();
-    return added.handle;
+    return lastHandle_;
 }
 
 bool GraphControl::deletePlot(int handle)
 {
-    auto it = std::find_if(traces_.begin(), traces_.end(),
-                           [handle](const Trace& t) { return t.handle == handle; });
-    if (it == traces_.end()) {
+    if (std::erase_if(traces_, hasHandle(handle)) == 0) {
         return false;
     }
-    releaseSegments(*it);
-    traces_.erase(it);
-    trimPool();
-    updateRanges();
-    updateNote();
-    updateCursorGraphics();
+    scheduleSync();
     updateDescription();
     return true;
 }
 
 bool GraphControl::setPlotLabel(int handle, const QString& label)
 {
-    auto it = std::find_if(traces_.begin(), traces_.end(),
-                           [handle](const Trace& t) { return t.handle == handle; });
+    const auto it = std::find_if(traces_.begin(), traces_.end(), hasHandle(handle));
     if (it == traces_.end()) {
         return false;
     }
     it->label = label;
-    showLegendEntry(*it);
+    scheduleSync();
     return true;
 }
 
@@ -218,14 +224,14 @@ bool GraphControl::setCursorPosition(int index)
 
 QString GraphControl::traceLabel(int handle) const
 {
-    const Trace* trace = findTrace(handle);
-    return trace ? trace->label : QString();
+    const auto it = std::find_if(traces_.begin(), traces_.end(), hasHandle(handle));
+    return it == traces_.end() ? QString() : it->label;
 }
 
 std::vector<double> GraphControl::traceY(int handle) const
 {
-    const Trace* trace = findTrace(handle);
-    return trace ? trace->y : std::vector<double>();
+    const auto it = std::find_if(traces_.begin(), traces_.end(), hasHandle(handle));
+    return it == traces_.end() ? std::vector<double>() : it->y;
 }
 
 int GraphControl::cursorPosition() const
@@ -250,6 +256,16 @@ int GraphControl::cursorMarkersShown() const
 QString GraphControl::note() const
 {
     return note_->isVisible() ? note_->text() : QString();
+}
+
+bool GraphControl::event(QEvent* event)
+{
+    if (event->type() == syncEventType()) {
+        syncPosted_ = false;
+        sync();
+        return true;
+    }
+    return QChartView::event(event);
 }
 
 void GraphControl::keyPressEvent(QKeyEvent* event)
@@ -345,73 +361,102 @@ void GraphControl::focusOutEvent(QFocusEvent* event)
     QChartView::focusOutEvent(event);
 }
 
-QPointF GraphControl::chartPoint(QPointF viewportPosition) const
+void GraphControl::scheduleSync()
 {
-    // Sweep points can lie closer together than a pixel: keep the fraction.
-    return chart()->mapFromScene(viewportTransform().inverted().map(viewportPosition));
-}
-
-const GraphControl::Trace* GraphControl::findTrace(int handle) const
-{
-    auto it = std::find_if(traces_.begin(), traces_.end(),
-                           [handle](const Trace& t) { return t.handle == handle; });
-    return it == traces_.end() ? nullptr : &*it;
-}
-
-QLineSeries* GraphControl::acquireSeries()
-{
-    auto free = std::find_if(pool_.begin(), pool_.end(), [](const auto& p) { return !p.busy; });
-    if (free != pool_.end()) {
-        free->busy = true;
-        return free->series;
+    // The program changes several traces in a row (delete two, plot two, label
+    // them); the chart catches up once, ahead of the repaint those changes cause.
+    if (!syncPosted_) {
+        syncPosted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(syncEventType()), Qt::HighEventPriority);
     }
-    auto* series = new QLineSeries(chart());
-    chart()->addSeries(series);
-    series->attachAxis(xAxis_);
-    series->attachAxis(yAxis_);
-    chart()->legend()->markers(series).constFirst()->setVisible(false);
-    pool_.push_back({series, true});
-    return series;
 }
 
-void GraphControl::releaseSegments(Trace& trace)
+void GraphControl::sync()
 {
-    for (QLineSeries* series : trace.segments) {
-        // An empty series draws nothing, and staying attached is cheaper than re-adding it.
-        series->clear();
-        chart()->legend()->markers(series).constFirst()->setVisible(false);
-        auto it = std::find_if(pool_.begin(), pool_.end(),
-                               [series](const auto& p) { return p.series == series; });
-        it->busy = false;
+    LogRange x = xRange_, y = yRange_;
+    // Without traces the axes stay as they are: the program deletes its traces
+    // and draws before plotting the next ones, and relabelling twice costs more
+    // than all the points.
+    if (!traces_.empty()) {
+        computeRanges(x, y);
     }
-    trace.segments.clear();
-}
+    // Ranges first: Qt Charts must never take a log axis range from attached data.
+    if (x != xRange_) {
+        applyRange(*xAxis_, x);
+        xRange_ = x;
+    }
+    if (y != yRange_) {
+        applyRange(*yAxis_, y);
+        yRange_ = y;
+    }
 
-void GraphControl::trimPool()
-{
-    int spare = 0;
-    for (auto it = pool_.begin(); it != pool_.end();) {
-        if (!it->busy && ++spare > kSpareSeries) {
-            chart()->removeSeries(it->series);
-            std::unique_ptr<QLineSeries> detached(it->series);
-            it = pool_.erase(it);
-        } else {
-            ++it;
+    std::size_t used = 0;
+    for (const Trace& trace : traces_) {
+        const auto runs = drawableRuns(trace.x, trace.y);
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            Slot& s = slot(used++);
+            if (s.handle != trace.handle || s.run != static_cast<int>(r)) {
+                QList<QPointF> points;
+                points.reserve(static_cast<qsizetype>(runs[r].second - runs[r].first));
+                for (std::size_t i = runs[r].first; i < runs[r].second; ++i) {
+                    points.append(QPointF(trace.x[i], trace.y[i]));
+                }
+                s.series->replace(points);
+                s.handle = trace.handle;
+                s.run = static_cast<int>(r);
+            }
+            if (s.colour != trace.colour) {
+                s.series->setPen(tracePen(trace.colour));
+                s.colour = trace.colour;
+            }
+            // One legend entry per trace, on its first run.
+            const bool inLegend = r == 0 && !trace.label.isEmpty();
+            if (inLegend && s.name != trace.label) {
+                s.series->setName(trace.label);
+                s.name = trace.label;
+            }
+            if (s.inLegend != inLegend) {
+                legendMarker(*chart(), s.series)->setVisible(inLegend);
+                s.inLegend = inLegend;
+            }
         }
     }
-}
-
-void GraphControl::showLegendEntry(const Trace& trace)
-{
-    if (trace.segments.empty()) {
-        return;
+    for (std::size_t k = used; k < slots_.size(); ++k) {
+        Slot& s = slots_[k];
+        if (s.handle != 0) {
+            s.series->clear();
+            s.handle = 0;
+            s.run = -1;
+        }
+        if (s.inLegend) {
+            legendMarker(*chart(), s.series)->setVisible(false);
+            s.inLegend = false;
+        }
     }
-    QLineSeries* series = trace.segments.front();
-    series->setName(trace.label);
-    chart()->legend()->markers(series).constFirst()->setVisible(!trace.label.isEmpty());
+    while (slots_.size() > used + kSpareSeries) {
+        std::unique_ptr<QLineSeries> detached(slots_.back().series);
+        chart()->removeSeries(detached.get());
+        slots_.pop_back();
+    }
+
+    updateCursorGraphics();
+    updateNote();
 }
 
-void GraphControl::updateRanges()
+GraphControl::Slot& GraphControl::slot(std::size_t index)
+{
+    if (index == slots_.size()) {
+        auto* series = new QLineSeries(chart());
+        chart()->addSeries(series);
+        series->attachAxis(xAxis_);
+        series->attachAxis(yAxis_);
+        legendMarker(*chart(), series)->setVisible(false);
+        slots_.emplace_back().series = series;
+    }
+    return slots_[index];
+}
+
+void GraphControl::computeRanges(LogRange& x, LogRange& y) const
 {
     double xLo = std::numeric_limits<double>::infinity(), xHi = 0;
     double yLo = xLo, yHi = 0;
@@ -446,10 +491,8 @@ void GraphControl::updateRanges()
         }
         return LogRange{lo, hi, pow10(decadesPerLabel)};
     };
-    xRange_ = readable(xLo, xHi, 1.0);
-    yRange_ = readable(yLo, yHi, kYPadding);
-    applyRange(*xAxis_, xRange_);
-    applyRange(*yAxis_, yRange_);
+    x = readable(xLo, xHi, 1.0);
+    y = readable(yLo, yHi, kYPadding);
 }
 
 void GraphControl::applyRange(QLogValueAxis& axis, const LogRange& range)
@@ -470,6 +513,12 @@ bool GraphControl::moveCursorTo(int index)
     updateDescription();
     report(kEventCommit);
     return true;
+}
+
+QPointF GraphControl::chartPoint(QPointF viewportPosition) const
+{
+    // Sweep points can lie closer together than a pixel: keep the fraction.
+    return chart()->mapFromScene(viewportTransform().inverted().map(viewportPosition));
 }
 
 int GraphControl::nearestIndex(double chartX) const
@@ -525,18 +574,18 @@ void GraphControl::updateCursorGraphics()
         auto* marker = new QGraphicsEllipseItem(-kMarkerRadius, -kMarkerRadius, 2 * kMarkerRadius,
                                                 2 * kMarkerRadius, chart());
         marker->setZValue(kCursorZ + 1);
+        marker->setBrush(Qt::white);
         cursorMarkers_.push_back(marker);
     }
+    const auto i = static_cast<std::size_t>(index);
     for (std::size_t t = 0; t < cursorMarkers_.size(); ++t) {
         QGraphicsEllipseItem* marker = cursorMarkers_[t];
         const Trace* trace = t < traces_.size() ? &traces_[t] : nullptr;
-        const auto i = static_cast<std::size_t>(index);
-        const bool shown = lineShown && trace && i < trace->y.size() &&
-                           drawable(trace->x[i], trace->y[i]);
+        const bool shown =
+            lineShown && trace && i < trace->y.size() && drawable(trace->x[i], trace->y[i]);
         marker->setVisible(shown);
         if (shown) {
             marker->setPen(tracePen(trace->colour));
-            marker->setBrush(Qt::white);
             marker->setPos(lineX, toChartY(trace->y[i]));
         }
     }
@@ -544,13 +593,10 @@ void GraphControl::updateCursorGraphics()
 
 void GraphControl::updateNote()
 {
-    const bool anything = std::any_of(traces_.begin(), traces_.end(),
-                                      [](const Trace& t) { return !t.segments.empty(); });
-    note_->setVisible(!traces_.empty() && !anything);
+    note_->setVisible(!traces_.empty() && !anythingDrawable());
     if (note_->isVisible()) {
         const QRectF area = chart()->plotArea();
-        const QRectF text = note_->boundingRect();
-        note_->setPos(area.center() - text.center());
+        note_->setPos(area.center() - note_->boundingRect().center());
     }
 }
 
@@ -563,8 +609,14 @@ void GraphControl::updateDescription()
     QString description = QStringLiteral("Cursor at point %1 of %2")
                               .arg(cursorPosition())
                               .arg(traces_.front().x.size());
-    if (note_->isVisible()) {
+    if (!anythingDrawable()) {
         description += QStringLiteral(". ") + kNothingToPlot;
     }
     setAccessibleDescription(description);
+}
+
+bool GraphControl::anythingDrawable() const
+{
+    return std::any_of(traces_.begin(), traces_.end(),
+                       [](const Trace& t) { return t.drawablePoints > 0; });
 }

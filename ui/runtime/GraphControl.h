@@ -17,9 +17,12 @@ class QLogValueAxis;
 
 // Traces of y against x on logarithmic axes, with one cursor that snaps to the
 // sweep points. Only finite, positive points reach the chart; the caller's
-// arrays are kept whole so that cursor indices always refer to them.
-class GraphControl : public QChartView, public Control {
-public:
+// arrays are kept whole so that cursor indices always refer to them. Changes to
+// the traces reach the chart in one step at the next event pass, ahead of the
+// repaint they cause.
+class GraphControl : public QChartView, public Control
+{
+  public:
     GraphControl(const ControlDesc& desc, QWidget* parent);
 
     QWidget* widget() override { return this; }
@@ -34,6 +37,18 @@ public:
     // Places the cursor without reporting; false when index is not a point.
     bool setCursorPosition(int index);
 
+    // Sized in lines of text, so the chart opens readable at any screen scale.
+    QSize sizeHint() const override
+    {
+        const int line = fontMetrics().height();
+        return {52 * line, 30 * line};
+    }
+    QSize minimumSizeHint() const override
+    {
+        const int line = fontMetrics().height();
+        return {24 * line, 14 * line};
+    }
+
     int traceCount() const { return static_cast<int>(traces_.size()); }
     QString traceLabel(int handle) const;
     std::vector<double> traceY(int handle) const;
@@ -44,7 +59,8 @@ public:
     // The note shown instead of lines, empty when there is none.
     QString note() const;
 
-protected:
+  protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -53,46 +69,57 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
-    struct Trace {
+  private:
+    struct Trace
+    {
         int handle = 0;
         QString label;
         QColor colour;
         std::vector<double> x, y;
-        std::vector<QLineSeries*> segments; // the first one carries the legend entry
+        int drawablePoints = 0;
     };
-    struct PooledSeries {
+    // A series of the chart and what it shows: run `run` of the trace `handle`,
+    // or nothing when handle is 0. A trace's data never changes, so equal
+    // (handle, run) means equal points.
+    struct Slot
+    {
         QLineSeries* series = nullptr;
-        bool busy = false;
+        int handle = 0;
+        int run = -1;
+        QColor colour;
+        QString name;
+        bool inLegend = false;
     };
-    struct LogRange {
+    struct LogRange
+    {
         double lo = 1.0, hi = 10.0;
         double base = 10.0;
+        bool operator==(const LogRange&) const = default;
     };
 
-    QPointF chartPoint(QPointF viewportPosition) const;
-    const Trace* findTrace(int handle) const;
-    QLineSeries* acquireSeries();
-    void releaseSegments(Trace& trace);
-    void trimPool();
-    void showLegendEntry(const Trace& trace);
-    void updateRanges();
+    void scheduleSync();
+    void sync();
+    Slot& slot(std::size_t index);
+    void computeRanges(LogRange& x, LogRange& y) const;
     static void applyRange(QLogValueAxis& axis, const LogRange& range);
     bool moveCursorTo(int index);
+    QPointF chartPoint(QPointF viewportPosition) const;
     int nearestIndex(double chartX) const;
     void updateCursorGraphics();
     void updateNote();
     void updateDescription();
+    bool anythingDrawable() const;
 
     QLogValueAxis* xAxis_ = nullptr;
     QLogValueAxis* yAxis_ = nullptr;
     QGraphicsLineItem* cursorLine_ = nullptr;
     std::vector<QGraphicsEllipseItem*> cursorMarkers_; // one per trace, in trace order
     QGraphicsSimpleTextItem* note_ = nullptr;
-    std::vector<PooledSeries> pool_; // in the chart's series order, which the legend follows
-    std::vector<Trace> traces_;      // in plot order
-    LogRange xRange_, yRange_;
+    std::vector<Slot> slots_;   // in the chart's series order, which the legend follows
+    std::vector<Trace> traces_; // in plot order
+    LogRange xRange_, yRange_;  // as the axes show them
     int lastHandle_ = 0;
     int cursor_ = -1; // kept across replots; clamped to the first trace when read
+    bool syncPosted_ = false;
     bool dragging_ = false;
 };

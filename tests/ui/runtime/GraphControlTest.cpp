@@ -1,6 +1,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <set>
 #include <vector>
@@ -24,20 +25,31 @@ constexpr int kPoints = 1000;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-QApplication& application()
+// One QApplication for the whole run, gone before static destruction begins.
+class QtEnvironment : public ::testing::Environment
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+  public:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        app_ = std::make_unique<QApplication>(argc_, argv_);
     }
-    static int argc = 1;
-    static char name[] = "GraphControlTest";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+    void TearDown() override { app_.reset(); }
+
+  private:
+    int argc_ = 1;
+    char name_[17] = "GraphControlTest";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // The program's sweep: two decades of frequency and the reactances of 1 mH and 1 uF.
-struct Sweep {
+struct Sweep
+{
     std::vector<double> f, xl, xc;
 };
 
@@ -53,7 +65,8 @@ Sweep exampleSweep()
     return s;
 }
 
-struct ContextMenuSpy : QObject {
+struct ContextMenuSpy : QObject
+{
     int seen = 0;
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -62,8 +75,9 @@ struct ContextMenuSpy : QObject {
     }
 };
 
-class GraphControlTest : public ::testing::Test {
-protected:
+class GraphControlTest : public ::testing::Test
+{
+  protected:
     GraphControlTest() : graph_(description(), nullptr)
     {
         graph_.setEventSink([this](int event) { events_.push_back(event); });
@@ -93,8 +107,14 @@ protected:
         return {xl, xc};
     }
 
-    // Lets the chart lay itself out, as it does between events in the program.
-    static void settle() { QCoreApplication::processEvents(); }
+    // The graph catches up with its traces in one event pass; Qt Charts lays
+    // out a changed legend in the pass after.
+    static void settle()
+    {
+        for (int pass = 0; pass < 3; ++pass) {
+            QCoreApplication::processEvents();
+        }
+    }
 
     QLogValueAxis* axis(Qt::Orientation orientation) const
     {
@@ -137,9 +157,11 @@ protected:
         return labels;
     }
 
-    int commits() const { return static_cast<int>(std::count(events_.begin(), events_.end(), kEventCommit)); }
+    int commits() const
+    {
+        return static_cast<int>(std::count(events_.begin(), events_.end(), kEventCommit));
+    }
 
-    QApplication& app_ = application();
     GraphControl graph_;
     std::vector<int> events_;
 };
@@ -170,13 +192,15 @@ TEST_F(GraphControlTest, HandlesAreNonZeroUniqueAndDeleteRemovesExactlyOne)
     const Sweep s = exampleSweep();
     std::set<int> handles;
     for (int i = 0; i < 3; ++i) {
-        const int h = graph_.plot(s.f.data(), i == 1 ? s.xc.data() : s.xl.data(), kPoints, 0x00A000);
+        const int h =
+            graph_.plot(s.f.data(), i == 1 ? s.xc.data() : s.xl.data(), kPoints, 0x00A000);
         EXPECT_NE(h, 0);
         EXPECT_TRUE(handles.insert(h).second) << "handle " << h << " given twice";
     }
     const std::vector<int> h(handles.begin(), handles.end());
 
     EXPECT_TRUE(graph_.deletePlot(h[1]));
+    settle();
     EXPECT_EQ(graph_.traceCount(), 2);
     EXPECT_EQ(graph_.traceY(h[0]), s.xl);
     EXPECT_EQ(graph_.traceY(h[2]), s.xl);
@@ -212,18 +236,23 @@ TEST_F(GraphControlTest, LabelsReachTheLegendOncePerTraceAcrossReplots)
     EXPECT_EQ(drawnRuns().size(), 2u);
 
     graph_.deletePlot(xl);
+    settle();
     EXPECT_EQ(legendLabels(), QStringList({"XC"}));
     graph_.plot(s.f.data(), s.xl.data(), kPoints, 0);
+    settle();
     EXPECT_EQ(legendLabels(), QStringList({"XC"})) << "an unlabelled trace has no legend entry";
 }
 
-struct KeyCase {
+struct KeyCase
+{
     const char* name;
     Qt::Key key;
     int from, to;
 };
 
-class GraphKeyboard : public GraphControlTest, public ::testing::WithParamInterface<KeyCase> {};
+class GraphKeyboard : public GraphControlTest, public ::testing::WithParamInterface<KeyCase>
+{
+};
 
 TEST_P(GraphKeyboard, MovesTheCursorAndReportsEachActualMove)
 {
@@ -332,6 +361,7 @@ TEST_F(GraphControlTest, CursorStartsInTheMiddleAndKeepsItsIndexAcrossReplots)
     ASSERT_TRUE(graph_.setCursorPosition(851));
     graph_.deletePlot(xl);
     graph_.deletePlot(xc);
+    settle();
     EXPECT_FALSE(graph_.cursorIndex(1, handle, index));
     EXPECT_FALSE(graph_.cursorLineShown());
     EXPECT_EQ(graph_.cursorMarkersShown(), 0);
@@ -370,7 +400,8 @@ TEST_F(GraphControlTest, SkippedPointsDoNotShiftTheCursorIndex)
 }
 
 // Sweeps the program produces when an inductance or capacitance is zero or negative.
-struct DegenerateCase {
+struct DegenerateCase
+{
     const char* name;
     std::function<double(int)> f, xl, xc;
     int drawnPoints;
@@ -379,7 +410,9 @@ struct DegenerateCase {
 };
 
 class GraphDegenerateData : public GraphControlTest,
-                            public ::testing::WithParamInterface<DegenerateCase> {};
+                            public ::testing::WithParamInterface<DegenerateCase>
+{
+};
 
 TEST_P(GraphDegenerateData, DrawsOnlyFinitePositivePointsAndKeepsTheCursor)
 {
@@ -406,7 +439,8 @@ TEST_P(GraphDegenerateData, DrawsOnlyFinitePositivePointsAndKeepsTheCursor)
     EXPECT_EQ(points, c.drawnPoints);
     EXPECT_EQ(static_cast<int>(runs.size()), c.runs);
     EXPECT_EQ(graph_.cursorMarkersShown(), c.markersAtCursor);
-    EXPECT_EQ(graph_.traceY(xc).size(), std::size_t(kPoints)) << "the caller's arrays are kept whole";
+    EXPECT_EQ(graph_.traceY(xc).size(), std::size_t(kPoints))
+        << "the caller's arrays are kept whole";
 
     if (c.drawnPoints == 0) {
         EXPECT_FALSE(graph_.note().isEmpty());
@@ -432,8 +466,13 @@ INSTANTIATE_TEST_SUITE_P(
         DegenerateCase{"AllFrequenciesNaN", [](int) { return kNaN; }, {}, {}, 0, 0, 0},
         DegenerateCase{"AllFrequenciesInfinite", [](int) { return kInf; }, {}, {}, 0, 0, 0},
         DegenerateCase{"NegativeFrequencies", [](int i) { return -1.0 - i; }, {}, {}, 0, 0, 0},
-        DegenerateCase{
-            "ZeroAndNegativeReactances", {}, [](int) { return 0.0; }, [](int i) { return -1.0 - i; }, 0, 0, 0},
+        DegenerateCase{"ZeroAndNegativeReactances",
+                       {},
+                       [](int) { return 0.0; },
+                       [](int i) { return -1.0 - i; },
+                       0,
+                       0,
+                       0},
         DegenerateCase{"OneReactanceZero", {}, [](int) { return 0.0; }, {}, 1000, 1, 1},
         DegenerateCase{"InfiniteReactanceAtOnePoint",
                        {},
@@ -442,13 +481,8 @@ INSTANTIATE_TEST_SUITE_P(
                        1999,
                        3,
                        2},
-        DegenerateCase{"NaNFirstPoint",
-                       [](int i) { return i == 0 ? kNaN : 100.0 + i; },
-                       {},
-                       {},
-                       1998,
-                       2,
-                       2},
+        DegenerateCase{
+            "NaNFirstPoint", [](int i) { return i == 0 ? kNaN : 100.0 + i; }, {}, {}, 1998, 2, 2},
         DegenerateCase{"GapInTheMiddle",
                        {},
                        [](int i) { return i >= 400 && i < 600 ? kNaN : 1.0 + i; },
