@@ -11,9 +11,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const LayoutResult result = ParseLayout(bytes, QStringLiteral("fuzz.uir"), [](const QString& name) {
-        return name.size() % 2 == 0;
-    });
+    const LayoutResult result =
+        ParseLayout(bytes, QStringLiteral("fuzz.uir"),
+                    [](const QString& name) { return name.size() % 2 == 0; });
     if (!result.layout && (result.error.isEmpty() || result.error.contains(u'\n'))) {
         __builtin_trap(); // every refusal must be one line
     }

@@ -1,5 +1,5 @@
-#include "Callbacks.h"
 #include "Calculations.h"
+#include "Callbacks.h"
 #include "PanelIds.h"
 #include "ProgramState.h"
 

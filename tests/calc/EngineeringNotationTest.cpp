@@ -11,7 +11,8 @@ namespace {
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-struct NotationCase {
+struct NotationCase
+{
     double x;
     double powVal, powIndex, numVal;
 };

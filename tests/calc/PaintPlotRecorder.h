@@ -7,7 +7,8 @@
 
 // What the core handed to the chart: one entry per PaintPlot call, holding the
 // sweep arrays as they stood at that moment.
-struct PlotSnapshot {
+struct PlotSnapshot
+{
     std::array<double, kSweepPoints> f, Omc, XLc, XCc;
 };
 

@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -11,8 +11,9 @@
 
 namespace {
 
-class ReactanceSweep : public ::testing::Test {
-protected:
+class ReactanceSweep : public ::testing::Test
+{
+  protected:
     void SetUp() override { PaintPlotCalls().clear(); }
 
     static void CalculateExample()
@@ -112,12 +113,13 @@ TEST_F(ReactanceSweep, PaintPlotIsCalledOnceWithAllFourArraysFilled)
 TEST_F(ReactanceSweep, NonFiniteResonanceCompletesAndStillPaints)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    struct Case {
+    struct Case
+    {
         double fres, l, c;
     };
     const Case cases[] = {
-        {inf, 0.0, 1e-6},    // zero inductance
-        {inf, 0.001, 0.0},   // zero capacitance
+        {inf, 0.0, 1e-6},             // zero inductance
+        {inf, 0.001, 0.0},            // zero capacitance
         {std::nan(""), 0.001, -1e-6}, // negative capacitance
     };
     for (const auto& c : cases) {

@@ -48,7 +48,8 @@ TEST(CalculateCircuit, ExampleMatchesPublishedDigits)
 
 TEST(CalculateCircuit, SingleZeroInputGivesInfiniteAndZeroResults)
 {
-    struct Case {
+    struct Case
+    {
         const char* input;
         double* value;
         bool infXC, infFRes, infLRes, infCRes, infQ, zeroXL, zeroQ;

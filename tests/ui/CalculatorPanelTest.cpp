@@ -18,15 +18,17 @@ namespace {
 constexpr int kCalculateButton = 23;
 constexpr int kQuitButton = 25;
 
-struct Shown {
+struct Shown
+{
     int mantissaId, indexId;
     double mantissa, index;
     const char* mantissaText;
     const char* indexText;
 };
 
-class CalculatorPanel : public ProgramFixture {
-protected:
+class CalculatorPanel : public ProgramFixture
+{
+  protected:
     static int Lamp() { return CalcAs<ColourIndicator>(kCalcStatus)->colour(); }
 
     static void ExpectShown(const std::vector<Shown>& rows)
@@ -143,7 +145,8 @@ TEST_F(CalculatorPanel, EnterOnTheChartOrQuitButtonPressesThatButton)
 
 TEST_F(CalculatorPanel, RightClickShowsThatResultsHelpAndChangesNothingElse)
 {
-    struct Help {
+    struct Help
+    {
         int id;
         const char* popup;
     };
@@ -158,9 +161,15 @@ TEST_F(CalculatorPanel, RightClickShowsThatResultsHelpAndChangesNothingElse)
     const char* cres = "Capacitance for Resonance|Capacitance value for resonance calculated from "
                        "the entered frequency and entered inductance.";
     const Help helps[] = {
-        {kCalcResonantFreq, fres}, {kCalcResonantFreqIndex, fres}, {kCalcXL, xl},
-        {kCalcXLIndex, xl},        {kCalcXC, xc},                  {kCalcXCIndex, xc},
-        {kCalcLRes, lres},         {kCalcLResIndex, lres},         {kCalcCRes, cres},
+        {kCalcResonantFreq, fres},
+        {kCalcResonantFreqIndex, fres},
+        {kCalcXL, xl},
+        {kCalcXLIndex, xl},
+        {kCalcXC, xc},
+        {kCalcXCIndex, xc},
+        {kCalcLRes, lres},
+        {kCalcLResIndex, lres},
+        {kCalcCRes, cres},
         {kCalcCResIndex, cres},
         {kCalcQ, "Inductive Q|Inductive Q calculated from inductive reactance and entered "
                  "resistance."},
@@ -227,7 +236,8 @@ TEST_F(CalculatorPanel, ControlsAreNamedAndReadoutsSpeakTheirText)
     QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Calc(kCalcResonantFreq));
     ASSERT_TRUE(readout);
     EXPECT_EQ(readout->text(QAccessible::Value), "5.03293");
-    QAccessibleInterface* unit = QAccessible::queryAccessibleInterface(Calc(kCalcResonantFreqIndex));
+    QAccessibleInterface* unit =
+        QAccessible::queryAccessibleInterface(Calc(kCalcResonantFreqIndex));
     ASSERT_TRUE(unit);
     EXPECT_EQ(unit->text(QAccessible::Value), "kHz");
 }

@@ -14,12 +14,13 @@
 namespace {
 
 constexpr int kChartButton = 24;
-const int kCursorReadouts[] = {kChartCursorFreq, kChartCursorXL, kChartCursorXC,
-                               kChartCursorFreqIndex, kChartCursorXLIndex,
-                               kChartCursorXCIndex, kChartCursorCaption};
+const int kCursorReadouts[] = {kChartCursorFreq,      kChartCursorXL,      kChartCursorXC,
+                               kChartCursorFreqIndex, kChartCursorXLIndex, kChartCursorXCIndex,
+                               kChartCursorCaption};
 
-class ChartPanel : public ProgramFixture {
-protected:
+class ChartPanel : public ProgramFixture
+{
+  protected:
     static GraphControl* Graph() { return ChartAs<GraphControl>(kChartGraph); }
 
     // The chart catches up with its traces on the next pass of the event loop.
@@ -44,7 +45,8 @@ protected:
     // The read-outs must show sweep point i split into mantissa and unit.
     static void ExpectReadoutsAt(int i)
     {
-        struct Pair {
+        struct Pair
+        {
             int mantissa, index;
             double value;
         };
@@ -141,7 +143,8 @@ TEST_F(ChartPanel, KeyboardMovesTheCursorAndFillsTheReadouts)
     EXPECT_EQ(ChartText(kChartCursorXC), "31.6097");
     EXPECT_EQ(ChartText(kChartCursorXCIndex), "Ω");
 
-    struct Move {
+    struct Move
+    {
         Qt::Key key;
         int expected;
     };
@@ -167,8 +170,7 @@ TEST_F(ChartPanel, MouseMovesTheCursorToThePointUnderIt)
     auto* series = qobject_cast<QLineSeries*>(g->chart()->series().value(0));
     ASSERT_TRUE(series);
     for (int target : {100, 851, 400}) {
-        const QPointF scenePos =
-            g->chart()->mapToPosition(QPointF(f[target], XLc[target]), series);
+        const QPointF scenePos = g->chart()->mapToPosition(QPointF(f[target], XLc[target]), series);
         const QPoint at = g->mapFromScene(scenePos);
         QTest::mousePress(g->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, at);
@@ -181,7 +183,8 @@ TEST_F(ChartPanel, MouseMovesTheCursorToThePointUnderIt)
 
 TEST_F(ChartPanel, DegenerateCircuitsChartWithoutCrashing)
 {
-    struct Case {
+    struct Case
+    {
         int input;
         const char* text;
     };

@@ -26,11 +26,14 @@ bool Readable(const QString& text)
     return !text.contains("nan", Qt::CaseInsensitive) && !text.contains("inf", Qt::CaseInsensitive);
 }
 
-class ExtremeInputs : public ProgramFixture {};
+class ExtremeInputs : public ProgramFixture
+{
+};
 
 TEST_F(ExtremeInputs, EveryReadoutStaysReadableAndTheChartOpens)
 {
-    struct Case {
+    struct Case
+    {
         const char *r, *l, *c, *f;
         int unitStep; // moves of every multiplier: -3 to the smallest, +3 to the largest
     };
@@ -39,17 +42,17 @@ TEST_F(ExtremeInputs, EveryReadoutStaysReadableAndTheChartOpens)
         {"-1", "-1", "-1", "-1", 0},
         {"1e-300", "1e-300", "1e-300", "1e-300", -3},
         {"1e300", "1e300", "1e300", "1e300", 3},
-        {"0", "1", "1", "0", 0},            // 0/0 for Q
-        {"1", "-1", "1", "1", 0},           // one negative: no resonance
+        {"0", "1", "1", "0", 0},  // 0/0 for Q
+        {"1", "-1", "1", "1", 0}, // one negative: no resonance
         {"1e300", "1e300", "1e-300", "1e300", 3},
         {"1", "1e-300", "1e-300", "1e300", -3},
     };
     const int inputs[] = {kCalcResistance, kCalcInductance, kCalcCapacitance, kCalcFrequency};
     const int units[] = {kCalcResistanceMult, kCalcInductanceMult, kCalcCapacitanceMult,
                          kCalcFrequencyMult};
-    const int readouts[] = {kCalcResonantFreq, kCalcResonantFreqIndex, kCalcXL, kCalcXLIndex,
-                            kCalcXC, kCalcXCIndex, kCalcLRes, kCalcLResIndex,
-                            kCalcCRes, kCalcCResIndex, kCalcQ};
+    const int readouts[] = {kCalcResonantFreq, kCalcResonantFreqIndex, kCalcXL,   kCalcXLIndex,
+                            kCalcXC,           kCalcXCIndex,           kCalcLRes, kCalcLResIndex,
+                            kCalcCRes,         kCalcCResIndex,         kCalcQ};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.r) + " " + c.l + " " + c.c + " " + c.f);
         const char* texts[] = {c.r, c.l, c.c, c.f};
@@ -63,7 +66,8 @@ TEST_F(ExtremeInputs, EveryReadoutStaysReadableAndTheChartOpens)
         QTest::keyClick(Calc(kCalcFrequency), Qt::Key_Return);
         EXPECT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kGreen);
         for (int id : readouts) {
-            EXPECT_TRUE(Readable(CalcText(id))) << "control " << id << ": " << CalcText(id).toStdString();
+            EXPECT_TRUE(Readable(CalcText(id)))
+                << "control " << id << ": " << CalcText(id).toStdString();
         }
 
         QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);

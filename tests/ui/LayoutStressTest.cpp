@@ -13,8 +13,9 @@ namespace {
 
 // Well-formed but hostile layouts: each either loads into a usable panel or
 // fails with the one error line; none may crash or hang.
-class LayoutStress : public ::testing::Test {
-protected:
+class LayoutStress : public ::testing::Test
+{
+  protected:
     int Load(const QByteArray& controls)
     {
         const QString path = dir_.filePath("stress.uir");
@@ -64,7 +65,8 @@ TEST_F(LayoutStress, ExtremeButValidValuesLoad)
     const QByteArray controls =
         R"({"id": -2147483648, "kind": "number", "label": "low", "row": 0, "column": 0, "minimum": -1.7976931348623157e308, "maximum": 1.7976931348623157e308, "value": -1e308},
            {"id": 2147483647, "kind": "readout", "label": ")" +
-        QByteArray::fromStdString(longLabel) + R"(", "row": 998, "column": 998, "rowSpan": 2, "columnSpan": 2, "digits": 17},
+        QByteArray::fromStdString(longLabel) +
+        R"(", "row": 998, "column": 998, "rowSpan": 2, "columnSpan": 2, "digits": 17},
            {"id": 0, "kind": "index", "label": "", "row": 0, "column": 1, "value": 1e300},
            {"id": 1, "kind": "graph", "label": "a graph on a calculator", "row": 1, "column": 0},
            {"id": 3, "kind": "indicator", "label": "lamp", "row": 2, "column": 0, "states": []})";
@@ -73,7 +75,9 @@ TEST_F(LayoutStress, ExtremeButValidValuesLoad)
     double v = 0;
     EXPECT_EQ(GetCtrlVal(panel, std::numeric_limits<int>::min(), &v), 0);
     EXPECT_EQ(v, -1e308);
-    EXPECT_EQ(SetCtrlVal(panel, std::numeric_limits<int>::max(), std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(SetCtrlVal(panel, std::numeric_limits<int>::max(),
+                         std::numeric_limits<double>::quiet_NaN()),
+              0);
     EXPECT_EQ(SetCtrlAttribute(panel, 3, kAttrColour, 0x123456), 0);
     EXPECT_EQ(DisplayPanel(panel), 0);
     const double x[] = {1, 2, 3}, y[] = {1, 4, 9};
@@ -82,8 +86,13 @@ TEST_F(LayoutStress, ExtremeButValidValuesLoad)
 
 TEST_F(LayoutStress, RefusedLayoutsAndWrongCallsFailCleanly)
 {
-    EXPECT_LT(Load(R"({"id": 1, "kind": "multiplier", "label": "x", "row": 0, "column": 0, "factors": []})"), 0);
-    EXPECT_LT(Load(R"({"id": 1, "kind": "number", "label": "x", "row": 0, "column": 0, "value": 1e309})"), 0);
+    EXPECT_LT(
+        Load(
+            R"({"id": 1, "kind": "multiplier", "label": "x", "row": 0, "column": 0, "factors": []})"),
+        0);
+    EXPECT_LT(
+        Load(R"({"id": 1, "kind": "number", "label": "x", "row": 0, "column": 0, "value": 1e309})"),
+        0);
     EXPECT_LT(Load(R"({"id": 1, "kind": "number", "label": "x", "row": 1000, "column": 0})"), 0);
     EXPECT_LT(LoadPanel(0, dir_.filePath("stress.uir").toUtf8().constData(), 7), 0);
 
@@ -94,7 +103,8 @@ TEST_F(LayoutStress, RefusedLayoutsAndWrongCallsFailCleanly)
     int trace = 0, index = 0;
     EXPECT_LT(GetCtrlVal(panel, 99, &v), 0);
     EXPECT_LT(GetCtrlVal(panel + 1000, 1, &v), 0);
-    EXPECT_LT(PlotXY(panel, 1, x, x, 1, kDataDouble, kDataDouble, 0, 0, 0, 1, 0), 0) << "not a graph";
+    EXPECT_LT(PlotXY(panel, 1, x, x, 1, kDataDouble, kDataDouble, 0, 0, 0, 1, 0), 0)
+        << "not a graph";
     EXPECT_LT(GetGraphCursorIndex(panel, 1, 1, &trace, &index), 0);
     EXPECT_LT(DeleteGraphPlot(panel, 1, 5, 1), 0);
     EXPECT_LT(SetPlotAttribute(panel, 1, 5, kAttrTraceLabel, "x"), 0);

@@ -10,7 +10,8 @@ namespace {
 const QString kProgram = QStringLiteral(ONDEL_PROGRAM);
 const QString kFixtures = QStringLiteral(ONDEL_TEST_FIXTURES);
 
-struct Outcome {
+struct Outcome
+{
     int status;
     QString err;
 };
@@ -39,7 +40,8 @@ Outcome RunWithLayout(const QString& layout, const QTemporaryDir& dir)
 
 TEST(ProgramBinary, BadLayoutEndsWithMinusOneAndOneLine)
 {
-    struct Case {
+    struct Case
+    {
         const char* layout;
         const char* says;
     };
@@ -67,12 +69,14 @@ TEST(ProgramBinary, BadLayoutEndsWithMinusOneAndOneLine)
 
 TEST(ProgramBinary, NoDisplayEndsWithMinusOneAndOneLine)
 {
-    struct Case {
+    struct Case
+    {
         const char* display;
         const char* says;
     };
     // Unset, and set to a server that does not exist.
-    for (const Case c : {Case{nullptr, "no display"}, Case{":97", "cannot start the user interface"}}) {
+    for (const Case c :
+         {Case{nullptr, "no display"}, Case{":97", "cannot start the user interface"}}) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("QT_QPA_PLATFORM");

@@ -12,8 +12,9 @@
 
 namespace {
 
-class RunTimeEnvironment : public ::testing::Environment {
-public:
+class RunTimeEnvironment : public ::testing::Environment
+{
+  public:
     void SetUp() override
     {
         static char name[] = "ondel_tests";
@@ -68,12 +69,30 @@ void ProgramFixture::TearDown()
     SetPopupObserver({});
 }
 
-QWidget* ProgramFixture::Calc(int id) { return ControlWidget(calcPanel, id); }
-QWidget* ProgramFixture::Chart(int id) { return ControlWidget(chartPanel, id); }
-double ProgramFixture::CalcValue(int id) { return ValueOf(calcPanel, id); }
-double ProgramFixture::ChartValue(int id) { return ValueOf(chartPanel, id); }
-QString ProgramFixture::CalcText(int id) { return TextOf(Calc(id)); }
-QString ProgramFixture::ChartText(int id) { return TextOf(Chart(id)); }
+QWidget* ProgramFixture::Calc(int id)
+{
+    return ControlWidget(calcPanel, id);
+}
+QWidget* ProgramFixture::Chart(int id)
+{
+    return ControlWidget(chartPanel, id);
+}
+double ProgramFixture::CalcValue(int id)
+{
+    return ValueOf(calcPanel, id);
+}
+double ProgramFixture::ChartValue(int id)
+{
+    return ValueOf(chartPanel, id);
+}
+QString ProgramFixture::CalcText(int id)
+{
+    return TextOf(Calc(id));
+}
+QString ProgramFixture::ChartText(int id)
+{
+    return TextOf(Chart(id));
+}
 
 void ProgramFixture::RightClick(QWidget* w)
 {

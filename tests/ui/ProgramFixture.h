@@ -11,8 +11,9 @@
 
 // Starts the program's panels as main does, without entering the event loop,
 // so tests can drive the widgets with real events and watch the results.
-class ProgramFixture : public ::testing::Test {
-protected:
+class ProgramFixture : public ::testing::Test
+{
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -20,7 +20,9 @@ long ResidentBytes()
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-class Soak : public ProgramFixture {};
+class Soak : public ProgramFixture
+{
+};
 
 // A day of use in a few seconds: edit, calculate, chart, move the cursor, over
 // and over. Memory must settle once the first cycles have warmed every cache.

@@ -6,8 +6,9 @@
 #include "LayoutDescription.h"
 
 // Static text; when it labels another control, its mnemonic moves the focus there.
-class Caption : public QLabel, public Control {
-public:
+class Caption : public QLabel, public Control
+{
+  public:
     Caption(const ControlDesc& desc, QWidget* parent);
 
     QWidget* widget() override { return this; }

@@ -6,8 +6,9 @@
 
 #include "Events.h"
 
-class ColourIndicator::Lamp : public QWidget {
-public:
+class ColourIndicator::Lamp : public QWidget
+{
+  public:
     explicit Lamp(QWidget* parent) : QWidget(parent)
     {
         const int side = fontMetrics().height() + 4;
@@ -21,7 +22,7 @@ public:
         update();
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -38,7 +39,7 @@ protected:
         p.drawText(r, Qt::AlignCenter, glyph_);
     }
 
-private:
+  private:
     QColor colour_;
     QString glyph_;
 };
@@ -65,7 +66,10 @@ bool ColourIndicator::setAttribute(int attribute, int value)
     return true;
 }
 
-QString ColourIndicator::statusText() const { return text_->text(); }
+QString ColourIndicator::statusText() const
+{
+    return text_->text();
+}
 
 void ColourIndicator::apply()
 {

@@ -12,8 +12,9 @@ class QLabel;
 // A round lamp whose colour is set by the program. Each colour the layout names
 // also brings a glyph in the lamp, a short text beside it and an accessible
 // description, so the status never rests on colour alone.
-class ColourIndicator : public QWidget, public Control {
-public:
+class ColourIndicator : public QWidget, public Control
+{
+  public:
     ColourIndicator(const ControlDesc& desc, QWidget* parent);
 
     QWidget* widget() override { return this; }
@@ -22,7 +23,7 @@ public:
     int colour() const { return colour_; }
     QString statusText() const;
 
-private:
+  private:
     class Lamp;
 
     void apply();

@@ -6,8 +6,9 @@ class QWidget;
 
 // What a panel needs of every control, whatever widget shows it. Controls are
 // widgets owned by their panel's window; the panel keeps them by identifier.
-class Control {
-public:
+class Control
+{
+  public:
     using EventSink = std::function<void(int event)>;
 
     virtual ~Control() = default;
@@ -37,7 +38,7 @@ public:
 
     void setEventSink(EventSink sink) { sink_ = std::move(sink); }
 
-protected:
+  protected:
     void report(int event) const
     {
         if (sink_) {
@@ -45,6 +46,6 @@ protected:
         }
     }
 
-private:
+  private:
     EventSink sink_;
 };

@@ -19,21 +19,24 @@ enum class ControlKind {
     Graph,              // traces on logarithmic axes with a cursor
 };
 
-struct Factor {
+struct Factor
+{
     QString label;
     double value = 1.0;
 };
 
 // One state of a colour indicator: the colour that selects it, and what it says
 // besides the colour, so status is never told by colour alone.
-struct IndicatorState {
+struct IndicatorState
+{
     int colour = 0; // 0xRRGGBB
     QString glyph;  // drawn inside the lamp
     QString text;   // shown beside it
     QString description;
 };
 
-struct ControlDesc {
+struct ControlDesc
+{
     int id = 0;
     ControlKind kind = ControlKind::Text;
     QString label; // shown text of buttons and captions; accessible name of every control
@@ -41,29 +44,31 @@ struct ControlDesc {
     bool hidden = false;
     QString callback; // empty when the control has none
 
-    double value = 0.0;         // initial value of inputs and read-outs
-    double minimum = -1e300;    // accepted range of a number input
+    double value = 0.0;      // initial value of inputs and read-outs
+    double minimum = -1e300; // accepted range of a number input
     double maximum = 1e300;
-    int digits = 6;             // significant digits a number is shown with
-    QString unit;               // unit shown by an index read-out
-    std::vector<Factor> factors; // choices of a multiplier selector
-    int selected = 0;           // initially chosen factor
+    int digits = 6;                     // significant digits a number is shown with
+    QString unit;                       // unit shown by an index read-out
+    std::vector<Factor> factors;        // choices of a multiplier selector
+    int selected = 0;                   // initially chosen factor
     std::vector<IndicatorState> states; // states of a colour indicator
-    int colour = 0;             // initial colour of an indicator
-    std::optional<int> buddy;   // control a caption labels (its mnemonic focuses it)
-    bool isDefault = false;     // the command that Enter presses
+    int colour = 0;                     // initial colour of an indicator
+    std::optional<int> buddy;           // control a caption labels (its mnemonic focuses it)
+    bool isDefault = false;             // the command that Enter presses
 
     QString xTitle, yTitle; // axis titles of a graph
 };
 
-struct PanelDesc {
+struct PanelDesc
+{
     int resource = 0;
     QString title;
     QString closeCallback; // called with commit when the window is closed; empty: closing hides
     std::vector<ControlDesc> controls;
 };
 
-struct LayoutDesc {
+struct LayoutDesc
+{
     std::vector<PanelDesc> panels;
 
     const PanelDesc* panel(int resource) const

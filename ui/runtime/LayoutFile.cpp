@@ -16,20 +16,26 @@ namespace {
 // rows and columns by the million.
 constexpr int kMaxGridCell = 999;
 
-struct Kind {
+struct Kind
+{
     const char* name;
     ControlKind kind;
 };
 constexpr Kind kKinds[] = {
-    {"number", ControlKind::NumberInput}, {"multiplier", ControlKind::MultiplierSelector},
-    {"readout", ControlKind::NumericReadout}, {"index", ControlKind::IndexReadout},
-    {"indicator", ControlKind::ColourIndicator}, {"command", ControlKind::CommandButton},
-    {"text", ControlKind::Text}, {"graph", ControlKind::Graph},
+    {"number", ControlKind::NumberInput},
+    {"multiplier", ControlKind::MultiplierSelector},
+    {"readout", ControlKind::NumericReadout},
+    {"index", ControlKind::IndexReadout},
+    {"indicator", ControlKind::ColourIndicator},
+    {"command", ControlKind::CommandButton},
+    {"text", ControlKind::Text},
+    {"graph", ControlKind::Graph},
 };
 
 // Thrown inside the parser only, to leave from any depth with the fault; the
 // public functions turn it into the error line.
-struct Fault {
+struct Fault
+{
     QString where;
     QString what;
 };
@@ -45,7 +51,8 @@ QString Quoted(const QString& s)
         if (c == u'"' || c == u'\\') {
             out += u'\\';
             out += c;
-        } else if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Separator_Line ||
+        } else if (c.unicode() < 0x20 || c.unicode() == 0x7F ||
+                   c.category() == QChar::Separator_Line ||
                    c.category() == QChar::Separator_Paragraph) {
             out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
         } else {
@@ -58,8 +65,9 @@ QString Quoted(const QString& s)
     return out + u'"';
 }
 
-class ObjectReader {
-public:
+class ObjectReader
+{
+  public:
     ObjectReader(const QJsonObject& object, QString where)
         : object_(object), where_(std::move(where))
     {
@@ -173,7 +181,7 @@ public:
     const QString& where() const { return where_; }
     void setWhere(QString where) { where_ = std::move(where); }
 
-private:
+  private:
     QJsonObject object_;
     QString where_;
     std::set<QString> used_;
@@ -221,17 +229,20 @@ void ReadKindFields(ObjectReader& r, ControlDesc& c)
             r.fail(QStringLiteral("\"factors\" is empty"));
         }
         for (qsizetype i = 0; i < factors.size(); ++i) {
-            ObjectReader fr = ReaderAt(factors[i], r.where() + QStringLiteral(", factor %1").arg(i + 1));
+            ObjectReader fr =
+                ReaderAt(factors[i], r.where() + QStringLiteral(", factor %1").arg(i + 1));
             Factor factor;
             factor.label = fr.string(QStringLiteral("label"), std::nullopt);
-            factor.value = fr.number(QStringLiteral("value"), std::numeric_limits<double>::quiet_NaN());
+            factor.value =
+                fr.number(QStringLiteral("value"), std::numeric_limits<double>::quiet_NaN());
             if (!std::isfinite(factor.value)) {
                 fr.fail(QStringLiteral("missing \"value\""));
             }
             fr.rejectUnknownKeys();
             c.factors.push_back(factor);
         }
-        c.selected = r.integer(QStringLiteral("selected"), 0, 0, static_cast<int>(factors.size()) - 1);
+        c.selected =
+            r.integer(QStringLiteral("selected"), 0, 0, static_cast<int>(factors.size()) - 1);
         break;
     }
     case ControlKind::NumericReadout:
@@ -244,9 +255,11 @@ void ReadKindFields(ObjectReader& r, ControlDesc& c)
         break;
     case ControlKind::ColourIndicator: {
         c.colour = r.has(QStringLiteral("colour")) ? r.colour(QStringLiteral("colour")) : 0;
-        const QJsonArray states = r.has(QStringLiteral("states")) ? r.array(QStringLiteral("states")) : QJsonArray();
+        const QJsonArray states =
+            r.has(QStringLiteral("states")) ? r.array(QStringLiteral("states")) : QJsonArray();
         for (qsizetype i = 0; i < states.size(); ++i) {
-            ObjectReader sr = ReaderAt(states[i], r.where() + QStringLiteral(", state %1").arg(i + 1));
+            ObjectReader sr =
+                ReaderAt(states[i], r.where() + QStringLiteral(", state %1").arg(i + 1));
             IndicatorState state;
             state.colour = sr.colour(QStringLiteral("colour"));
             state.glyph = sr.string(QStringLiteral("glyph"), QString());
@@ -262,8 +275,8 @@ void ReadKindFields(ObjectReader& r, ControlDesc& c)
         break;
     case ControlKind::Text:
         if (r.has(QStringLiteral("for"))) {
-            c.buddy = r.integer(QStringLiteral("for"), std::nullopt, std::numeric_limits<int>::min(),
-                                std::numeric_limits<int>::max());
+            c.buddy = r.integer(QStringLiteral("for"), std::nullopt,
+                                std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         }
         break;
     case ControlKind::Graph:
@@ -302,8 +315,8 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
 {
     ObjectReader r = ReaderAt(value, where);
     PanelDesc p;
-    p.resource = r.integer(QStringLiteral("resource"), std::nullopt, 0,
-                           std::numeric_limits<int>::max());
+    p.resource =
+        r.integer(QStringLiteral("resource"), std::nullopt, 0, std::numeric_limits<int>::max());
     const QString here = QStringLiteral("panel %1").arg(p.resource);
     r.setWhere(here);
     p.title = r.string(QStringLiteral("title"), std::nullopt);
@@ -361,7 +374,8 @@ LayoutResult ParseLayout(const QByteArray& bytes, const QString& fileName,
 
         LayoutDesc layout;
         for (qsizetype i = 0; i < panels.size(); ++i) {
-            PanelDesc p = ReadPanel(panels[i], QStringLiteral("panel %1").arg(i + 1), callbackKnown);
+            PanelDesc p =
+                ReadPanel(panels[i], QStringLiteral("panel %1").arg(i + 1), callbackKnown);
             if (layout.panel(p.resource)) {
                 throw Fault{QStringLiteral("panel %1").arg(p.resource),
                             QStringLiteral("duplicate panel resource")};

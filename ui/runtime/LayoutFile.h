@@ -11,7 +11,8 @@
 // Reads a layout file into a validated description, without creating any widget.
 // Errors are one line naming the file, the place and the fault.
 
-struct LayoutResult {
+struct LayoutResult
+{
     std::optional<LayoutDesc> layout;
     QString error;
 };

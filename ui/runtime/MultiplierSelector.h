@@ -8,14 +8,15 @@
 #include "LayoutDescription.h"
 
 // A choice of labelled factors; its value is the chosen factor.
-class MultiplierSelector : public QComboBox, public Control {
-public:
+class MultiplierSelector : public QComboBox, public Control
+{
+  public:
     MultiplierSelector(const ControlDesc& desc, QWidget* parent);
 
     QWidget* widget() override { return this; }
     bool value(double& out) const override;
     bool setValue(double v) override;
 
-private:
+  private:
     std::vector<double> factors_;
 };

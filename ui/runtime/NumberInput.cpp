@@ -9,11 +9,12 @@
 #include "NumberText.h"
 
 NumberInput::NumberInput(const ControlDesc& desc, QWidget* parent)
-    : QLineEdit(parent), value_(desc.value), committed_(desc.value), minimum_(desc.minimum), maximum_(desc.maximum)
+    : QLineEdit(parent), value_(desc.value), committed_(desc.value), minimum_(desc.minimum),
+      maximum_(desc.maximum)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    warning_ = addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                         QLineEdit::TrailingPosition);
+    warning_ =
+        addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
     warning_->setVisible(false);
     showValue();
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) { onEdited(t); });
@@ -72,6 +73,7 @@ void NumberInput::showProblem(const QString& problem)
     setToolTip(problem);
     setAccessibleDescription(problem);
     QPalette pal = palette();
-    pal.setColor(QPalette::Text, problem.isEmpty() ? QPalette().color(QPalette::Text) : QColor(0xC0, 0, 0));
+    pal.setColor(QPalette::Text,
+                 problem.isEmpty() ? QPalette().color(QPalette::Text) : QColor(0xC0, 0, 0));
     setPalette(pal);
 }

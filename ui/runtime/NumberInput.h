@@ -8,8 +8,9 @@
 // A typed number. Every edit reports a value change; only text that parses and
 // lies in range becomes the value, and when editing ends on invalid text the
 // field shows the value it held before the edit again.
-class NumberInput : public QLineEdit, public Control {
-public:
+class NumberInput : public QLineEdit, public Control
+{
+  public:
     NumberInput(const ControlDesc& desc, QWidget* parent);
 
     QWidget* widget() override { return this; }
@@ -18,7 +19,7 @@ public:
 
     bool isTextValid() const { return problem_.isEmpty(); }
 
-private:
+  private:
     void onEdited(const QString& text);
     void onEditingFinished();
     void showValue();

@@ -69,8 +69,7 @@ QString Superscript(const QString& plain)
 
 } // namespace
 
-ParsedNumber ParseNumber(const QString& text, const QLocale& locale, double minimum,
-                         double maximum)
+ParsedNumber ParseNumber(const QString& text, const QLocale& locale, double minimum, double maximum)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
@@ -115,12 +114,11 @@ QString FormatPowerIndex(double index, const QString& unit)
         return FormatNumber(index, 6);
     }
     static const QString prefixes[] = {
-        QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("a"),
-        QStringLiteral("f"), QStringLiteral("p"), QStringLiteral("n"),
-        QStringLiteral("µ"), QStringLiteral("m"), QString(),
-        QStringLiteral("k"), QStringLiteral("M"), QStringLiteral("G"),
-        QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("E"),
-        QStringLiteral("Z"), QStringLiteral("Y"),
+        QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("a"), QStringLiteral("f"),
+        QStringLiteral("p"), QStringLiteral("n"), QStringLiteral("µ"), QStringLiteral("m"),
+        QString(),           QStringLiteral("k"), QStringLiteral("M"), QStringLiteral("G"),
+        QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("E"), QStringLiteral("Z"),
+        QStringLiteral("Y"),
     };
     constexpr int kLowest = -8, kHighest = 8;
     if (index == std::floor(index) && index >= kLowest && index <= kHighest) {

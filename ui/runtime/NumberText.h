@@ -5,7 +5,8 @@
 
 // Reading typed numbers and writing numbers for people.
 
-struct ParsedNumber {
+struct ParsedNumber
+{
     bool ok = false;
     double value = 0.0;
     QString problem; // why the text was refused, for the field's tooltip

@@ -13,8 +13,9 @@ class QPushButton;
 
 // A window built from its layout description: controls in a grid, each kept by
 // its identifier, each event passed to the callback the layout binds to it.
-class Panel : public QWidget {
-public:
+class Panel : public QWidget
+{
+  public:
     using CallbackLookup = std::function<CtrlCallback(const QString& name)>;
 
     Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup);
@@ -22,12 +23,12 @@ public:
     int handle() const { return handle_; }
     Control* control(int id) const;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void addControl(const ControlDesc& desc, const CallbackLookup& lookup);
     void dispatch(CtrlCallback callback, int control, int event);
 

@@ -9,15 +9,16 @@
 
 // A value shown read-only, as a number or as a power-of-1000 prefix with a unit.
 // The text can be selected and copied, and assistive technology reads it.
-class Readout : public QLineEdit, public Control {
-public:
+class Readout : public QLineEdit, public Control
+{
+  public:
     Readout(const ControlDesc& desc, QWidget* parent);
 
     QWidget* widget() override { return this; }
     bool value(double& out) const override;
     bool setValue(double v) override;
 
-private:
+  private:
     std::function<QString(double)> format_;
     double value_;
 };

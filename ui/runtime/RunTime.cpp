@@ -22,7 +22,8 @@ namespace {
 constexpr int kFailure = -1;
 
 // The handle tables: the application, the registered callbacks and the loaded panels.
-struct RunTimeState {
+struct RunTimeState
+{
     int argc = 0;
     std::unique_ptr<QApplication> app;
     std::map<QString, CtrlCallback> callbacks;
@@ -132,7 +133,8 @@ int InitRunTime(int, char** argv, int)
     }
     if (!NamesPlatform(argv) && !qEnvironmentVariableIsSet("DISPLAY") &&
         !qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
-        ReportError(QStringLiteral("cannot start the user interface: no display (DISPLAY is not set)"));
+        ReportError(
+            QStringLiteral("cannot start the user interface: no display (DISPLAY is not set)"));
         return 0;
     }
     while (argv[state.argc]) {
@@ -177,9 +179,8 @@ int LoadPanel(int parent, const char* fileName, int resource)
         return kFailure;
     }
     const int handle = state.nextPanel++;
-    state.panels[handle] = std::make_unique<Panel>(*desc, handle, [&state](const QString& callback) {
-        return state.callbacks.at(callback);
-    });
+    state.panels[handle] = std::make_unique<Panel>(
+        *desc, handle, [&state](const QString& callback) { return state.callbacks.at(callback); });
     return handle;
 }
 
@@ -275,8 +276,13 @@ int ProcessDrawEvents()
     if (!State().app) {
         return kFailure;
     }
-    // Paints what is pending without handling input, so no callback runs meanwhile.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Only the repaints already asked for, after the layouts they depend on, so
+    // no callback runs meanwhile. A full processEvents would also deliver the
+    // graph's deferred update between the chart's deleting and replotting its
+    // traces: the axes were fitted to the empty graph and back again, which
+    // laid the whole chart out twice more on every chart request.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     return 0;
 }
 
@@ -298,8 +304,17 @@ int GetGraphCursorIndex(int panel, int control, int cursor, int* plot, int* inde
     return g->cursorIndex(cursor, *plot, *index) ? 0 : kFailure;
 }
 
-QWidget* PanelWindow(int panel) { return FindPanel(panel); }
+QWidget* PanelWindow(int panel)
+{
+    return FindPanel(panel);
+}
 
-Control* PanelControl(int panel, int control) { return FindControl(panel, control); }
+Control* PanelControl(int panel, int control)
+{
+    return FindControl(panel, control);
+}
 
-void SetPopupObserver(PopupObserver observer) { State().popupObserver = std::move(observer); }
+void SetPopupObserver(PopupObserver observer)
+{
+    State().popupObserver = std::move(observer);
+}

@@ -9,10 +9,11 @@
 // and identifiers are 32-bit integers, control values doubles; a negative
 // result is a failure.
 
-using CtrlCallback = int (*)(int panel, int control, int event, void* callbackData,
-                             int eventData1, int eventData2);
+using CtrlCallback = int (*)(int panel, int control, int event, void* callbackData, int eventData1,
+                             int eventData2);
 
-struct CallbackEntry {
+struct CallbackEntry
+{
     const char* name;
     CtrlCallback function;
 };
@@ -36,8 +37,7 @@ int MessagePopup(const char* title, const char* message);
 inline constexpr int kDataDouble = 4;
 
 int PlotXY(int panel, int control, const double* x, const double* y, int count, int xType,
-           int yType, int plotStyle, int pointStyle, int lineStyle, int pointFrequency,
-           int colour);
+           int yType, int plotStyle, int pointStyle, int lineStyle, int pointFrequency, int colour);
 int DeleteGraphPlot(int panel, int control, int plot, int refresh);
 int ProcessDrawEvents();
 int SetPlotAttribute(int panel, int control, int plot, int attribute, const char* value);

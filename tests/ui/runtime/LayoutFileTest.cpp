@@ -11,8 +11,8 @@ const QString kLayout = QStringLiteral(ONDEL_LAYOUT_FILE);
 
 bool KnownCallback(const QString& name)
 {
-    static const QStringList known = {"Calculate", "Change",       "ResonateMsg", "LReactMsg",
-                                      "CReactMsg", "LResMsg",      "CResMsg",     "QMsg",
+    static const QStringList known = {"Calculate",    "Change",       "ResonateMsg", "LReactMsg",
+                                      "CReactMsg",    "LResMsg",      "CResMsg",     "QMsg",
                                       "DisplayChart", "CursorUpdate", "QuitCallback"};
     return known.contains(name);
 }
@@ -34,13 +34,14 @@ TEST(LayoutFile, ProgramLayoutHoldsBothPanelsWithTheirInitialValues)
         throw std::runtime_error("no control " + std::to_string(id));
     };
     // Inputs 1 Ω, 1 mH, 1 µF, 1 kHz: number and chosen factor.
-    struct Input {
+    struct Input
+    {
         int number, selector;
         double factor;
         const char* label;
     };
-    for (const Input in : {Input{5, 14, 1, "Ω"}, Input{3, 9, 0.001, "mH"},
-                           Input{4, 11, 1e-6, "µF"}, Input{2, 7, 1000, "kHz"}}) {
+    for (const Input in : {Input{5, 14, 1, "Ω"}, Input{3, 9, 0.001, "mH"}, Input{4, 11, 1e-6, "µF"},
+                           Input{2, 7, 1000, "kHz"}}) {
         EXPECT_EQ(control(calc, in.number).value, 1.0);
         const ControlDesc& sel = control(calc, in.selector);
         ASSERT_EQ(sel.factors.size(), 4u);
@@ -58,7 +59,8 @@ TEST(LayoutFile, ProgramLayoutHoldsBothPanelsWithTheirInitialValues)
 
 TEST(LayoutFile, BadLayoutsFailWithOneLineNamingFilePlaceAndFault)
 {
-    struct Case {
+    struct Case
+    {
         const char* file;
         const char* expected;
     };
@@ -68,11 +70,12 @@ TEST(LayoutFile, BadLayoutsFailWithOneLineNamingFilePlaceAndFault)
         {"unknown-callback.uir",
          "unknown-callback.uir: panel 2, control 1 (id 23): unknown callback \"NoSuchCallback\""},
         {"duplicate-id.uir", "duplicate-id.uir: panel 2: duplicate control id 5"},
-        {"unknown-kind.uir", "unknown-kind.uir: panel 2, control 1 (id 5): unknown control kind \"slider\""},
-        {"wrong-type.uir",
-         "wrong-type.uir: panel 2, control 1: \"id\" must be a whole number from -2147483648 to 2147483647"},
-        {"value-out-of-range.uir",
-         "value-out-of-range.uir: panel 2, control 1 (id 5): initial value 20 is outside its range 0 to 10"},
+        {"unknown-kind.uir",
+         "unknown-kind.uir: panel 2, control 1 (id 5): unknown control kind \"slider\""},
+        {"wrong-type.uir", "wrong-type.uir: panel 2, control 1: \"id\" must be a whole number from "
+                           "-2147483648 to 2147483647"},
+        {"value-out-of-range.uir", "value-out-of-range.uir: panel 2, control 1 (id 5): initial "
+                                   "value 20 is outside its range 0 to 10"},
         {"no-such-file.uir", "no-such-file.uir: cannot read: No such file or directory"},
         // Found by fuzzing: a key holding a newline once split the error over two lines.
         {"key-with-newline.uir",
@@ -90,12 +93,14 @@ TEST(LayoutFile, BadLayoutsFailWithOneLineNamingFilePlaceAndFault)
 TEST(LayoutFile, ChecksTypesRangesAndReferencesInline)
 {
     auto error = [](const char* controls) {
-        const QByteArray text = QByteArray(R"({"panels": [{"resource": 2, "title": "T", "controls": [)") +
-                                controls + "]}]}";
+        const QByteArray text =
+            QByteArray(R"({"panels": [{"resource": 2, "title": "T", "controls": [)") + controls +
+            "]}]}";
         const LayoutResult r = ParseLayout(text, "t.uir", KnownCallback);
         return r.layout ? QString() : r.error;
     };
-    struct Case {
+    struct Case
+    {
         const char* controls;
         const char* fault; // empty: the layout loads
     };
@@ -133,7 +138,8 @@ TEST(LayoutFile, ChecksTypesRangesAndReferencesInline)
         if (*c.fault == '\0') {
             EXPECT_TRUE(e.isEmpty()) << e.toStdString();
         } else {
-            EXPECT_TRUE(e.contains(QString::fromUtf8(c.fault))) << c.controls << "\n got: " << e.toStdString();
+            EXPECT_TRUE(e.contains(QString::fromUtf8(c.fault)))
+                << c.controls << "\n got: " << e.toStdString();
             EXPECT_TRUE(e.startsWith("t.uir: ")) << e.toStdString();
         }
     }
@@ -141,7 +147,8 @@ TEST(LayoutFile, ChecksTypesRangesAndReferencesInline)
 
 TEST(LayoutFile, TopLevelFaults)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         const char* fault;
     };
@@ -156,12 +163,14 @@ TEST(LayoutFile, TopLevelFaults)
          "t.uir: panel 1: unknown callback \"Nope\""},
         {"", "t.uir:1:1: syntax error"},
         {R"({"panels": [], "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx": 1})",
-         "t.uir: top level: unknown key \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\""},
+         "t.uir: top level: unknown key "
+         "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\""},
     };
     for (const auto& c : cases) {
         const LayoutResult r = ParseLayout(c.text, "t.uir", KnownCallback);
         EXPECT_FALSE(r.layout) << c.text;
-        EXPECT_TRUE(r.error.startsWith(QString::fromUtf8(c.fault))) << "got: " << r.error.toStdString();
+        EXPECT_TRUE(r.error.startsWith(QString::fromUtf8(c.fault)))
+            << "got: " << r.error.toStdString();
     }
 }
 

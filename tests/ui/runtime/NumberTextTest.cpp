@@ -13,7 +13,8 @@ TEST(ParseNumber, AcceptsDecimalsAndExponentsRejectsTheRest)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QLocale german(QLocale::German, QLocale::Germany);
-    struct Case {
+    struct Case
+    {
         const char* text;
         const QLocale* locale;
         bool ok;
@@ -42,7 +43,7 @@ TEST(ParseNumber, AcceptsDecimalsAndExponentsRejectsTheRest)
         {"e5", &english, false, 0},
         {".", &english, false, 0},
         {"1.2.3", &english, false, 0},
-        {"1,000", &german, true, 1.0}, // the comma is the decimal separator there
+        {"1,000", &german, true, 1.0},  // the comma is the decimal separator there
         {"1.000,5", &german, false, 0}, // and the point is not a group separator
         {"1,000.5", &english, false, 0},
         {"0x10", &english, false, 0},
@@ -85,17 +86,28 @@ TEST(FormatNumber, SixSignificantDigitsAndReadableNonFinite)
 
 TEST(FormatPowerIndex, PrefixesThenPowersOfTen)
 {
-    struct Case {
+    struct Case
+    {
         double index;
         const char* unit;
         const char* shown;
     };
     const Case cases[] = {
-        {1, "Hz", "kHz"},      {0, "Ω", "Ω"},          {-1, "H", "mH"},
-        {-2, "F", "µF"},       {-4, "F", "pF"},        {2, "Ω", "MΩ"},
-        {8, "Hz", "YHz"},      {-8, "F", "yF"},        {-10, "F", "×10⁻³⁰ F"},
-        {9, "Hz", "×10²⁷ Hz"}, {0, "", ""},            {-10, "", "×10⁻³⁰"},
-        {inf, "Hz", "∞"},      {-inf, "F", "\u2212∞"}, {std::nan(""), "Ω", "NaN"},
+        {1, "Hz", "kHz"},
+        {0, "Ω", "Ω"},
+        {-1, "H", "mH"},
+        {-2, "F", "µF"},
+        {-4, "F", "pF"},
+        {2, "Ω", "MΩ"},
+        {8, "Hz", "YHz"},
+        {-8, "F", "yF"},
+        {-10, "F", "×10⁻³⁰ F"},
+        {9, "Hz", "×10²⁷ Hz"},
+        {0, "", ""},
+        {-10, "", "×10⁻³⁰"},
+        {inf, "Hz", "∞"},
+        {-inf, "F", "\u2212∞"},
+        {std::nan(""), "Ω", "NaN"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatPowerIndex(c.index, QString::fromUtf8(c.unit)), QString::fromUtf8(c.shown))
