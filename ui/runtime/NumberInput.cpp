@@ -53,6 +53,10 @@ void NumberInput::onEditingFinished()
     if (!isTextValid()) {
         value_ = committed_;
         showValue();
+    } else {
+        // Each finished edit starts a fresh undo history; kept whole, it would
+        // grow with every number typed over a day's use.
+        setText(text());
     }
     committed_ = value_;
 }
