@@ -54,6 +54,7 @@ struct ControlDesc
     std::vector<IndicatorState> states; // states of a colour indicator
     int colour = 0;                     // initial colour of an indicator
     std::optional<int> buddy;           // control a caption labels (its mnemonic focuses it)
+    bool heading = false;               // a caption set in bold, over a group of controls
     bool isDefault = false;             // the command that Enter presses
 
     QString xTitle, yTitle; // axis titles of a graph

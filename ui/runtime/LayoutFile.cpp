@@ -274,6 +274,7 @@ void ReadKindFields(ObjectReader& r, ControlDesc& c)
         c.isDefault = r.boolean(QStringLiteral("default"));
         break;
     case ControlKind::Text:
+        c.heading = r.boolean(QStringLiteral("heading"));
         if (r.has(QStringLiteral("for"))) {
             c.buddy = r.integer(QStringLiteral("for"), std::nullopt,
                                 std::numeric_limits<int>::min(), std::numeric_limits<int>::max());

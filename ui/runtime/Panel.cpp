@@ -54,6 +54,16 @@ Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup) : 
             static_cast<Caption*>(controls_.at(c.id))->setBuddy(controls_.at(*c.buddy)->widget());
         }
     }
+    // A column the layout leaves empty between others separates two groups.
+    for (int column = 0; column < grid_->columnCount(); ++column) {
+        bool empty = true;
+        for (int row = 0; row < grid_->rowCount() && empty; ++row) {
+            empty = grid_->itemAtPosition(row, column) == nullptr;
+        }
+        if (empty) {
+            grid_->setColumnMinimumWidth(column, fontMetrics().height());
+        }
+    }
 }
 
 void Panel::addControl(const ControlDesc& desc, const CallbackLookup& lookup)
