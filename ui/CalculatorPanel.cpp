@@ -5,13 +5,6 @@
 
 namespace {
 
-void ShowScaled(double value, int mantissaId, int indexId)
-{
-    CalcPowIndex(value);
-    SetCtrlVal(calcPanel, mantissaId, NumVal);
-    SetCtrlVal(calcPanel, indexId, PowIndex);
-}
-
 int HelpOnRightClick(int event, const char* title, const char* message)
 {
     if (event == kEventRightClick) {
@@ -35,11 +28,11 @@ void CalculateVals()
 
     CalculateCircuit();
 
-    ShowScaled(FRes, kCalcResonantFreq, kCalcResonantFreqIndex);
-    ShowScaled(XL, kCalcXL, kCalcXLIndex);
-    ShowScaled(XC, kCalcXC, kCalcXCIndex);
-    ShowScaled(LRes, kCalcLRes, kCalcLResIndex);
-    ShowScaled(CRes, kCalcCRes, kCalcCResIndex);
+    ShowScaled(calcPanel, FRes, kCalcResonantFreq, kCalcResonantFreqIndex);
+    ShowScaled(calcPanel, XL, kCalcXL, kCalcXLIndex);
+    ShowScaled(calcPanel, XC, kCalcXC, kCalcXCIndex);
+    ShowScaled(calcPanel, LRes, kCalcLRes, kCalcLResIndex);
+    ShowScaled(calcPanel, CRes, kCalcCRes, kCalcCResIndex);
     SetCtrlVal(calcPanel, kCalcQ, Q);
 
     SetCtrlAttribute(calcPanel, kCalcStatus, kAttrColour, kGreen);

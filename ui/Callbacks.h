@@ -8,6 +8,10 @@
 
 void CalculateVals();
 
+// Shows a value in engineering notation: its mantissa in one read-out, its
+// power-of-1000 index in the other.
+void ShowScaled(int panel, double value, int mantissaId, int indexId);
+
 int Calculate(int panel, int control, int event, void* callbackData, int eventData1,
               int eventData2);
 int Change(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);

@@ -17,13 +17,6 @@ int DrawTrace(const double* y, int colour)
                   kPlotThinLine, kPointStyleNone, kLineStyleSolid, kEveryPoint, colour);
 }
 
-void ShowScaled(double value, int mantissaId, int indexId)
-{
-    CalcPowIndex(value);
-    SetCtrlVal(chartPanel, mantissaId, NumVal);
-    SetCtrlVal(chartPanel, indexId, PowIndex);
-}
-
 } // namespace
 
 int DisplayChart(int, int, int event, void*, int, int)
@@ -66,8 +59,8 @@ int CursorUpdate(int, int, int event, void*, int, int)
         i >= kSweepPoints) {
         return 0;
     }
-    ShowScaled(f[i], kChartCursorFreq, kChartCursorFreqIndex);
-    ShowScaled(XLc[i], kChartCursorXL, kChartCursorXLIndex);
-    ShowScaled(XCc[i], kChartCursorXC, kChartCursorXCIndex);
+    ShowScaled(chartPanel, f[i], kChartCursorFreq, kChartCursorFreqIndex);
+    ShowScaled(chartPanel, XLc[i], kChartCursorXL, kChartCursorXLIndex);
+    ShowScaled(chartPanel, XCc[i], kChartCursorXC, kChartCursorXCIndex);
     return 0;
 }
