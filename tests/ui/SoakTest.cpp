@@ -37,6 +37,8 @@ TEST_F(Soak, TenThousandCyclesKeepMemoryAndTracesSteady)
         QTest::keyClick(Calc(kCalcInductance), Qt::Key_Return);
         QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
         QTest::keyClick(graph, cycle % 2 ? Qt::Key_Right : Qt::Key_Left);
+        // Between a user's actions the event loop runs, and tidies Qt's queue.
+        QCoreApplication::processEvents();
         if (cycle == kWarmUp) {
             afterWarmUp = ResidentBytes();
         }

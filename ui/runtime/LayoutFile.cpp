@@ -389,11 +389,20 @@ LayoutResult ParseLayout(const QByteArray& bytes, const QString& fileName,
     }
 }
 
-LayoutResult ReadLayoutFile(const QString& path, const CallbackKnown& callbackKnown)
+LayoutBytes ReadLayoutBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {std::nullopt, QStringLiteral("%1: cannot read: %2").arg(path, file.errorString())};
     }
-    return ParseLayout(file.readAll(), path, callbackKnown);
+    return {file.readAll(), {}};
+}
+
+LayoutResult ReadLayoutFile(const QString& path, const CallbackKnown& callbackKnown)
+{
+    const LayoutBytes read = ReadLayoutBytes(path);
+    if (!read.bytes) {
+        return {std::nullopt, read.error};
+    }
+    return ParseLayout(*read.bytes, path, callbackKnown);
 }

@@ -22,4 +22,13 @@ using CallbackKnown = std::function<bool(const QString& name)>;
 LayoutResult ParseLayout(const QByteArray& bytes, const QString& fileName,
                          const CallbackKnown& callbackKnown);
 
+// The file's bytes, or the error line saying why it cannot be read.
+struct LayoutBytes
+{
+    std::optional<QByteArray> bytes;
+    QString error;
+};
+
+LayoutBytes ReadLayoutBytes(const QString& path);
+
 LayoutResult ReadLayoutFile(const QString& path, const CallbackKnown& callbackKnown);

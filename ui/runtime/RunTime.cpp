@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 
 #include "Control.h"
 #include "GraphControl.h"
@@ -31,6 +33,14 @@ struct RunTimeState
     int nextPanel = 1;
     PopupObserver popupObserver;
     QString heldStartupMessage;
+    // The last layout read: both panels come from one file, which is parsed once.
+    struct CachedLayout
+    {
+        QString path;
+        QByteArray bytes;
+        LayoutDesc layout;
+    };
+    std::optional<CachedLayout> lastLayout;
 };
 
 // Never destroyed: once main has returned, Qt's own globals are already being
@@ -119,6 +129,8 @@ void RegisterCallbacks(std::span<const CallbackEntry> table)
     for (const auto& entry : table) {
         State().callbacks[QString::fromUtf8(entry.name)] = entry.function;
     }
+    // A layout checked against the old table may name callbacks no longer known.
+    State().lastLayout.reset();
 }
 
 int InitRunTime(int, char** argv, int)
@@ -147,8 +159,12 @@ int InitRunTime(int, char** argv, int)
     QApplication::setQuitOnLastWindowClosed(false);
     // Lets the desktop match the windows to the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ondel.Ondel"));
-    QApplication::setWindowIcon(QIcon::fromTheme(
-        QStringLiteral("org.ondel.Ondel"), QIcon(QStringLiteral(":/icons/org.ondel.Ondel.png"))));
+    // The built-in icon is decoded only where no icon theme holds the installed one.
+    const QString icon = QStringLiteral("org.ondel.Ondel");
+    QApplication::setWindowIcon(
+        QIcon::hasThemeIcon(icon)
+            ? QIcon::fromTheme(icon)
+            : QIcon(QPixmap(QStringLiteral(":/icons/org.ondel.Ondel.png"), "PNG")));
     return 1;
 }
 
@@ -167,13 +183,24 @@ int LoadPanel(int parent, const char* fileName, int resource)
                              QDir::cleanPath(appDir.filePath(QStringLiteral("../share/ondel")))));
         return kFailure;
     }
-    const LayoutResult result = ReadLayoutFile(
-        path, [&state](const QString& callback) { return state.callbacks.contains(callback); });
-    if (!result.layout) {
-        ReportError(result.error);
+    LayoutBytes read = ReadLayoutBytes(path);
+    if (!read.bytes) {
+        ReportError(read.error);
         return kFailure;
     }
-    const PanelDesc* desc = result.layout->panel(resource);
+    if (!state.lastLayout || state.lastLayout->path != path ||
+        state.lastLayout->bytes != *read.bytes) {
+        LayoutResult result = ParseLayout(*read.bytes, path, [&state](const QString& callback) {
+            return state.callbacks.contains(callback);
+        });
+        if (!result.layout) {
+            ReportError(result.error);
+            return kFailure;
+        }
+        state.lastLayout =
+            RunTimeState::CachedLayout{path, std::move(*read.bytes), std::move(*result.layout)};
+    }
+    const PanelDesc* desc = state.lastLayout->layout.panel(resource);
     if (!desc) {
         ReportError(QStringLiteral("%1: has no panel %2").arg(path).arg(resource));
         return kFailure;
@@ -277,10 +304,9 @@ int ProcessDrawEvents()
         return kFailure;
     }
     // Only the repaints already asked for, after the layouts they depend on, so
-    // no callback runs meanwhile. A full processEvents would also deliver the
-    // graph's deferred update between the chart's deleting and replotting its
-    // traces: the axes were fitted to the empty graph and back again, which
-    // laid the whole chart out twice more on every chart request.
+    // no callback runs meanwhile. A full processEvents would also run the
+    // graph's deferred update while the chart has deleted its traces and not yet
+    // replotted them, and undoing that empty state costs more than the plot.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     return 0;

@@ -1,0 +1,58 @@
+// The least a Qt Widgets program does to start as the program does: an
+// application, one small window with one widget, and a chart view created
+// hidden beside it so that Qt Charts is loaded and set up too. It exits at the
+// window's first paint, as the start-up probe does. Built with
+// FLOOR_SHOWS_CHART, the chart view shows the program's sweep and the run ends
+// once both windows have been painted.
+
+#include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "FirstPaintExit.h"
+
+#ifdef FLOOR_SHOWS_CHART
+#include "Calculations.h"
+#include "FloorChart.h"
+#include "ProgramState.h"
+
+// The sweep is filled for the chart view; nothing else is drawn from it.
+void PaintPlot() {}
+#else
+#include <QChartView>
+#endif
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Floor"));
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel(QStringLiteral("Resonant frequency 5.03293 kHz"), &window));
+
+#ifdef FLOOR_SHOWS_CHART
+    // The layout file's example circuit: 1 Ω, 1 mH, 1 µF at 1 kHz.
+    RVal = LVal = CVal = FVal = 1;
+    RMult = 1;
+    LMult = 0.001;
+    CMult = 1e-6;
+    FMult = 1000;
+    CalculateCircuit();
+    CalculateChart();
+    // In a window of its own, as the program's graph is: a chart view paints
+    // only its viewport, so the window's paint is the one to wait for.
+    QWidget chartWindow;
+    auto* chartLayout = new QVBoxLayout(&chartWindow);
+    auto* chart = new FloorChart;
+    chartLayout->addWidget(chart);
+    chart->setData(f, XLc, XCc, kSweepPoints);
+    FirstPaintExit exitAfterPaint{&window, &chartWindow};
+    window.show();
+    chartWindow.show();
+#else
+    QChartView chart;
+    FirstPaintExit exitAfterPaint{&window};
+    window.show();
+#endif
+    return app.exec();
+}

@@ -1,0 +1,43 @@
+// Runs main's steps and exits at the calculator window's first paint, so that
+// the whole process's run time is the program's start-up. Built a second time
+// with ONDEL_PROBE_OPENS_CHART, it opens the chart as the Chart button does and
+// waits for that window's first paint as well.
+
+#include "Callbacks.h"
+#include "FirstPaintExit.h"
+#include "PanelIds.h"
+#include "ProgramState.h"
+#include "RunTimeTesting.h"
+
+#ifdef ONDEL_PROBE_OPENS_CHART
+namespace {
+constexpr int kChartButton = 24;
+}
+#endif
+
+int main(int, char* argv[])
+{
+    RegisterCallbacks(ProgramCallbacks());
+    if (InitRunTime(0, argv, 0) == 0) {
+        return -1;
+    }
+    if ((calcPanel = LoadPanel(0, "Ondel.uir", kCalcPanelResource)) < 0) {
+        return -1;
+    }
+    if ((chartPanel = LoadPanel(0, "Ondel.uir", kChartPanelResource)) < 0) {
+        return -1;
+    }
+#ifdef ONDEL_PROBE_OPENS_CHART
+    FirstPaintExit exitAfterPaint{PanelWindow(calcPanel), PanelWindow(chartPanel)};
+#else
+    FirstPaintExit exitAfterPaint{PanelWindow(calcPanel)};
+#endif
+    DisplayPanel(calcPanel);
+    CalculateVals();
+#ifdef ONDEL_PROBE_OPENS_CHART
+    DisplayChart(calcPanel, kChartButton, kEventCommit, nullptr, 0, 0);
+#endif
+    RunUserInterface();
+    DiscardPanel(calcPanel);
+    return 0;
+}
