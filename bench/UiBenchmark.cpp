@@ -158,15 +158,10 @@ QLineEdit* MirrorReadout(QWidget& programReadout, QWidget& window)
     return r;
 }
 
-// Enter in the inductance input: the default command recalculates and the
-// eleven read-outs are set. Alternate values so that the results change.
-void BM_Calculate(benchmark::State& state)
+// Times Enter in the input until the watched read-outs are painted, typing one
+// of two values before each press, untimed, so that every press changes them.
+void TimeEnter(benchmark::State& state, QWidget* input, PaintWatch& watch)
 {
-    QWidget* input = CalcWidget(kCalcInductance);
-    PaintWatch watch;
-    for (int id : kCalcReadouts) {
-        watch.watch(CalcWidget(id));
-    }
     const char* values[] = {"2.2", "1"};
     int turn = 0;
     for (auto _ : state) {
@@ -182,6 +177,18 @@ void BM_Calculate(benchmark::State& state)
         }
     }
     watch.report(state);
+}
+
+// Enter in the inductance input: the default command recalculates and the
+// eleven read-outs are set. Alternate values so that the results change.
+void BM_Calculate(benchmark::State& state)
+{
+    QWidget* input = CalcWidget(kCalcInductance);
+    PaintWatch watch;
+    for (int id : kCalcReadouts) {
+        watch.watch(CalcWidget(id));
+    }
+    TimeEnter(state, input, watch);
 }
 BENCHMARK(BM_Calculate)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
@@ -207,21 +214,7 @@ void BM_CalculateFloor(benchmark::State& state)
         }
     });
     ShowWindow(window, PanelWindow(calcPanel)->size());
-    const char* values[] = {"2.2", "1"};
-    int turn = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Retype(input, values[turn]);
-        turn ^= 1;
-        PaintWatch::settle();
-        state.ResumeTiming();
-        QTest::keyClick(input, Qt::Key_Return);
-        if (!watch.flush()) {
-            state.SkipWithError("the read-outs were not painted");
-            break;
-        }
-    }
-    watch.report(state);
+    TimeEnter(state, input, watch);
 }
 BENCHMARK(BM_CalculateFloor)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
