@@ -1,10 +1,16 @@
 #include "Caption.h"
 
-Caption::Caption(const ControlDesc& desc, QWidget* parent) : QLabel(desc.label, parent)
+Caption::Caption(const ControlDesc& desc, const TextKind& kind, QWidget* parent)
+    : QLabel(desc.label, parent)
 {
-    if (desc.heading) {
+    if (kind.heading) {
         QFont bold = font();
         bold.setBold(true);
         setFont(bold);
     }
+}
+
+Control* TextKind::makeWidget(const ControlDesc& desc, QWidget* parent) const
+{
+    return new Caption(desc, *this, parent);
 }

@@ -4,12 +4,13 @@
 
 #include "Control.h"
 #include "LayoutDescription.h"
+#include "controls/TextKind.h"
 
 // Static text; when it labels another control, its mnemonic moves the focus there.
 class Caption : public QLabel, public Control
 {
   public:
-    Caption(const ControlDesc& desc, QWidget* parent);
+    Caption(const ControlDesc& desc, const TextKind& kind, QWidget* parent);
 
     QWidget* widget() override { return this; }
 };

@@ -44,8 +44,9 @@ class ColourIndicator::Lamp : public QWidget
     QString glyph_;
 };
 
-ColourIndicator::ColourIndicator(const ControlDesc& desc, QWidget* parent)
-    : QWidget(parent), states_(desc.states), colour_(desc.colour)
+ColourIndicator::ColourIndicator(const ControlDesc&, const ColourIndicatorKind& kind,
+                                 QWidget* parent)
+    : QWidget(parent), states_(kind.states), colour_(kind.colour)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -73,7 +74,7 @@ QString ColourIndicator::statusText() const
 
 void ColourIndicator::apply()
 {
-    const IndicatorState* state = nullptr;
+    const ColourIndicatorKind::State* state = nullptr;
     for (const auto& s : states_) {
         if (s.colour == colour_) {
             state = &s;
@@ -82,4 +83,9 @@ void ColourIndicator::apply()
     lamp_->set(QColor::fromRgb(static_cast<QRgb>(colour_)), state ? state->glyph : QString());
     text_->setText(state ? state->text : QString());
     setAccessibleDescription(state ? state->description : QString());
+}
+
+Control* ColourIndicatorKind::makeWidget(const ControlDesc& desc, QWidget* parent) const
+{
+    return new ColourIndicator(desc, *this, parent);
 }

@@ -6,6 +6,7 @@
 
 #include "Control.h"
 #include "LayoutDescription.h"
+#include "controls/ColourIndicatorKind.h"
 
 class QLabel;
 
@@ -15,7 +16,7 @@ class QLabel;
 class ColourIndicator : public QWidget, public Control
 {
   public:
-    ColourIndicator(const ControlDesc& desc, QWidget* parent);
+    ColourIndicator(const ControlDesc& desc, const ColourIndicatorKind& kind, QWidget* parent);
 
     QWidget* widget() override { return this; }
     bool setAttribute(int attribute, int value) override;
@@ -28,7 +29,7 @@ class ColourIndicator : public QWidget, public Control
 
     void apply();
 
-    std::vector<IndicatorState> states_;
+    std::vector<ColourIndicatorKind::State> states_;
     int colour_;
     Lamp* lamp_;
     QLabel* text_;

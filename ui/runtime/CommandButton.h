@@ -4,12 +4,13 @@
 
 #include "Control.h"
 #include "LayoutDescription.h"
+#include "controls/CommandButtonKind.h"
 
 // A push button that reports commit; its label's '&' marks the mnemonic.
 class CommandButton : public QPushButton, public Control
 {
   public:
-    CommandButton(const ControlDesc& desc, QWidget* parent);
+    CommandButton(const ControlDesc& desc, const CommandButtonKind& kind, QWidget* parent);
 
     QWidget* widget() override { return this; }
 };

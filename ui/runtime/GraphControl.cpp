@@ -110,7 +110,8 @@ QLegendMarker* legendMarker(QChart& chart, QLineSeries* series)
 
 } // namespace
 
-GraphControl::GraphControl(const ControlDesc& desc, QWidget* parent) : QChartView(parent)
+GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent)
+    : QChartView(parent)
 {
     setAccessibleName(desc.label);
     setFocusPolicy(Qt::StrongFocus);
@@ -127,8 +128,8 @@ GraphControl::GraphControl(const ControlDesc& desc, QWidget* parent) : QChartVie
 
     xAxis_ = new QLogValueAxis(chart);
     yAxis_ = new QLogValueAxis(chart);
-    xAxis_->setTitleText(desc.xTitle);
-    yAxis_->setTitleText(desc.yTitle);
+    xAxis_->setTitleText(kind.xTitle);
+    yAxis_->setTitleText(kind.yTitle);
     for (QLogValueAxis* axis : {xAxis_, yAxis_}) {
         axis->setLabelFormat(QStringLiteral("%g"));
         // Minor grid lines take most of a repaint; minor ticks on the axis show the scale as well.
@@ -619,4 +620,9 @@ bool GraphControl::anythingDrawable() const
 {
     return std::any_of(traces_.begin(), traces_.end(),
                        [](const Trace& t) { return t.drawablePoints > 0; });
+}
+
+Control* GraphKind::makeWidget(const ControlDesc& desc, QWidget* parent) const
+{
+    return new GraphControl(desc, *this, parent);
 }

@@ -8,6 +8,7 @@
 
 #include "Control.h"
 #include "LayoutDescription.h"
+#include "controls/GraphKind.h"
 
 class QGraphicsEllipseItem;
 class QGraphicsLineItem;
@@ -23,7 +24,7 @@ class QLogValueAxis;
 class GraphControl : public QChartView, public Control
 {
   public:
-    GraphControl(const ControlDesc& desc, QWidget* parent);
+    GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent);
 
     QWidget* widget() override { return this; }
 

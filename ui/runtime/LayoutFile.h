@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include <QByteArray>
 #include <QString>
 
 #include "LayoutDescription.h"
+#include "LayoutSchema.h"
 
 // Reads a layout file into a validated description, without creating any widget.
 // Errors are one line naming the file, the place and the fault.
@@ -16,8 +16,6 @@ struct LayoutResult
     std::optional<LayoutDesc> layout;
     QString error;
 };
-
-using CallbackKnown = std::function<bool(const QString& name)>;
 
 LayoutResult ParseLayout(const QByteArray& bytes, const QString& fileName,
                          const CallbackKnown& callbackKnown);
@@ -30,5 +28,3 @@ struct LayoutBytes
 };
 
 LayoutBytes ReadLayoutBytes(const QString& path);
-
-LayoutResult ReadLayoutFile(const QString& path, const CallbackKnown& callbackKnown);

@@ -4,13 +4,15 @@
 
 #include "Events.h"
 
-MultiplierSelector::MultiplierSelector(const ControlDesc& desc, QWidget* parent) : QComboBox(parent)
+MultiplierSelector::MultiplierSelector(const ControlDesc&, const MultiplierSelectorKind& kind,
+                                       QWidget* parent)
+    : QComboBox(parent)
 {
-    for (const auto& factor : desc.factors) {
+    for (const auto& factor : kind.factors) {
         addItem(factor.label);
         factors_.push_back(factor.value);
     }
-    setCurrentIndex(desc.selected);
+    setCurrentIndex(kind.selected);
     connect(this, &QComboBox::activated, this, [this](int) { report(kEventValueChanged); });
 }
 
@@ -31,4 +33,9 @@ bool MultiplierSelector::setValue(double v)
     }
     setCurrentIndex(static_cast<int>(it - factors_.begin()));
     return true;
+}
+
+Control* MultiplierSelectorKind::makeWidget(const ControlDesc& desc, QWidget* parent) const
+{
+    return new MultiplierSelector(desc, *this, parent);
 }

@@ -8,9 +8,9 @@
 #include "Events.h"
 #include "NumberText.h"
 
-NumberInput::NumberInput(const ControlDesc& desc, QWidget* parent)
-    : QLineEdit(parent), value_(desc.value), committed_(desc.value), minimum_(desc.minimum),
-      maximum_(desc.maximum)
+NumberInput::NumberInput(const ControlDesc&, const NumberInputKind& kind, QWidget* parent)
+    : QLineEdit(parent), value_(kind.value), committed_(kind.value), minimum_(kind.minimum),
+      maximum_(kind.maximum)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     warning_ =
@@ -80,4 +80,9 @@ void NumberInput::showProblem(const QString& problem)
     pal.setColor(QPalette::Text,
                  problem.isEmpty() ? QPalette().color(QPalette::Text) : QColor(0xC0, 0, 0));
     setPalette(pal);
+}
+
+Control* NumberInputKind::makeWidget(const ControlDesc& desc, QWidget* parent) const
+{
+    return new NumberInput(desc, *this, parent);
 }

@@ -4,6 +4,7 @@
 
 #include "Control.h"
 #include "LayoutDescription.h"
+#include "controls/NumberInputKind.h"
 
 // A typed number. Every edit reports a value change; only text that parses and
 // lies in range becomes the value, and when editing ends on invalid text the
@@ -11,7 +12,7 @@
 class NumberInput : public QLineEdit, public Control
 {
   public:
-    NumberInput(const ControlDesc& desc, QWidget* parent);
+    NumberInput(const ControlDesc& desc, const NumberInputKind& kind, QWidget* parent);
 
     QWidget* widget() override { return this; }
     bool value(double& out) const override;

@@ -4,39 +4,11 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 
-#include "Caption.h"
-#include "ColourIndicator.h"
-#include "CommandButton.h"
-#include "GraphControl.h"
-#include "MultiplierSelector.h"
-#include "NumberInput.h"
-#include "Readout.h"
+#include <QLabel>
+#include <QPushButton>
 
-namespace {
-
-Control* CreateControl(const ControlDesc& desc, QWidget* parent)
-{
-    switch (desc.kind) {
-    case ControlKind::NumberInput:
-        return new NumberInput(desc, parent);
-    case ControlKind::MultiplierSelector:
-        return new MultiplierSelector(desc, parent);
-    case ControlKind::NumericReadout:
-    case ControlKind::IndexReadout:
-        return new Readout(desc, parent);
-    case ControlKind::ColourIndicator:
-        return new ColourIndicator(desc, parent);
-    case ControlKind::CommandButton:
-        return new CommandButton(desc, parent);
-    case ControlKind::Text:
-        return new Caption(desc, parent);
-    case ControlKind::Graph:
-        return new GraphControl(desc, parent);
-    }
-    return nullptr;
-}
-
-} // namespace
+#include "Control.h"
+#include "Events.h"
 
 Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup) : handle_(handle)
 {
@@ -50,8 +22,10 @@ Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup) : 
         addControl(c, lookup);
     }
     for (const auto& c : desc.controls) {
-        if (c.buddy) {
-            static_cast<Caption*>(controls_.at(c.id))->setBuddy(controls_.at(*c.buddy)->widget());
+        const TextKind* text = c.as<TextKind>();
+        if (text && text->buddy) {
+            static_cast<QLabel*>(controls_.at(c.id)->widget())
+                ->setBuddy(controls_.at(*text->buddy)->widget());
         }
     }
     // A column the layout leaves empty between others separates two groups.
@@ -68,7 +42,8 @@ Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup) : 
 
 void Panel::addControl(const ControlDesc& desc, const CallbackLookup& lookup)
 {
-    Control* control = CreateControl(desc, this);
+    Control* control =
+        std::visit([&](const auto& kind) { return kind.makeWidget(desc, this); }, desc.fields);
     QWidget* w = control->widget();
     w->setObjectName(QStringLiteral("control%1").arg(desc.id));
     w->setAccessibleName(QString(desc.label).remove(u'&'));
@@ -76,7 +51,8 @@ void Panel::addControl(const ControlDesc& desc, const CallbackLookup& lookup)
     if (desc.hidden) {
         w->hide();
     }
-    if (desc.kind == ControlKind::CommandButton && desc.isDefault) {
+    const CommandButtonKind* command = desc.as<CommandButtonKind>();
+    if (command && command->isDefault) {
         defaultButton_ = static_cast<QPushButton*>(w);
     }
 

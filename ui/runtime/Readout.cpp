@@ -2,20 +2,28 @@
 
 #include "NumberText.h"
 
-Readout::Readout(const ControlDesc& desc, QWidget* parent) : QLineEdit(parent), value_(desc.value)
+Readout::Readout(const ControlDesc&, const NumericReadoutKind& kind, QWidget* parent)
+    : Readout(
+          kind.value, [digits = kind.digits](double v) { return FormatNumber(v, digits); },
+          QString(kind.digits + 6, u'8'), parent)
 {
-    if (desc.kind == ControlKind::IndexReadout) {
-        format_ = [unit = desc.unit](double v) { return FormatPowerIndex(v, unit); };
-        setFrame(false);
-        setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    } else {
-        format_ = [digits = desc.digits](double v) { return FormatNumber(v, digits); };
-        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+Readout::Readout(const ControlDesc&, const IndexReadoutKind& kind, QWidget* parent)
+    : Readout(
+          kind.value, [unit = kind.unit](double v) { return FormatPowerIndex(v, unit); },
+          QStringLiteral("×10⁻³⁰⁰ ") + kind.unit, parent)
+{
+    setFrame(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+Readout::Readout(double value, std::function<QString(double)> format, const QString& widest,
+                 QWidget* parent)
+    : QLineEdit(parent), format_(std::move(format)), value_(value)
+{
     // Wide enough for the longest text it shows, so no digit is ever cut off.
-    const QString widest = desc.kind == ControlKind::IndexReadout
-                               ? QStringLiteral("×10⁻³⁰⁰ ") + desc.unit
-                               : QString(desc.digits + 6, u'8');
     setMinimumWidth(fontMetrics().horizontalAdvance(widest) + 2 * fontMetrics().averageCharWidth());
     setReadOnly(true);
     // A read-out takes the window's background so it is not mistaken for an input.
@@ -37,4 +45,14 @@ bool Readout::setValue(double v)
     setText(format_(v));
     setCursorPosition(0);
     return true;
+}
+
+Control* NumericReadoutKind::makeWidget(const ControlDesc& desc, QWidget* parent) const
+{
+    return new Readout(desc, *this, parent);
+}
+
+Control* IndexReadoutKind::makeWidget(const ControlDesc& desc, QWidget* parent) const
+{
+    return new Readout(desc, *this, parent);
 }

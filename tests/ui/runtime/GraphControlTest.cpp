@@ -78,7 +78,7 @@ struct ContextMenuSpy : QObject
 class GraphControlTest : public ::testing::Test
 {
   protected:
-    GraphControlTest() : graph_(description(), nullptr)
+    GraphControlTest() : graph_(description(), axes(), nullptr)
     {
         graph_.setEventSink([this](int event) { events_.push_back(event); });
         graph_.resize(800, 600);
@@ -89,11 +89,17 @@ class GraphControlTest : public ::testing::Test
     static ControlDesc description()
     {
         ControlDesc desc;
-        desc.kind = ControlKind::Graph;
         desc.label = QStringLiteral("Reactance against frequency");
-        desc.xTitle = QStringLiteral("Frequency (Hz)");
-        desc.yTitle = QStringLiteral("Reactance (ohm)");
+        desc.fields = axes();
         return desc;
+    }
+
+    static GraphKind axes()
+    {
+        GraphKind graph;
+        graph.xTitle = QStringLiteral("Frequency (Hz)");
+        graph.yTitle = QStringLiteral("Reactance (ohm)");
+        return graph;
     }
 
     // Plots the sweep's two reactances the way the program does.

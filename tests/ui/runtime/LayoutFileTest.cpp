@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LayoutFile.h"
+#include "ReadLayoutFile.h"
 
 namespace {
 
@@ -42,19 +43,22 @@ TEST(LayoutFile, ProgramLayoutHoldsBothPanelsWithTheirInitialValues)
     };
     for (const Input in : {Input{5, 14, 1, "Ω"}, Input{3, 9, 0.001, "mH"}, Input{4, 11, 1e-6, "µF"},
                            Input{2, 7, 1000, "kHz"}}) {
-        EXPECT_EQ(control(calc, in.number).value, 1.0);
-        const ControlDesc& sel = control(calc, in.selector);
-        ASSERT_EQ(sel.factors.size(), 4u);
-        EXPECT_EQ(sel.factors[sel.selected].value, in.factor);
-        EXPECT_EQ(sel.factors[sel.selected].label, QString::fromUtf8(in.label));
+        const auto* number = control(calc, in.number).as<NumberInputKind>();
+        ASSERT_TRUE(number);
+        EXPECT_EQ(number->value, 1.0);
+        const auto* sel = control(calc, in.selector).as<MultiplierSelectorKind>();
+        ASSERT_TRUE(sel);
+        ASSERT_EQ(sel->factors.size(), 4u);
+        EXPECT_EQ(sel->factors[sel->selected].value, in.factor);
+        EXPECT_EQ(sel->factors[sel->selected].label, QString::fromUtf8(in.label));
         EXPECT_EQ(control(calc, in.number).callback, "Change");
     }
     for (int id : {2, 3, 4, 6, 7, 10, 11}) {
         EXPECT_TRUE(control(chart, id).hidden) << id;
     }
-    EXPECT_EQ(control(chart, 5).kind, ControlKind::Graph);
+    EXPECT_TRUE(control(chart, 5).as<GraphKind>());
     EXPECT_EQ(control(chart, 5).callback, "CursorUpdate");
-    EXPECT_EQ(control(calc, 22).kind, ControlKind::ColourIndicator);
+    EXPECT_TRUE(control(calc, 22).as<ColourIndicatorKind>());
 }
 
 TEST(LayoutFile, BadLayoutsFailWithOneLineNamingFilePlaceAndFault)

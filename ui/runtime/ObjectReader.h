@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <set>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+// Thrown while a layout file is read, to leave from any depth with the fault;
+// the reader's public functions turn it into the error line.
+struct Fault
+{
+    QString where;
+    QString what;
+};
+
+// A name from the file as it appears in the one-line error: quoted, with control
+// characters escaped so a key holding a newline cannot break the line, and cut
+// short when long.
+QString Quoted(const QString& s);
+
+// Reads one JSON object strictly: each value must have the type and range asked
+// for, and every key must be one the reader asked for, so a misspelt key is
+// reported instead of silently falling back to a default. Faults name the place
+// the reader was given.
+class ObjectReader
+{
+  public:
+    ObjectReader(const QJsonObject& object, QString where);
+
+    [[noreturn]] void fail(const QString& what) const;
+    void rejectUnknownKeys() const;
+
+    bool has(const QString& key);
+    QJsonValue required(const QString& key);
+    int integer(const QString& key, std::optional<int> fallback, int lowest, int highest);
+    double number(const QString& key, double fallback);
+    QString string(const QString& key, std::optional<QString> fallback);
+    bool boolean(const QString& key);
+    QJsonArray array(const QString& key);
+    int colour(const QString& key);
+
+    const QString& where() const { return where_; }
+    void setWhere(QString where) { where_ = std::move(where); }
+
+  private:
+    QJsonObject object_;
+    QString where_;
+    std::set<QString> used_;
+};
+
+// The reader of a value that must be an object.
+ObjectReader ReaderAt(const QJsonValue& value, const QString& where);

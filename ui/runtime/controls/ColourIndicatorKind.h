@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+class Control;
+class ObjectReader;
+class QWidget;
+struct ControlDesc;
+
+// A lamp whose colour carries a status.
+struct ColourIndicatorKind
+{
+    static constexpr const char* name = "indicator";
+    // The keys this kind reads, its list entries' included, beyond those of every control.
+    static constexpr const char* keys[] = {"colour", "states", "glyph", "text", "description"};
+
+    // One state of the lamp: the colour that selects it, and what it says
+    // besides the colour, so status is never told by colour alone.
+    struct State
+    {
+        int colour = 0; // 0xRRGGBB
+        QString glyph;  // drawn inside the lamp
+        QString text;   // shown beside it
+        QString description;
+    };
+
+    std::vector<State> states;
+    int colour = 0; // the colour at first
+
+    void read(ObjectReader& r);
+    Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;
+};

@@ -1,0 +1,8 @@
+#include "CommandButtonKind.h"
+
+#include "ObjectReader.h"
+
+void CommandButtonKind::read(ObjectReader& r)
+{
+    isDefault = r.boolean(QStringLiteral("default"));
+}

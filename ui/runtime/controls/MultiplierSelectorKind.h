@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+class Control;
+class ObjectReader;
+class QWidget;
+struct ControlDesc;
+
+// A choice of labelled factors.
+struct MultiplierSelectorKind
+{
+    static constexpr const char* name = "multiplier";
+    // The keys this kind reads, its list entries' included, beyond those of every control.
+    static constexpr const char* keys[] = {"factors", "selected", "label", "value"};
+
+    struct Factor
+    {
+        QString label;
+        double value = 1.0;
+    };
+
+    std::vector<Factor> factors;
+    int selected = 0; // the factor chosen at first
+
+    void read(ObjectReader& r);
+    Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;
+};

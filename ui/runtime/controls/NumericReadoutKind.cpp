@@ -1,0 +1,9 @@
+#include "NumericReadoutKind.h"
+
+#include "ObjectReader.h"
+
+void NumericReadoutKind::read(ObjectReader& r)
+{
+    value = r.number(QStringLiteral("value"), 0.0);
+    digits = r.integer(QStringLiteral("digits"), 6, 1, 17);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+class Control;
+class ObjectReader;
+class QWidget;
+struct ControlDesc;
+
+// A number shown read-only.
+struct NumericReadoutKind
+{
+    static constexpr const char* name = "readout";
+    // The keys this kind reads, its list entries' included, beyond those of every control.
+    static constexpr const char* keys[] = {"value", "digits"};
+
+    double value = 0.0;
+    int digits = 6; // significant digits the number is shown with
+
+    void read(ObjectReader& r);
+    Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;
+};
