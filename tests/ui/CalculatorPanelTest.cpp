@@ -7,6 +7,7 @@
 
 #include "Callbacks.h"
 #include "ColourIndicator.h"
+#include "ColourIndicatorInspector.h"
 #include "NumberInput.h"
 #include "PanelIds.h"
 #include "ProgramFixture.h"
@@ -62,7 +63,8 @@ TEST_F(CalculatorPanel, StartsWithTheExampleResultsAndAGreenLamp)
     ExpectShown(Example());
     EXPECT_EQ(FRes, 5032.925461578977);
     EXPECT_EQ(Lamp(), kGreen);
-    EXPECT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->statusText(), "Results up to date");
+    EXPECT_EQ(ColourIndicatorInspector(CalcAs<ColourIndicator>(kCalcStatus)).statusText(),
+              "Results up to date");
     EXPECT_EQ(Calc(kCalcStatus)->accessibleDescription(), "Results are up to date");
 }
 
@@ -73,7 +75,8 @@ TEST_F(CalculatorPanel, EditingAnyInputTurnsTheLampRedAndLeavesTheResults)
         ASSERT_EQ(Lamp(), kGreen);
         Retype(Calc(id), "2");
         EXPECT_EQ(Lamp(), kRed) << "input " << id;
-        EXPECT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->statusText(), "Inputs changed");
+        EXPECT_EQ(ColourIndicatorInspector(CalcAs<ColourIndicator>(kCalcStatus)).statusText(),
+                  "Inputs changed");
         EXPECT_EQ(Calc(kCalcStatus)->accessibleDescription(), "Inputs changed: press Calculate");
         ExpectShown(Example());
         Retype(Calc(id), "1");

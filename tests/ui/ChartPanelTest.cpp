@@ -6,6 +6,7 @@
 
 #include "Calculations.h"
 #include "GraphControl.h"
+#include "GraphInspector.h"
 #include "PanelIds.h"
 #include "ProgramFixture.h"
 #include "ProgramState.h"
@@ -80,15 +81,15 @@ TEST_F(ChartPanel, FirstChartCommandShowsTwoLabelledTracesAndNoReadouts)
     ASSERT_FALSE(PanelWindow(chartPanel)->isVisible());
     PressChart();
     ASSERT_TRUE(PanelWindow(chartPanel)->isVisible());
-    EXPECT_EQ(Graph()->traceCount(), 2);
+    EXPECT_EQ(GraphInspector(Graph()).traceCount(), 2);
     EXPECT_NE(pHand1, 0);
     EXPECT_NE(pHand2, 0);
     EXPECT_NE(pHand1, pHand2);
-    EXPECT_EQ(Graph()->traceLabel(pHand1), "Inductive");
-    EXPECT_EQ(Graph()->traceLabel(pHand2), "Capacitive");
-    EXPECT_EQ(Graph()->traceY(pHand1), Array(XLc));
-    EXPECT_EQ(Graph()->traceY(pHand2), Array(XCc));
-    EXPECT_TRUE(Graph()->note().isEmpty());
+    EXPECT_EQ(GraphInspector(Graph()).traceLabel(pHand1), "Inductive");
+    EXPECT_EQ(GraphInspector(Graph()).traceLabel(pHand2), "Capacitive");
+    EXPECT_EQ(GraphInspector(Graph()).traceY(pHand1), Array(XLc));
+    EXPECT_EQ(GraphInspector(Graph()).traceY(pHand2), Array(XCc));
+    EXPECT_TRUE(GraphInspector(Graph()).note().isEmpty());
     EXPECT_FALSE(ReadoutsShown());
 
     // Red inductive trace first, then blue capacitive, both drawn.
@@ -109,19 +110,20 @@ TEST_F(ChartPanel, EachChartCommandReplacesBothTraces)
     const auto firstXL = Array(XLc);
 
     PressChart();
-    EXPECT_EQ(Graph()->traceCount(), 2);
+    EXPECT_EQ(GraphInspector(Graph()).traceCount(), 2);
     EXPECT_NE(pHand1, firstL);
-    EXPECT_TRUE(Graph()->traceY(firstL).empty()) << "the old trace is gone";
-    EXPECT_EQ(Graph()->traceY(pHand1), firstXL) << "no new calculation: the same data";
+    EXPECT_TRUE(GraphInspector(Graph()).traceY(firstL).empty()) << "the old trace is gone";
+    EXPECT_EQ(GraphInspector(Graph()).traceY(pHand1), firstXL)
+        << "no new calculation: the same data";
 
     Enter(kCalcInductance, "2");
     PressChart();
-    EXPECT_EQ(Graph()->traceCount(), 2);
-    EXPECT_TRUE(Graph()->traceY(firstC).empty());
-    EXPECT_EQ(Graph()->traceY(pHand1), Array(XLc));
-    EXPECT_EQ(Graph()->traceY(pHand2), Array(XCc));
-    EXPECT_NE(Graph()->traceY(pHand1), firstXL);
-    EXPECT_EQ(Graph()->traceLabel(pHand2), "Capacitive");
+    EXPECT_EQ(GraphInspector(Graph()).traceCount(), 2);
+    EXPECT_TRUE(GraphInspector(Graph()).traceY(firstC).empty());
+    EXPECT_EQ(GraphInspector(Graph()).traceY(pHand1), Array(XLc));
+    EXPECT_EQ(GraphInspector(Graph()).traceY(pHand2), Array(XCc));
+    EXPECT_NE(GraphInspector(Graph()).traceY(pHand1), firstXL);
+    EXPECT_EQ(GraphInspector(Graph()).traceLabel(pHand2), "Capacitive");
 }
 
 TEST_F(ChartPanel, KeyboardMovesTheCursorAndFillsTheReadouts)
@@ -134,7 +136,7 @@ TEST_F(ChartPanel, KeyboardMovesTheCursorAndFillsTheReadouts)
 
     QTest::keyClick(g, Qt::Key_Right);
     EXPECT_TRUE(ReadoutsShown());
-    EXPECT_EQ(g->cursorPosition(), 851);
+    EXPECT_EQ(GraphInspector(g).cursorPosition(), 851);
     ExpectReadoutsAt(851);
     // The point nearest resonance: 5.03500… kHz, 31.6358… Ω and 31.6097… Ω.
     EXPECT_EQ(ChartText(kChartCursorFreq), "5.03501");
@@ -152,14 +154,14 @@ TEST_F(ChartPanel, KeyboardMovesTheCursorAndFillsTheReadouts)
                          Move{Qt::Key_Right, 999}, Move{Qt::Key_PageDown, 949},
                          Move{Qt::Key_Home, 0}, Move{Qt::Key_Left, 0}}) {
         QTest::keyClick(g, m.key);
-        EXPECT_EQ(g->cursorPosition(), m.expected) << "after key " << m.key;
+        EXPECT_EQ(GraphInspector(g).cursorPosition(), m.expected) << "after key " << m.key;
         ExpectReadoutsAt(m.expected);
     }
 
     // The read-outs stay visible and the cursor keeps its place across chart commands.
     PressChart();
     EXPECT_TRUE(ReadoutsShown());
-    EXPECT_EQ(g->cursorPosition(), 0);
+    EXPECT_EQ(GraphInspector(g).cursorPosition(), 0);
 }
 
 TEST_F(ChartPanel, MouseMovesTheCursorToThePointUnderIt)
@@ -175,8 +177,8 @@ TEST_F(ChartPanel, MouseMovesTheCursorToThePointUnderIt)
         QTest::mousePress(g->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, at);
         // A pixel spans about two sweep points.
-        EXPECT_NEAR(g->cursorPosition(), target, 2);
-        ExpectReadoutsAt(g->cursorPosition());
+        EXPECT_NEAR(GraphInspector(g).cursorPosition(), target, 2);
+        ExpectReadoutsAt(GraphInspector(g).cursorPosition());
     }
     EXPECT_TRUE(ReadoutsShown());
 }
@@ -196,13 +198,13 @@ TEST_F(ChartPanel, DegenerateCircuitsChartWithoutCrashing)
         PressChart();
         SCOPED_TRACE(c.text);
         EXPECT_TRUE(PanelWindow(chartPanel)->isVisible());
-        EXPECT_EQ(Graph()->traceCount(), 2);
+        EXPECT_EQ(GraphInspector(Graph()).traceCount(), 2);
         // Every frequency is undrawable here, so nothing reaches the chart.
-        EXPECT_FALSE(Graph()->note().isEmpty());
+        EXPECT_FALSE(GraphInspector(Graph()).note().isEmpty());
         Graph()->setFocus();
         QTest::keyClick(Graph(), Qt::Key_Left);
         EXPECT_TRUE(ReadoutsShown());
-        ExpectReadoutsAt(Graph()->cursorPosition());
+        ExpectReadoutsAt(GraphInspector(Graph()).cursorPosition());
         EXPECT_FALSE(ChartText(kChartCursorFreq).isEmpty());
     }
     // Both negative: an ordinary sweep, but negative reactances have no place
@@ -211,7 +213,7 @@ TEST_F(ChartPanel, DegenerateCircuitsChartWithoutCrashing)
     PressChart();
     EXPECT_EQ(f[0], 100.0);
     EXPECT_LT(XLc[0], 0.0);
-    EXPECT_FALSE(Graph()->note().isEmpty());
+    EXPECT_FALSE(GraphInspector(Graph()).note().isEmpty());
 }
 
 TEST_F(ChartPanel, ClosingTheChartHidesItAndTheCommandBringsItBack)
@@ -221,7 +223,7 @@ TEST_F(ChartPanel, ClosingTheChartHidesItAndTheCommandBringsItBack)
     EXPECT_FALSE(PanelWindow(chartPanel)->isVisible());
     QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
     EXPECT_TRUE(PanelWindow(chartPanel)->isVisible());
-    EXPECT_EQ(Graph()->traceCount(), 2);
+    EXPECT_EQ(GraphInspector(Graph()).traceCount(), 2);
 }
 
 } // namespace

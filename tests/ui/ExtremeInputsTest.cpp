@@ -5,6 +5,7 @@
 
 #include "ColourIndicator.h"
 #include "GraphControl.h"
+#include "GraphInspector.h"
 #include "PanelIds.h"
 #include "ProgramFixture.h"
 #include "ProgramState.h"
@@ -73,11 +74,11 @@ TEST_F(ExtremeInputs, EveryReadoutStaysReadableAndTheChartOpens)
         QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
         auto* graph = ChartAs<GraphControl>(kChartGraph);
         EXPECT_TRUE(PanelWindow(chartPanel)->isVisible());
-        EXPECT_EQ(graph->traceCount(), 2);
+        EXPECT_EQ(GraphInspector(graph).traceCount(), 2);
         graph->setFocus();
-        const int before = graph->cursorPosition();
+        const int before = GraphInspector(graph).cursorPosition();
         QTest::keyClick(graph, before > 0 ? Qt::Key_Left : Qt::Key_Right);
-        EXPECT_NE(graph->cursorPosition(), before);
+        EXPECT_NE(GraphInspector(graph).cursorPosition(), before);
         for (int id : {kChartCursorFreq, kChartCursorFreqIndex, kChartCursorXL, kChartCursorXLIndex,
                        kChartCursorXC, kChartCursorXCIndex}) {
             EXPECT_TRUE(Readable(ChartText(id))) << "chart control " << id;

@@ -71,17 +71,23 @@ TEST(ProgramBinary, NoDisplayEndsWithMinusOneAndOneLine)
 {
     struct Case
     {
+        const char* platform;
         const char* display;
         const char* says;
     };
-    // Unset, and set to a server that does not exist.
-    for (const Case c :
-         {Case{nullptr, "no display"}, Case{":97", "cannot start the user interface"}}) {
+    // Unset, set to a server that does not exist, and X11 named with no server.
+    for (const Case c : {Case{nullptr, nullptr, "no display (DISPLAY is not set)"},
+                         Case{nullptr, ":97", "cannot start the user interface"},
+                         Case{"xcb", nullptr, "no display (DISPLAY is not set)"},
+                         Case{"wayland", nullptr, "no display (WAYLAND_DISPLAY is not set)"}}) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("QT_QPA_PLATFORM");
         env.remove("WAYLAND_DISPLAY");
         env.remove("DISPLAY");
+        if (c.platform) {
+            env.insert("QT_QPA_PLATFORM", c.platform);
+        }
         if (c.display) {
             env.insert("DISPLAY", c.display);
         }
@@ -90,7 +96,7 @@ TEST(ProgramBinary, NoDisplayEndsWithMinusOneAndOneLine)
         ASSERT_TRUE(p.waitForFinished(20000));
         const QString err = QString::fromUtf8(p.readAllStandardError());
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "crashed: " << err.toStdString();
-        EXPECT_EQ(p.exitCode(), 255);
+        EXPECT_EQ(p.exitCode(), 255) << c.says;
         EXPECT_EQ(err.count(u'\n'), 1) << err.toStdString();
         EXPECT_TRUE(err.contains(QString::fromUtf8(c.says))) << err.toStdString();
     }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "GraphControl.h"
+#include "GraphInspector.h"
 #include "PanelIds.h"
 #include "ProgramFixture.h"
 #include "ProgramState.h"
@@ -48,8 +49,8 @@ TEST_F(Soak, TenThousandCyclesKeepMemoryAndTracesSteady)
                 kWarmUp, afterWarmUp / 1048576.0, kCycles, atEnd / 1048576.0,
                 (atEnd - afterWarmUp) / 1048576.0);
     EXPECT_LT(atEnd - afterWarmUp, 2L * 1024 * 1024);
-    EXPECT_EQ(graph->traceCount(), 2);
-    EXPECT_EQ(graph->traceY(pHand1), std::vector<double>(XLc, XLc + kSweepPoints));
+    EXPECT_EQ(GraphInspector(graph).traceCount(), 2);
+    EXPECT_EQ(GraphInspector(graph).traceY(pHand1), std::vector<double>(XLc, XLc + kSweepPoints));
 }
 
 } // namespace

@@ -67,11 +67,6 @@ bool ColourIndicator::setAttribute(int attribute, int value)
     return true;
 }
 
-QString ColourIndicator::statusText() const
-{
-    return text_->text();
-}
-
 void ColourIndicator::apply()
 {
     const ColourIndicatorKind::State* state = nullptr;

@@ -22,9 +22,10 @@ class ColourIndicator : public QWidget, public Control
     bool setAttribute(int attribute, int value) override;
 
     int colour() const { return colour_; }
-    QString statusText() const;
 
   private:
+    friend class ColourIndicatorInspector; // what tests read of the text beside the lamp
+
     class Lamp;
 
     void apply();

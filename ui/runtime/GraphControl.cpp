@@ -223,40 +223,12 @@ bool GraphControl::setCursorPosition(int index)
     return true;
 }
 
-QString GraphControl::traceLabel(int handle) const
-{
-    const auto it = std::find_if(traces_.begin(), traces_.end(), hasHandle(handle));
-    return it == traces_.end() ? QString() : it->label;
-}
-
-std::vector<double> GraphControl::traceY(int handle) const
-{
-    const auto it = std::find_if(traces_.begin(), traces_.end(), hasHandle(handle));
-    return it == traces_.end() ? std::vector<double>() : it->y;
-}
-
 int GraphControl::cursorPosition() const
 {
     if (traces_.empty() || cursor_ < 0) {
         return cursor_;
     }
     return std::min(cursor_, static_cast<int>(traces_.front().x.size()) - 1);
-}
-
-bool GraphControl::cursorLineShown() const
-{
-    return cursorLine_->isVisible();
-}
-
-int GraphControl::cursorMarkersShown() const
-{
-    return static_cast<int>(std::count_if(cursorMarkers_.begin(), cursorMarkers_.end(),
-                                          [](const auto* m) { return m->isVisible(); }));
-}
-
-QString GraphControl::note() const
-{
-    return note_->isVisible() ? note_->text() : QString();
 }
 
 bool GraphControl::event(QEvent* event)

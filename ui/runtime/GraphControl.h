@@ -50,16 +50,6 @@ class GraphControl : public QChartView, public Control
         return {24 * line, 14 * line};
     }
 
-    int traceCount() const { return static_cast<int>(traces_.size()); }
-    QString traceLabel(int handle) const;
-    std::vector<double> traceY(int handle) const;
-    // The point the cursor is at, or -1 before anything was plotted.
-    int cursorPosition() const;
-    bool cursorLineShown() const;
-    int cursorMarkersShown() const;
-    // The note shown instead of lines, empty when there is none.
-    QString note() const;
-
   protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -71,6 +61,8 @@ class GraphControl : public QChartView, public Control
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    friend class GraphInspector; // what tests read of the traces and the cursor
+
     struct Trace
     {
         int handle = 0;
@@ -110,6 +102,8 @@ class GraphControl : public QChartView, public Control
     void updateNote();
     void updateDescription();
     bool anythingDrawable() const;
+    // The point the cursor is at, or -1 before anything was plotted.
+    int cursorPosition() const;
 
     QLogValueAxis* xAxis_ = nullptr;
     QLogValueAxis* yAxis_ = nullptr;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include <QWidget>
 
+#include "CallbackTypes.h"
 #include "LayoutDescription.h"
-#include "RunTime.h"
 
 class Control;
 class QGridLayout;

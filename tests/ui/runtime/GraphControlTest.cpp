@@ -18,6 +18,7 @@
 
 #include "Events.h"
 #include "GraphControl.h"
+#include "GraphInspector.h"
 
 namespace {
 
@@ -207,30 +208,30 @@ TEST_F(GraphControlTest, HandlesAreNonZeroUniqueAndDeleteRemovesExactlyOne)
 
     EXPECT_TRUE(graph_.deletePlot(h[1]));
     settle();
-    EXPECT_EQ(graph_.traceCount(), 2);
-    EXPECT_EQ(graph_.traceY(h[0]), s.xl);
-    EXPECT_EQ(graph_.traceY(h[2]), s.xl);
-    EXPECT_TRUE(graph_.traceY(h[1]).empty());
+    EXPECT_EQ(GraphInspector(&graph_).traceCount(), 2);
+    EXPECT_EQ(GraphInspector(&graph_).traceY(h[0]), s.xl);
+    EXPECT_EQ(GraphInspector(&graph_).traceY(h[2]), s.xl);
+    EXPECT_TRUE(GraphInspector(&graph_).traceY(h[1]).empty());
     EXPECT_EQ(drawnRuns().size(), 2u);
 
     EXPECT_FALSE(graph_.deletePlot(h[1]));
     EXPECT_FALSE(graph_.deletePlot(0));
     EXPECT_FALSE(graph_.setPlotLabel(h[1], QStringLiteral("gone")));
-    EXPECT_EQ(graph_.traceCount(), 2);
+    EXPECT_EQ(GraphInspector(&graph_).traceCount(), 2);
 
     const int again = graph_.plot(s.f.data(), s.xc.data(), kPoints, 0);
     EXPECT_EQ(handles.count(again), 0u) << "a deleted handle was reused";
 
     EXPECT_EQ(graph_.plot(nullptr, s.xl.data(), kPoints, 0), 0);
     EXPECT_EQ(graph_.plot(s.f.data(), s.xl.data(), 0, 0), 0);
-    EXPECT_EQ(graph_.traceCount(), 3);
+    EXPECT_EQ(GraphInspector(&graph_).traceCount(), 3);
 }
 
 TEST_F(GraphControlTest, LabelsReachTheLegendOncePerTraceAcrossReplots)
 {
     const Sweep s = exampleSweep();
     auto [xl, xc] = plotSweep(s);
-    EXPECT_EQ(graph_.traceLabel(xl), QStringLiteral("XL"));
+    EXPECT_EQ(GraphInspector(&graph_).traceLabel(xl), QStringLiteral("XL"));
     EXPECT_EQ(legendLabels(), QStringList({"XL", "XC"}));
 
     for (int request = 0; request < 5; ++request) {
@@ -303,23 +304,23 @@ TEST_F(GraphControlTest, MousePressAndDragSnapTheCursorToTheNearestPoint)
     for (int i : {0, 123, 851, 999}) {
         QTest::mousePress(viewport, Qt::LeftButton, {}, viewportPointAtX(s.f[i]));
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, viewportPointAtX(s.f[i]));
-        EXPECT_EQ(graph_.cursorPosition(), i);
+        EXPECT_EQ(GraphInspector(&graph_).cursorPosition(), i);
     }
     EXPECT_EQ(commits(), 4);
 
     QTest::mousePress(viewport, Qt::LeftButton, {}, viewportPointAtX(s.f[100]));
     QTest::mouseMove(viewport, viewportPointAtX(s.f[700]));
-    EXPECT_EQ(graph_.cursorPosition(), 700);
+    EXPECT_EQ(GraphInspector(&graph_).cursorPosition(), 700);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, viewportPointAtX(s.f[700]));
     EXPECT_EQ(commits(), 6);
 
     QTest::mouseMove(viewport, viewportPointAtX(s.f[300]));
-    EXPECT_EQ(graph_.cursorPosition(), 700) << "moving without a button pressed";
+    EXPECT_EQ(GraphInspector(&graph_).cursorPosition(), 700) << "moving without a button pressed";
     const QRectF area = graph_.chart()->plotArea();
     QTest::mousePress(viewport, Qt::LeftButton, {},
                       graph_.mapFromScene(graph_.chart()->mapToScene(area.topLeft())) +
                           QPoint(20, -10));
-    EXPECT_EQ(graph_.cursorPosition(), 700) << "a press above the plot area";
+    EXPECT_EQ(GraphInspector(&graph_).cursorPosition(), 700) << "a press above the plot area";
     EXPECT_EQ(commits(), 6);
 }
 
@@ -329,7 +330,7 @@ TEST_F(GraphControlTest, RightClickLeavesRangesAndCursorAloneAndReachesThePanel)
     const QLogValueAxis* x = axis(Qt::Horizontal);
     const QLogValueAxis* y = axis(Qt::Vertical);
     const double ranges[] = {x->min(), x->max(), y->min(), y->max()};
-    const int cursor = graph_.cursorPosition();
+    const int cursor = GraphInspector(&graph_).cursorPosition();
     ContextMenuSpy panel;
     graph_.installEventFilter(&panel);
 
@@ -347,7 +348,7 @@ TEST_F(GraphControlTest, RightClickLeavesRangesAndCursorAloneAndReachesThePanel)
     EXPECT_EQ(x->max(), ranges[1]);
     EXPECT_EQ(y->min(), ranges[2]);
     EXPECT_EQ(y->max(), ranges[3]);
-    EXPECT_EQ(graph_.cursorPosition(), cursor);
+    EXPECT_EQ(GraphInspector(&graph_).cursorPosition(), cursor);
     EXPECT_EQ(commits(), 0);
     EXPECT_EQ(panel.seen, 1) << "the panel watches the graph widget for context menu events";
 }
@@ -369,15 +370,15 @@ TEST_F(GraphControlTest, CursorStartsInTheMiddleAndKeepsItsIndexAcrossReplots)
     graph_.deletePlot(xc);
     settle();
     EXPECT_FALSE(graph_.cursorIndex(1, handle, index));
-    EXPECT_FALSE(graph_.cursorLineShown());
-    EXPECT_EQ(graph_.cursorMarkersShown(), 0);
+    EXPECT_FALSE(GraphInspector(&graph_).cursorLineShown());
+    EXPECT_EQ(GraphInspector(&graph_).cursorMarkersShown(), 0);
 
     std::tie(xl, xc) = plotSweep(s);
     ASSERT_TRUE(graph_.cursorIndex(1, handle, index));
     EXPECT_EQ(handle, xl);
     EXPECT_EQ(index, 851);
-    EXPECT_TRUE(graph_.cursorLineShown());
-    EXPECT_EQ(graph_.cursorMarkersShown(), 2);
+    EXPECT_TRUE(GraphInspector(&graph_).cursorLineShown());
+    EXPECT_EQ(GraphInspector(&graph_).cursorMarkersShown(), 2);
     EXPECT_EQ(commits(), 0) << "only the user's moves are reported";
 }
 
@@ -393,15 +394,15 @@ TEST_F(GraphControlTest, SkippedPointsDoNotShiftTheCursorIndex)
     int handle = 0, index = -1;
     ASSERT_TRUE(graph_.cursorIndex(1, handle, index));
     EXPECT_EQ(index, 20);
-    EXPECT_TRUE(graph_.cursorLineShown());
+    EXPECT_TRUE(GraphInspector(&graph_).cursorLineShown());
 
     // The undrawable first points can still be read out, without a line to show.
     QTest::keyClick(&graph_, Qt::Key_Home);
-    EXPECT_EQ(graph_.cursorPosition(), 0);
-    EXPECT_FALSE(graph_.cursorLineShown());
-    EXPECT_EQ(graph_.cursorMarkersShown(), 0);
+    EXPECT_EQ(GraphInspector(&graph_).cursorPosition(), 0);
+    EXPECT_FALSE(GraphInspector(&graph_).cursorLineShown());
+    EXPECT_EQ(GraphInspector(&graph_).cursorMarkersShown(), 0);
     QTest::keyClick(&graph_, Qt::Key_Right);
-    EXPECT_EQ(graph_.cursorPosition(), 1);
+    EXPECT_EQ(GraphInspector(&graph_).cursorPosition(), 1);
     EXPECT_EQ(commits(), 3);
 }
 
@@ -444,17 +445,17 @@ TEST_P(GraphDegenerateData, DrawsOnlyFinitePositivePointsAndKeepsTheCursor)
     }
     EXPECT_EQ(points, c.drawnPoints);
     EXPECT_EQ(static_cast<int>(runs.size()), c.runs);
-    EXPECT_EQ(graph_.cursorMarkersShown(), c.markersAtCursor);
-    EXPECT_EQ(graph_.traceY(xc).size(), std::size_t(kPoints))
+    EXPECT_EQ(GraphInspector(&graph_).cursorMarkersShown(), c.markersAtCursor);
+    EXPECT_EQ(GraphInspector(&graph_).traceY(xc).size(), std::size_t(kPoints))
         << "the caller's arrays are kept whole";
 
     if (c.drawnPoints == 0) {
-        EXPECT_FALSE(graph_.note().isEmpty());
+        EXPECT_FALSE(GraphInspector(&graph_).note().isEmpty());
         EXPECT_EQ(axis(Qt::Horizontal)->min(), 1);
         EXPECT_EQ(axis(Qt::Horizontal)->max(), 10);
-        EXPECT_FALSE(graph_.cursorLineShown());
+        EXPECT_FALSE(GraphInspector(&graph_).cursorLineShown());
     } else {
-        EXPECT_TRUE(graph_.note().isEmpty());
+        EXPECT_TRUE(GraphInspector(&graph_).note().isEmpty());
     }
     int handle = 0, index = -1;
     ASSERT_TRUE(graph_.cursorIndex(1, handle, index));
@@ -462,7 +463,7 @@ TEST_P(GraphDegenerateData, DrawsOnlyFinitePositivePointsAndKeepsTheCursor)
     EXPECT_EQ(index, 500);
 
     QTest::keyClick(&graph_, Qt::Key_End);
-    EXPECT_EQ(graph_.cursorPosition(), kPoints - 1);
+    EXPECT_EQ(GraphInspector(&graph_).cursorPosition(), kPoints - 1);
     EXPECT_EQ(commits(), 1);
 }
 

@@ -1,22 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
 
+#include "CallbackTypes.h"
 #include "Events.h"
 
 // The operations the program takes from its user-interface run-time. Handles
 // and identifiers are 32-bit integers, control values doubles; a negative
 // result is a failure.
-
-using CtrlCallback = int (*)(int panel, int control, int event, void* callbackData, int eventData1,
-                             int eventData2);
-
-struct CallbackEntry
-{
-    const char* name;
-    CtrlCallback function;
-};
 
 // The callbacks a layout file may name; a name not in the table fails the load.
 void RegisterCallbacks(std::span<const CallbackEntry> table);

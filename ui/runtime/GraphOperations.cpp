@@ -1,0 +1,51 @@
+#include "GraphControl.h"
+#include "RunTime.h"
+#include "RunTimeState.h"
+
+int PlotXY(int panel, int control, const double* x, const double* y, int count, int xType,
+           int yType, int, int, int, int, int colour)
+{
+    GraphControl* g = FindGraph(panel, control);
+    if (!g || !x || !y || count < 0 || xType != kDataDouble || yType != kDataDouble) {
+        return kFailure;
+    }
+    return g->plot(x, y, count, colour);
+}
+
+int DeleteGraphPlot(int panel, int control, int plot, int)
+{
+    GraphControl* g = FindGraph(panel, control);
+    return g && g->deletePlot(plot) ? 0 : kFailure;
+}
+
+int ProcessDrawEvents()
+{
+    if (!State().app) {
+        return kFailure;
+    }
+    // Only the repaints already asked for, after the layouts they depend on, so
+    // no callback runs meanwhile. A full processEvents would also run the
+    // graph's deferred update while the chart has deleted its traces and not yet
+    // replotted them, and undoing that empty state costs more than the plot.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    return 0;
+}
+
+int SetPlotAttribute(int panel, int control, int plot, int attribute, const char* value)
+{
+    GraphControl* g = FindGraph(panel, control);
+    if (!g || attribute != kAttrTraceLabel || !value) {
+        return kFailure;
+    }
+    return g->setPlotLabel(plot, QString::fromUtf8(value)) ? 0 : kFailure;
+}
+
+int GetGraphCursorIndex(int panel, int control, int cursor, int* plot, int* index)
+{
+    GraphControl* g = FindGraph(panel, control);
+    if (!g || !plot || !index) {
+        return kFailure;
+    }
+    return g->cursorIndex(cursor, *plot, *index) ? 0 : kFailure;
+}

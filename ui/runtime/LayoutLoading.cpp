@@ -1,0 +1,80 @@
+#include <QDir>
+#include <QFileInfo>
+
+#include "LayoutFile.h"
+#include "RunTime.h"
+#include "RunTimeState.h"
+
+namespace {
+
+// The bare layout name is looked up beside the program, then in the data
+// directory of an installed tree; a path is taken as it is.
+QString LocateLayout(const QString& name)
+{
+    if (name.contains(u'/')) {
+        return name;
+    }
+    const QDir appDir(QCoreApplication::applicationDirPath());
+    const QString candidates[] = {appDir.filePath(name),
+                                  appDir.filePath(QStringLiteral("../share/ondel/") + name)};
+    for (const QString& c : candidates) {
+        if (QFileInfo::exists(c)) {
+            return QDir::cleanPath(c);
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+void RegisterCallbacks(std::span<const CallbackEntry> table)
+{
+    for (const auto& entry : table) {
+        State().callbacks[QString::fromUtf8(entry.name)] = entry.function;
+    }
+    // A layout checked against the old table may name callbacks no longer known.
+    State().lastLayout.reset();
+}
+
+int LoadPanel(int parent, const char* fileName, int resource)
+{
+    RunTimeState& state = State();
+    if (!state.app || parent != 0 || !fileName) {
+        return kFailure;
+    }
+    const QString name = QString::fromUtf8(fileName);
+    const QString path = LocateLayout(name);
+    if (path.isEmpty()) {
+        const QDir appDir(QCoreApplication::applicationDirPath());
+        ReportError(QStringLiteral("%1: not found beside the program (%2) nor in %3")
+                        .arg(name, appDir.absolutePath(),
+                             QDir::cleanPath(appDir.filePath(QStringLiteral("../share/ondel")))));
+        return kFailure;
+    }
+    LayoutBytes read = ReadLayoutBytes(path);
+    if (!read.bytes) {
+        ReportError(read.error);
+        return kFailure;
+    }
+    if (!state.lastLayout || state.lastLayout->path != path ||
+        state.lastLayout->bytes != *read.bytes) {
+        LayoutResult result = ParseLayout(*read.bytes, path, [&state](const QString& callback) {
+            return state.callbacks.contains(callback);
+        });
+        if (!result.layout) {
+            ReportError(result.error);
+            return kFailure;
+        }
+        state.lastLayout =
+            RunTimeState::CachedLayout{path, std::move(*read.bytes), std::move(*result.layout)};
+    }
+    const PanelDesc* desc = state.lastLayout->layout.panel(resource);
+    if (!desc) {
+        ReportError(QStringLiteral("%1: has no panel %2").arg(path).arg(resource));
+        return kFailure;
+    }
+    const int handle = state.nextPanel++;
+    state.panels[handle] = std::make_unique<Panel>(
+        *desc, handle, [&state](const QString& callback) { return state.callbacks.at(callback); });
+    return handle;
+}

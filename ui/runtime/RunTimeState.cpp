@@ -1,0 +1,39 @@
+#include "RunTimeState.h"
+
+#include <cstdio>
+
+#include "Control.h"
+#include "GraphControl.h"
+
+// Never destroyed: once main has returned, Qt's own globals are already being
+// torn down and destroying the application then would crash, so the process
+// ends with the run-time still open and the system reclaims it.
+RunTimeState& State()
+{
+    static RunTimeState* const state = new RunTimeState;
+    return *state;
+}
+
+void ReportError(const QString& message)
+{
+    const QString program =
+        State().app ? QCoreApplication::applicationName() : QStringLiteral("ondel");
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(program), qUtf8Printable(message));
+}
+
+Panel* FindPanel(int panel)
+{
+    const auto it = State().panels.find(panel);
+    return it == State().panels.end() ? nullptr : it->second.get();
+}
+
+Control* FindControl(int panel, int control)
+{
+    Panel* p = FindPanel(panel);
+    return p ? p->control(control) : nullptr;
+}
+
+GraphControl* FindGraph(int panel, int control)
+{
+    return dynamic_cast<GraphControl*>(FindControl(panel, control));
+}

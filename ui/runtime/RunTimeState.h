@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QString>
+
+#include "CallbackTypes.h"
+#include "LayoutDescription.h"
+#include "Panel.h"
+
+class Control;
+class GraphControl;
+
+// The handle tables behind the run-time's functions: the application, the
+// registered callbacks and the loaded panels, kept by their handles.
+
+inline constexpr int kFailure = -1;
+
+struct RunTimeState
+{
+    int argc = 0;
+    std::unique_ptr<QApplication> app;
+    std::map<QString, CtrlCallback> callbacks;
+    std::map<int, std::unique_ptr<Panel>> panels;
+    int nextPanel = 1;
+    // While set, message popups go to it instead of a box.
+    std::function<void(const QString& title, const QString& message)> popupObserver;
+    QString heldStartupMessage;
+    // The last layout read: both panels come from one file, which is parsed once.
+    struct CachedLayout
+    {
+        QString path;
+        QByteArray bytes;
+        LayoutDesc layout;
+    };
+    std::optional<CachedLayout> lastLayout;
+};
+
+RunTimeState& State();
+
+// One line on standard error, after the program's name.
+void ReportError(const QString& message);
+
+Panel* FindPanel(int panel);
+Control* FindControl(int panel, int control);
+GraphControl* FindGraph(int panel, int control);

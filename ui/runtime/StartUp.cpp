@@ -1,0 +1,148 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QStringList>
+
+#include "RunTime.h"
+#include "RunTimeState.h"
+
+namespace {
+
+// The platform plugins that need a display server, and the variable that names it.
+QString DisplayVariable(const QString& platform)
+{
+    const QString name = platform.section(u':', 0, 0);
+    if (name == u"xcb") {
+        return QStringLiteral("DISPLAY");
+    }
+    if (name.startsWith(u"wayland")) {
+        return QStringLiteral("WAYLAND_DISPLAY");
+    }
+    return QString();
+}
+
+// Where the platform is X11 or Wayland and no server is named, Qt would print
+// a page of advice and abort; the missing display is said in one line instead.
+// Returns the variable that is not set, or nothing when the start may go ahead.
+QString MissingDisplay(char** argv)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    QString named;
+    for (char** a = argv + 1; *a; ++a) {
+        if ((qstrcmp(*a, "-platform") == 0 || qstrcmp(*a, "--platform") == 0) && a[1]) {
+            named = QString::fromLocal8Bit(a[1]);
+        }
+    }
+    if (named.isEmpty()) {
+        named = qEnvironmentVariable("QT_QPA_PLATFORM");
+    }
+    if (named.isEmpty()) {
+        // Qt's default here is X11 or Wayland, whichever server is present.
+        return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+                   ? QString()
+                   : QStringLiteral("DISPLAY");
+    }
+    // A list is tried in order, so it fails only when each of its platforms would.
+    QString missing;
+    for (const QString& platform : named.split(u';', Qt::SkipEmptyParts)) {
+        const QString variable = DisplayVariable(platform);
+        if (variable.isEmpty() || qEnvironmentVariableIsSet(qPrintable(variable))) {
+            return QString();
+        }
+        if (missing.isEmpty()) {
+            missing = variable;
+        }
+    }
+    return missing;
+#else
+    (void)argv;
+    return QString();
+#endif
+}
+
+// Qt ends the process with abort() when no platform plugin starts, which
+// leaves a core and a screenful of advice. While the application is created,
+// its messages are held back; a fatal one becomes a single line and the
+// process ends with the status a failed start-up has.
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    QString& held = State().heldStartupMessage;
+    if (held.isEmpty()) {
+        held = message.section(u'\n', 0, 0);
+    }
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "ondel: cannot start the user interface: %s\n", qUtf8Printable(held));
+        std::fflush(stderr);
+        // 255 is how the exit status -1 of a failed start-up reads.
+        std::_Exit(255);
+    }
+}
+
+} // namespace
+
+int InitRunTime(int, char** argv, int)
+{
+    RunTimeState& state = State();
+    if (state.app) {
+        return 1;
+    }
+    if (!argv || !argv[0]) {
+        ReportError(QStringLiteral("cannot start the user interface: no program name"));
+        return 0;
+    }
+    const QString missing = MissingDisplay(argv);
+    if (!missing.isEmpty()) {
+        ReportError(QStringLiteral("cannot start the user interface: no display (%1 is not set)")
+                        .arg(missing));
+        return 0;
+    }
+    while (argv[state.argc]) {
+        ++state.argc;
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
+    state.app = std::make_unique<QApplication>(state.argc, argv);
+    qInstallMessageHandler(previous);
+    state.heldStartupMessage.clear();
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Lets the desktop match the windows to the installed launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.ondel.Ondel"));
+    // The built-in icon is decoded only where no icon theme holds the installed one.
+    const QString icon = QStringLiteral("org.ondel.Ondel");
+    QApplication::setWindowIcon(
+        QIcon::hasThemeIcon(icon)
+            ? QIcon::fromTheme(icon)
+            : QIcon(QPixmap(QStringLiteral(":/icons/org.ondel.Ondel.png"), "PNG")));
+    return 1;
+}
+
+int RunUserInterface()
+{
+    if (!State().app) {
+        return kFailure;
+    }
+    return QApplication::exec();
+}
+
+int QuitUserInterface(int code)
+{
+    QCoreApplication::exit(code);
+    return 0;
+}
+
+int MessagePopup(const char* title, const char* message)
+{
+    const QString t = QString::fromUtf8(title), m = QString::fromUtf8(message);
+    if (State().popupObserver) {
+        State().popupObserver(t, m);
+        return 0;
+    }
+    if (!State().app) {
+        return kFailure;
+    }
+    QMessageBox box(QMessageBox::Information, t, m, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+    return 0;
+}

@@ -1,0 +1,18 @@
+#include "RunTimeTesting.h"
+
+#include "RunTimeState.h"
+
+QWidget* PanelWindow(int panel)
+{
+    return FindPanel(panel);
+}
+
+Control* PanelControl(int panel, int control)
+{
+    return FindControl(panel, control);
+}
+
+void SetPopupObserver(PopupObserver observer)
+{
+    State().popupObserver = std::move(observer);
+}
