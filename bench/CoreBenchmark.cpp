@@ -3,21 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include "Calculations.h"
+#include "ExampleCircuit.h"
 #include "ProgramState.h"
 
 // The benchmark times the sweep alone, so the plot is a no-op here.
 void PaintPlot() {}
 
 namespace {
-
-void EnterExample()
-{
-    RVal = LVal = CVal = FVal = 1;
-    RMult = 1;
-    LMult = 0.001;
-    CMult = 1e-6;
-    FMult = 1000;
-}
 
 void BM_CalcPowIndex(benchmark::State& state)
 {
@@ -32,7 +24,7 @@ BENCHMARK(BM_CalcPowIndex);
 
 void BM_CalculateCircuit(benchmark::State& state)
 {
-    EnterExample();
+    EnterExampleCircuit();
     for (auto _ : state) {
         benchmark::DoNotOptimize(FVal);
         CalculateCircuit();
@@ -43,7 +35,7 @@ BENCHMARK(BM_CalculateCircuit);
 
 void BM_CalculateChart(benchmark::State& state)
 {
-    EnterExample();
+    EnterExampleCircuit();
     CalculateCircuit();
     for (auto _ : state) {
         CalculateChart();

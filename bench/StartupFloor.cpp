@@ -13,6 +13,7 @@
 
 #ifdef FLOOR_SHOWS_CHART
 #include "Calculations.h"
+#include "ExampleCircuit.h"
 #include "FloorChart.h"
 #include "ProgramState.h"
 
@@ -31,12 +32,8 @@ int main(int argc, char* argv[])
     layout->addWidget(new QLabel(QStringLiteral("Resonant frequency 5.03293 kHz"), &window));
 
 #ifdef FLOOR_SHOWS_CHART
-    // The layout file's example circuit: 1 Ω, 1 mH, 1 µF at 1 kHz.
-    RVal = LVal = CVal = FVal = 1;
-    RMult = 1;
-    LMult = 0.001;
-    CMult = 1e-6;
-    FMult = 1000;
+    // The layout file's example circuit.
+    EnterExampleCircuit();
     CalculateCircuit();
     CalculateChart();
     // In a window of its own, as the program's graph is: a chart view paints

@@ -11,7 +11,6 @@
 
 #ifdef ONDEL_PROBE_OPENS_CHART
 namespace {
-constexpr int kChartButton = 24;
 }
 #endif
 

@@ -21,11 +21,11 @@
 #include "FloorChart.h"
 #include "PanelIds.h"
 #include "ProgramState.h"
+#include "Retype.h"
 #include "RunTimeTesting.h"
 
 namespace {
 
-constexpr int kChartButton = 24;
 constexpr QSize kChartWindowSize(800, 600);
 // Event rounds a flush may take before the benchmark reports a missing paint.
 constexpr int kMaxRounds = 100;
@@ -117,14 +117,6 @@ class PaintWatch : public QObject
     long rounds_ = 0;
 };
 
-// Replaces an input's text as a user would: select all, type.
-void Retype(QWidget* input, const char* text)
-{
-    input->setFocus();
-    QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(input, QString::fromUtf8(text));
-}
-
 void OpenChart()
 {
     QWidget* window = PanelWindow(chartPanel);
@@ -166,7 +158,7 @@ void TimeEnter(benchmark::State& state, QWidget* input, PaintWatch& watch)
     int turn = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Retype(input, values[turn]);
+        Retype(input, QString::fromUtf8(values[turn]));
         turn ^= 1;
         PaintWatch::settle();
         state.ResumeTiming();

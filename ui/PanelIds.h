@@ -26,6 +26,9 @@ inline constexpr int kCalcQ = 19;
 inline constexpr int kCalcXL = 20;
 inline constexpr int kCalcResonantFreq = 21;
 inline constexpr int kCalcStatus = 22;
+inline constexpr int kCalculateButton = 23;
+inline constexpr int kChartButton = 24;
+inline constexpr int kQuitButton = 25;
 
 // Chart panel.
 inline constexpr int kChartCursorFreq = 2;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Calculations.h"
+#include "ExampleCircuit.h"
 #include "PaintPlotRecorder.h"
 #include "ProgramState.h"
 
@@ -18,11 +19,7 @@ class ReactanceSweep : public ::testing::Test
 
     static void CalculateExample()
     {
-        RVal = LVal = CVal = FVal = 1;
-        RMult = 1;
-        LMult = 0.001;
-        CMult = 1e-6;
-        FMult = 1000;
+        EnterExampleCircuit();
         CalculateCircuit();
     }
 

@@ -4,28 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "Calculations.h"
+#include "ExampleCircuit.h"
 #include "ProgramState.h"
 
 namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-// 1 Ω, 1 mH, 1 µF, 1 kHz.
-void EnterExample()
-{
-    RVal = 1;
-    RMult = 1;
-    LVal = 1;
-    LMult = 0.001;
-    CVal = 1;
-    CMult = 1e-6;
-    FVal = 1;
-    FMult = 1000;
-}
-
 TEST(CalculateCircuit, ExampleMatchesPublishedDigits)
 {
-    EnterExample();
+    EnterExampleCircuit();
     CalculateCircuit();
 
     EXPECT_EQ(R, 1.0);
@@ -61,7 +49,7 @@ TEST(CalculateCircuit, SingleZeroInputGivesInfiniteAndZeroResults)
         {"R", &RVal, false, false, false, false, true, false, false},
     };
     for (const auto& c : cases) {
-        EnterExample();
+        EnterExampleCircuit();
         *c.value = 0.0;
         CalculateCircuit();
         SCOPED_TRACE(c.input);
@@ -80,18 +68,18 @@ TEST(CalculateCircuit, SingleZeroInputGivesInfiniteAndZeroResults)
 
 TEST(CalculateCircuit, DegenerateInputsGiveNotANumber)
 {
-    EnterExample();
+    EnterExampleCircuit();
     RVal = 0;
     FVal = 0;
     CalculateCircuit();
     EXPECT_TRUE(std::isnan(Q)) << "0 / 0";
 
-    EnterExample();
+    EnterExampleCircuit();
     CVal = -1;
     CalculateCircuit();
     EXPECT_TRUE(std::isnan(FRes)) << "square root of a negative 1/LC";
 
-    EnterExample();
+    EnterExampleCircuit();
     CVal = -1;
     LVal = -1;
     CalculateCircuit();
@@ -100,7 +88,7 @@ TEST(CalculateCircuit, DegenerateInputsGiveNotANumber)
 
 TEST(CalculateCircuit, AtResonanceTheReactancesMeet)
 {
-    EnterExample();
+    EnterExampleCircuit();
     CalculateCircuit();
     FVal = FRes;
     FMult = 1;
@@ -112,11 +100,11 @@ TEST(CalculateCircuit, AtResonanceTheReactancesMeet)
 
 TEST(CalculateCircuit, MultiplierAndNumberAreInterchangeable)
 {
-    EnterExample();
+    EnterExampleCircuit();
     CalculateCircuit();
     const double before[] = {XL, XC, FRes, LRes, CRes, Q};
 
-    EnterExample();
+    EnterExampleCircuit();
     LVal = 1000;
     LMult = 1e-6;
     FVal = 1;

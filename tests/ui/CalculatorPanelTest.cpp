@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kCalculateButton = 23;
-constexpr int kQuitButton = 25;
-
 struct Shown
 {
     int mantissaId, indexId;

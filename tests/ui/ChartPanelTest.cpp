@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kChartButton = 24;
 const int kCursorReadouts[] = {kChartCursorFreq,      kChartCursorXL,      kChartCursorXC,
                                kChartCursorFreqIndex, kChartCursorXLIndex, kChartCursorXCIndex,
                                kChartCursorCaption};

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kChartButton = 24;
-
 // What a person can read: a number, a unit, or one of the non-finite words.
 bool Readable(const QString& text)
 {

@@ -100,10 +100,3 @@ void ProgramFixture::RightClick(QWidget* w)
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
     QApplication::sendEvent(w, &event);
 }
-
-void ProgramFixture::Retype(QWidget* input, const QString& text)
-{
-    input->setFocus();
-    QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(input, text);
-}

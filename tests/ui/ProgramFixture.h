@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Control.h"
+#include "Retype.h"
 #include "RunTime.h"
 
 // Starts the program's panels as main does, without entering the event loop,
@@ -28,8 +29,6 @@ class ProgramFixture : public ::testing::Test
 
     // Right click (a context-menu event, as mouse and menu key deliver it).
     static void RightClick(QWidget* w);
-    // Replaces an input's text as a user would: select all, type.
-    static void Retype(QWidget* input, const QString& text);
 
     QStringList popups; // "title|message" of each message popup
 };

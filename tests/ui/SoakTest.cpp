@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kChartButton = 24;
-
 long ResidentBytes()
 {
     long pages = 0, resident = 0;
