@@ -130,6 +130,54 @@ TEST_F(CalculatorPanel, EnterOrCalculateFillsAllElevenReadouts)
     EXPECT_EQ(Lamp(), kGreen);
 }
 
+// A circuit typed over the example (its multipliers stay mΩ… as the layout
+// sets them: Ω, mH, µF, kHz) and what the read-outs must then show.
+struct Circuit
+{
+    const char* name;
+    const char *resistance, *inductance, *capacitance, *frequency;
+    const char *xl, *xlUnit, *xc, *xcUnit, *q;
+};
+
+void PrintTo(const Circuit& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CalculatorCircuits : public CalculatorPanel, public ::testing::WithParamInterface<Circuit>
+{
+};
+
+// Q is shown as it is, never split into a mantissa and a prefix; XL and XC
+// each have their own prefix, so a circuit whose reactances differ by a factor
+// of a thousand tells the two unit read-outs apart.
+TEST_P(CalculatorCircuits, ShowEachResultInItsOwnReadout)
+{
+    const Circuit& c = GetParam();
+    Retype(Calc(kCalcResistance), QString::fromUtf8(c.resistance));
+    Retype(Calc(kCalcInductance), QString::fromUtf8(c.inductance));
+    Retype(Calc(kCalcCapacitance), QString::fromUtf8(c.capacitance));
+    Retype(Calc(kCalcFrequency), QString::fromUtf8(c.frequency));
+    QTest::keyClick(Calc(kCalcFrequency), Qt::Key_Return);
+    ASSERT_EQ(Lamp(), kGreen);
+    EXPECT_EQ(CalcText(kCalcXL), QString::fromUtf8(c.xl));
+    EXPECT_EQ(CalcText(kCalcXLIndex), QString::fromUtf8(c.xlUnit));
+    EXPECT_EQ(CalcText(kCalcXC), QString::fromUtf8(c.xc));
+    EXPECT_EQ(CalcText(kCalcXCIndex), QString::fromUtf8(c.xcUnit));
+    EXPECT_EQ(CalcText(kCalcQ), QString::fromUtf8(c.q));
+    EXPECT_EQ(CalcValue(kCalcQ), Q);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readouts, CalculatorCircuits,
+    ::testing::Values(Circuit{"MilliohmGivesQInTheThousands", "0.001", "1", "1", "1", "6.28318",
+                              "Ω", "159.155", "Ω", "6283.18"},
+                      Circuit{"TenOhmsGivesQBelowOne", "10", "1", "1", "1", "6.28318", "Ω",
+                              "159.155", "Ω", "0.628318"},
+                      Circuit{"OneHenryPutsXLInKiloohms", "1", "1000", "1", "1", "6.28318", "kΩ",
+                              "159.155", "Ω", "6283.18"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CalculatorPanel, EnterOnTheChartOrQuitButtonPressesThatButton)
 {
     Calc(kQuitButton)->setFocus();

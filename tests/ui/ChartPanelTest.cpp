@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "Calculations.h"
+#include "ColourIndicator.h"
 #include "GraphControl.h"
 #include "GraphInspector.h"
 #include "PanelIds.h"
@@ -123,6 +124,39 @@ TEST_F(ChartPanel, EachChartCommandReplacesBothTraces)
     EXPECT_EQ(GraphInspector(Graph()).traceY(pHand2), Array(XCc));
     EXPECT_NE(GraphInspector(Graph()).traceY(pHand1), firstXL);
     EXPECT_EQ(GraphInspector(Graph()).traceLabel(pHand2), "Capacitive");
+}
+
+TEST_F(ChartPanel, ChartDrawsTheLastCalculationNotTheInputsBeingEdited)
+{
+    PressChart();
+    const auto calculatedXL = Array(XLc);
+    Retype(Calc(kCalcInductance), "2");
+    ASSERT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kRed);
+
+    PressChart();
+    EXPECT_EQ(GraphInspector(Graph()).traceY(pHand1), calculatedXL);
+    EXPECT_EQ(L, 0.001);
+    EXPECT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kRed);
+}
+
+TEST_F(ChartPanel, AChartWithNothingDrawableClearsTheLinesOfTheOneBefore)
+{
+    PressChart();
+    int pointsDrawn = 0;
+    for (QAbstractSeries* s : Graph()->chart()->series()) {
+        pointsDrawn += qobject_cast<QLineSeries*>(s)->count();
+    }
+    ASSERT_GT(pointsDrawn, 0);
+
+    Enter(kCalcInductance, "0");
+    PressChart();
+    ASSERT_FALSE(GraphInspector(Graph()).note().isEmpty());
+    for (QAbstractSeries* s : Graph()->chart()->series()) {
+        auto* line = qobject_cast<QLineSeries*>(s);
+        ASSERT_TRUE(line);
+        EXPECT_TRUE(line->count() == 0 || !line->isVisible())
+            << line->name().toStdString() << " still shows " << line->count() << " points";
+    }
 }
 
 TEST_F(ChartPanel, KeyboardMovesTheCursorAndFillsTheReadouts)

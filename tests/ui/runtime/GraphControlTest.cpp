@@ -257,6 +257,12 @@ struct KeyCase
     int from, to;
 };
 
+// Names the row in a failure instead of dumping its bytes.
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class GraphKeyboard : public GraphControlTest, public ::testing::WithParamInterface<KeyCase>
 {
 };
@@ -415,6 +421,11 @@ struct DegenerateCase
     int runs;
     int markersAtCursor; // the cursor is at point 500
 };
+
+void PrintTo(const DegenerateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class GraphDegenerateData : public GraphControlTest,
                             public ::testing::WithParamInterface<DegenerateCase>
