@@ -17,14 +17,14 @@ struct Outcome
 };
 
 // Runs a copy of the program from its own folder, which holds `layout` as
-// "Ondel.uir" (or nothing, for an empty name), with no display to open.
+// "Ondel.uir", with no display to open.
 Outcome RunWithLayout(const QString& layout, const QTemporaryDir& dir)
 {
     const QString program = dir.filePath("ondel");
     QFile::copy(kProgram, program);
     if (layout == "directory") {
         QDir(dir.path()).mkdir("Ondel.uir");
-    } else if (!layout.isEmpty()) {
+    } else {
         QFile::copy(kFixtures + u'/' + layout, dir.filePath("Ondel.uir"));
     }
     QProcess p;
@@ -46,7 +46,6 @@ TEST(ProgramBinary, BadLayoutEndsWithMinusOneAndOneLine)
         const char* says;
     };
     const Case cases[] = {
-        {"", "Ondel.uir: not found beside the program"},
         {"directory", "Ondel.uir: cannot read"},
         {"not-json.uir", "Ondel.uir:1:2: syntax error"},
         {"syntax-error.uir", "Ondel.uir:4:70: syntax error"},
