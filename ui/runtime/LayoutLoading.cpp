@@ -11,7 +11,8 @@ namespace {
 // directory of an installed tree; a path is taken as it is.
 QString LocateLayout(const QString& name)
 {
-    if (name.contains(u'/')) {
+    // Whatever the platform's separators, a name that is not a bare file name is a path.
+    if (QFileInfo(name).fileName() != name) {
         return name;
     }
     const QDir appDir(QCoreApplication::applicationDirPath());
