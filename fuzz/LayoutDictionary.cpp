@@ -19,6 +19,11 @@ int main()
         for (const char* key : Kind::keys) {
             names.insert(key);
         }
+        if constexpr (requires { Kind::entryKeys; }) {
+            for (const char* key : Kind::entryKeys) {
+                names.insert(key);
+            }
+        }
     });
     for (const char* punctuation : {"{", "}", "[", "]", ":", ","}) {
         std::printf("\"%s\"\n", punctuation);

@@ -1,3 +1,8 @@
+#include <string_view>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -147,6 +152,33 @@ TEST(LayoutFile, ChecksTypesRangesAndReferencesInline)
             EXPECT_TRUE(e.startsWith("t.uir: ")) << e.toStdString();
         }
     }
+}
+
+// The fuzzer's dictionary is built from each kind's list of keys, so the list
+// must name what the kind's reader reads: a listed key given a value of the
+// wrong type is refused for its type, never as a key the kind does not know.
+TEST(LayoutFile, EveryKeyAKindListsIsOneItsReaderReads)
+{
+    ControlKinds::forEach([]<class Kind>(std::type_identity<Kind>) {
+        for (const char* key : Kind::keys) {
+            QJsonObject control{
+                {"id", 1}, {"kind", Kind::name}, {"label", "x"}, {"row", 0}, {"column", 0}};
+            // A multiplier reads nothing else before its factors.
+            if (std::string_view(Kind::name) == "multiplier") {
+                control.insert("factors", QJsonArray{QJsonObject{{"label", "a"}, {"value", 1}}});
+            }
+            control.insert(QString::fromUtf8(key), QJsonObject{{"wrong", true}});
+            const QJsonObject panel{
+                {"resource", 2}, {"title", "T"}, {"controls", QJsonArray{control}}};
+            const QByteArray text =
+                QJsonDocument(QJsonObject{{"panels", QJsonArray{panel}}}).toJson();
+            const LayoutResult r = ParseLayout(text, "t.uir", KnownCallback);
+            SCOPED_TRACE(std::string(Kind::name) + " " + key);
+            ASSERT_FALSE(r.layout);
+            EXPECT_TRUE(r.error.contains(QStringLiteral("\"%1\" must be").arg(key)))
+                << r.error.toStdString();
+        }
+    });
 }
 
 TEST(LayoutFile, TopLevelFaults)

@@ -13,8 +13,10 @@ struct ControlDesc;
 struct ColourIndicatorKind
 {
     static constexpr const char* name = "indicator";
-    // The keys this kind reads, its list entries' included, beyond those of every control.
-    static constexpr const char* keys[] = {"colour", "states", "glyph", "text", "description"};
+    // The keys this kind reads beyond those of every control.
+    static constexpr const char* keys[] = {"colour", "states"};
+    static constexpr const char* entryKeys[] = {"colour", "glyph", "text",
+                                                "description"}; // of each state
 
     // One state of the lamp: the colour that selects it, and what it says
     // besides the colour, so status is never told by colour alone.

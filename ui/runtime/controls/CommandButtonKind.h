@@ -9,7 +9,7 @@ struct ControlDesc;
 struct CommandButtonKind
 {
     static constexpr const char* name = "command";
-    // The keys this kind reads, its list entries' included, beyond those of every control.
+    // The keys this kind reads beyond those of every control.
     static constexpr const char* keys[] = {"default"};
 
     bool isDefault = false; // the command that Enter presses

@@ -11,7 +11,7 @@ struct ControlDesc;
 struct GraphKind
 {
     static constexpr const char* name = "graph";
-    // The keys this kind reads, its list entries' included, beyond those of every control.
+    // The keys this kind reads beyond those of every control.
     static constexpr const char* keys[] = {"xTitle", "yTitle"};
 
     QString xTitle, yTitle;

@@ -11,7 +11,7 @@ struct ControlDesc;
 struct IndexReadoutKind
 {
     static constexpr const char* name = "index";
-    // The keys this kind reads, its list entries' included, beyond those of every control.
+    // The keys this kind reads beyond those of every control.
     static constexpr const char* keys[] = {"value", "unit"};
 
     double value = 0.0;

@@ -13,8 +13,9 @@ struct ControlDesc;
 struct MultiplierSelectorKind
 {
     static constexpr const char* name = "multiplier";
-    // The keys this kind reads, its list entries' included, beyond those of every control.
-    static constexpr const char* keys[] = {"factors", "selected", "label", "value"};
+    // The keys this kind reads beyond those of every control.
+    static constexpr const char* keys[] = {"factors", "selected"};
+    static constexpr const char* entryKeys[] = {"label", "value"}; // of each factor
 
     struct Factor
     {

@@ -9,7 +9,7 @@ struct ControlDesc;
 struct NumberInputKind
 {
     static constexpr const char* name = "number";
-    // The keys this kind reads, its list entries' included, beyond those of every control.
+    // The keys this kind reads beyond those of every control.
     static constexpr const char* keys[] = {"value", "minimum", "maximum"};
 
     double value = 0.0;

@@ -9,7 +9,7 @@ struct ControlDesc;
 struct NumericReadoutKind
 {
     static constexpr const char* name = "readout";
-    // The keys this kind reads, its list entries' included, beyond those of every control.
+    // The keys this kind reads beyond those of every control.
     static constexpr const char* keys[] = {"value", "digits"};
 
     double value = 0.0;

@@ -11,7 +11,7 @@ struct ControlDesc;
 struct TextKind
 {
     static constexpr const char* name = "text";
-    // The keys this kind reads, its list entries' included, beyond those of every control.
+    // The keys this kind reads beyond those of every control.
     static constexpr const char* keys[] = {"heading", "for"};
 
     bool heading = false;     // set in bold, over a group of controls
