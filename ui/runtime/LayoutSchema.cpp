@@ -11,6 +11,7 @@ namespace {
 // rows and columns by the million.
 constexpr int kMaxGridCell = 999;
 
+// The keys read below, whatever the control's kind; the fuzzer's dictionary is made of them.
 constexpr const char* kKeys[] = {
     "panels", "comment", "resource", "title",   "closeCallback", "controls", "id",       "kind",
     "label",  "row",     "column",   "rowSpan", "columnSpan",    "hidden",   "callback",

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
-
 #include <QLabel>
 #include <QPushButton>
 
