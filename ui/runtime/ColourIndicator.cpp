@@ -44,8 +44,7 @@ class ColourIndicator::Lamp : public QWidget
     QString glyph_;
 };
 
-ColourIndicator::ColourIndicator(const ControlDesc&, const ColourIndicatorKind& kind,
-                                 QWidget* parent)
+ColourIndicator::ColourIndicator(const ColourIndicatorKind& kind, QWidget* parent)
     : QWidget(parent), states_(kind.states), colour_(kind.colour)
 {
     auto* row = new QHBoxLayout(this);
@@ -80,7 +79,7 @@ void ColourIndicator::apply()
     setAccessibleDescription(state ? state->description : QString());
 }
 
-Control* ColourIndicatorKind::makeWidget(const ControlDesc& desc, QWidget* parent) const
+Control* ColourIndicatorKind::makeWidget(const ControlDesc&, QWidget* parent) const
 {
-    return new ColourIndicator(desc, *this, parent);
+    return new ColourIndicator(*this, parent);
 }

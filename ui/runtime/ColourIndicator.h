@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include "Control.h"
-#include "LayoutDescription.h"
 #include "controls/ColourIndicatorKind.h"
 
 class QLabel;
@@ -16,7 +15,7 @@ class QLabel;
 class ColourIndicator : public QWidget, public Control
 {
   public:
-    ColourIndicator(const ControlDesc& desc, const ColourIndicatorKind& kind, QWidget* parent);
+    ColourIndicator(const ColourIndicatorKind& kind, QWidget* parent);
 
     QWidget* widget() override { return this; }
     bool setAttribute(int attribute, int value) override;

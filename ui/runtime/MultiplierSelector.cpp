@@ -4,8 +4,7 @@
 
 #include "Events.h"
 
-MultiplierSelector::MultiplierSelector(const ControlDesc&, const MultiplierSelectorKind& kind,
-                                       QWidget* parent)
+MultiplierSelector::MultiplierSelector(const MultiplierSelectorKind& kind, QWidget* parent)
     : QComboBox(parent)
 {
     for (const auto& factor : kind.factors) {
@@ -35,7 +34,7 @@ bool MultiplierSelector::setValue(double v)
     return true;
 }
 
-Control* MultiplierSelectorKind::makeWidget(const ControlDesc& desc, QWidget* parent) const
+Control* MultiplierSelectorKind::makeWidget(const ControlDesc&, QWidget* parent) const
 {
-    return new MultiplierSelector(desc, *this, parent);
+    return new MultiplierSelector(*this, parent);
 }

@@ -5,15 +5,13 @@
 #include <QComboBox>
 
 #include "Control.h"
-#include "LayoutDescription.h"
 #include "controls/MultiplierSelectorKind.h"
 
 // A choice of labelled factors; its value is the chosen factor.
 class MultiplierSelector : public QComboBox, public Control
 {
   public:
-    MultiplierSelector(const ControlDesc& desc, const MultiplierSelectorKind& kind,
-                       QWidget* parent);
+    MultiplierSelector(const MultiplierSelectorKind& kind, QWidget* parent);
 
     QWidget* widget() override { return this; }
     bool value(double& out) const override;

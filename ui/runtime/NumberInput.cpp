@@ -8,7 +8,7 @@
 #include "Events.h"
 #include "NumberText.h"
 
-NumberInput::NumberInput(const ControlDesc&, const NumberInputKind& kind, QWidget* parent)
+NumberInput::NumberInput(const NumberInputKind& kind, QWidget* parent)
     : QLineEdit(parent), value_(kind.value), committed_(kind.value), minimum_(kind.minimum),
       maximum_(kind.maximum)
 {
@@ -82,7 +82,7 @@ void NumberInput::showProblem(const QString& problem)
     setPalette(pal);
 }
 
-Control* NumberInputKind::makeWidget(const ControlDesc& desc, QWidget* parent) const
+Control* NumberInputKind::makeWidget(const ControlDesc&, QWidget* parent) const
 {
-    return new NumberInput(desc, *this, parent);
+    return new NumberInput(*this, parent);
 }

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 
 #include "Control.h"
-#include "LayoutDescription.h"
 #include "controls/NumberInputKind.h"
 
 // A typed number. Every edit reports a value change; only text that parses and
@@ -12,7 +11,7 @@
 class NumberInput : public QLineEdit, public Control
 {
   public:
-    NumberInput(const ControlDesc& desc, const NumberInputKind& kind, QWidget* parent);
+    NumberInput(const NumberInputKind& kind, QWidget* parent);
 
     QWidget* widget() override { return this; }
     bool value(double& out) const override;

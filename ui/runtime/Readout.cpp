@@ -2,7 +2,7 @@
 
 #include "NumberText.h"
 
-Readout::Readout(const ControlDesc&, const NumericReadoutKind& kind, QWidget* parent)
+Readout::Readout(const NumericReadoutKind& kind, QWidget* parent)
     : Readout(
           kind.value, [digits = kind.digits](double v) { return FormatNumber(v, digits); },
           QString(kind.digits + 6, u'8'), parent)
@@ -10,7 +10,7 @@ Readout::Readout(const ControlDesc&, const NumericReadoutKind& kind, QWidget* pa
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-Readout::Readout(const ControlDesc&, const IndexReadoutKind& kind, QWidget* parent)
+Readout::Readout(const IndexReadoutKind& kind, QWidget* parent)
     : Readout(
           kind.value, [unit = kind.unit](double v) { return FormatPowerIndex(v, unit); },
           QStringLiteral("×10⁻³⁰⁰ ") + kind.unit, parent)
@@ -47,12 +47,12 @@ bool Readout::setValue(double v)
     return true;
 }
 
-Control* NumericReadoutKind::makeWidget(const ControlDesc& desc, QWidget* parent) const
+Control* NumericReadoutKind::makeWidget(const ControlDesc&, QWidget* parent) const
 {
-    return new Readout(desc, *this, parent);
+    return new Readout(*this, parent);
 }
 
-Control* IndexReadoutKind::makeWidget(const ControlDesc& desc, QWidget* parent) const
+Control* IndexReadoutKind::makeWidget(const ControlDesc&, QWidget* parent) const
 {
-    return new Readout(desc, *this, parent);
+    return new Readout(*this, parent);
 }

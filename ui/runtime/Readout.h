@@ -5,7 +5,6 @@
 #include <QLineEdit>
 
 #include "Control.h"
-#include "LayoutDescription.h"
 #include "controls/IndexReadoutKind.h"
 #include "controls/NumericReadoutKind.h"
 
@@ -14,8 +13,8 @@
 class Readout : public QLineEdit, public Control
 {
   public:
-    Readout(const ControlDesc& desc, const NumericReadoutKind& kind, QWidget* parent);
-    Readout(const ControlDesc& desc, const IndexReadoutKind& kind, QWidget* parent);
+    Readout(const NumericReadoutKind& kind, QWidget* parent);
+    Readout(const IndexReadoutKind& kind, QWidget* parent);
 
     QWidget* widget() override { return this; }
     bool value(double& out) const override;
