@@ -63,6 +63,9 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ONDEL_PACKAGE_MAINTAINER}")
+# The domain the application id and the maintainer address already name; it stands for the
+# project's public home until that exists, and the metainfo gives the same address.
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://ondel.org/")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
