@@ -13,13 +13,33 @@ set(ONDEL_APP_ID org.ondel.Ondel)
 set(ONDEL_DATA ${PROJECT_SOURCE_DIR}/data)
 
 install(TARGETS ondel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package's) also drops the compiler's notes, which strip leaves.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/ondel\"
+                  COMMAND_ERROR_IS_FATAL ANY)
+endif()")
 install(FILES ${PROJECT_SOURCE_DIR}/ui/Ondel.uir DESTINATION ${CMAKE_INSTALL_DATADIR}/ondel)
 install(FILES ${ONDEL_DATA}/${ONDEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${ONDEL_DATA}/${ONDEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${ONDEL_DATA}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
         FILES_MATCHING PATTERN "${ONDEL_APP_ID}.png" PATTERN "${ONDEL_APP_ID}.svg")
-# Where Debian looks for a package's licence.
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ondel RENAME copyright)
+# Where Debian looks for a package's licence, in its machine-readable form.
+install(FILES ${ONDEL_DATA}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ondel)
+
+# Debian wants its documentation compressed to the maximum and without a time stamp, so that
+# the package is the same whenever it is built.
+function(ondel_gzip source output)
+  add_custom_command(OUTPUT ${output} COMMAND gzip -n -9 -c ${source} > ${output}
+                     DEPENDS ${source} COMMENT "Compressing ${source}")
+endfunction()
+set(ONDEL_DOC_CHANGELOG ${PROJECT_BINARY_DIR}/changelog.gz)
+set(ONDEL_MAN_PAGE ${PROJECT_BINARY_DIR}/ondel.1.gz)
+ondel_gzip(${ONDEL_DATA}/changelog ${ONDEL_DOC_CHANGELOG})
+ondel_gzip(${PROJECT_SOURCE_DIR}/docs/ondel.1 ${ONDEL_MAN_PAGE})
+add_custom_target(ondel_docs ALL DEPENDS ${ONDEL_DOC_CHANGELOG} ${ONDEL_MAN_PAGE})
+install(FILES ${ONDEL_DOC_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ondel)
+install(FILES ${ONDEL_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(ONDEL_PACKAGE_MAINTAINER "The Ondel developers <developers@ondel.org>"
     CACHE STRING "Maintainer field of the Debian package")
@@ -43,6 +63,9 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ONDEL_PACKAGE_MAINTAINER}")
+# The domain the application id and the maintainer address already name; it stands for the
+# project's public home until that exists, and the metainfo gives the same address.
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://ondel.org/")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package into a temporary directory: it installs under /usr and depends on
-# the package that ships the X11 platform plugin, which Qt loads at run time.
+# Builds the Debian package into a temporary directory: it installs under /usr, depends on
+# the package that ships the X11 platform plugin, which Qt loads at run time, carries the
+# documentation Debian asks for and has no lintian error or warning. The hardening flags are
+# checked by CI on the package preset's build, which is the one that has them.
 set -uo pipefail
-build=$1 version=$2
+build=$1 version=$2 data=$3
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -20,7 +22,18 @@ if ! tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ |].*//' | grep -qx "$plugin_p
 fi
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/ondel ./usr/share/ondel/Ondel.uir ./usr/share/applications/org.ondel.Ondel.desktop; do
+for f in ./usr/bin/ondel ./usr/share/ondel/Ondel.uir ./usr/share/applications/org.ondel.Ondel.desktop \
+  ./usr/share/doc/ondel/changelog.gz ./usr/share/doc/ondel/copyright ./usr/share/man/man1/ondel.1.gz; do
   grep -qx -- "$f" <<<"$contents" || { echo "$f is not in the package"; status=1; }
 done
+
+homepage=$(dpkg-deb -f "$deb" Homepage)
+metainfo_homepage=$(sed -n 's:.*<url type="homepage">\(.*\)</url>.*:\1:p' "$data/org.ondel.Ondel.metainfo.xml")
+if [ -z "$homepage" ] || [ "$homepage" != "$metainfo_homepage" ]; then
+  echo "the package's Homepage '$homepage' is not the metainfo's '$metainfo_homepage'"; status=1
+fi
+
+if ! lintian --pedantic --fail-on error,warning "$deb" 2>"$out/lintian.err"; then
+  echo "lintian reports errors or warnings on $(basename "$deb")"; cat "$out/lintian.err"; status=1
+fi
 exit $status

@@ -9,7 +9,7 @@ trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >"$prefix/install.log" 2>&1 || { cat "$prefix/install.log"; exit 1; }
 
-expected=(bin/ondel share/ondel/Ondel.uir
+expected=(bin/ondel share/ondel/Ondel.uir share/man/man1/ondel.1.gz share/doc/ondel/changelog.gz
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/$id.svg)
 for size in 16 24 32 48 64 128 256; do
