@@ -73,8 +73,8 @@ ScannedNumber Convert(bool negative, const QString& intDigits, const QString& fr
         const long long order = static_cast<long long>(intDigits.size()) - 1 - first;
         bool expOk = false;
         const long long exp = exponent.isEmpty() ? 0 : exponent.toLongLong(&expOk);
-        const bool huge = expOk || exponent.isEmpty() ? order + exp >= 0
-                                                      : !exponent.startsWith(u'-');
+        const bool huge =
+            expOk || exponent.isEmpty() ? order + exp >= 0 : !exponent.startsWith(u'-');
         if (huge) {
             out.value = negative ? -std::numeric_limits<double>::infinity()
                                  : std::numeric_limits<double>::infinity();
@@ -193,8 +193,7 @@ ScannedNumber ScanNumber(const QString& text, const QLocale& locale)
         const bool groupShape = mark == group && exponent.isEmpty() && LooksGrouped(segments);
         if (groupShape) {
             const QString sign = negative ? QStringLiteral("-") : QString();
-            const ScannedNumber asDecimal =
-                Convert(negative, segments[0], segments[1], {}, i);
+            const ScannedNumber asDecimal = Convert(negative, segments[0], segments[1], {}, i);
             return Refused(QStringLiteral("%1 could mean %2 or %3: write %2 or %3 "
                                           "(digits are not grouped here).")
                                .arg(typed, FormatInputNumber(asDecimal.value, locale),
@@ -246,9 +245,9 @@ QString RangeProblem(const ScannedNumber& number, double minimum, double maximum
             .arg(kMinus);
     }
     // Below the smallest normal double and outside the range: the range says it all.
-    const double value = number.tooSmall ? std::copysign(std::numeric_limits<double>::min(),
-                                                         number.value)
-                                         : number.value;
+    const double value = number.tooSmall
+                             ? std::copysign(std::numeric_limits<double>::min(), number.value)
+                             : number.value;
     if (value > maximum) {
         return QStringLiteral("Too large: ") + range;
     }
@@ -298,8 +297,8 @@ QString FormatInputNumber(double value, const QLocale& locale)
         while (exponent.size() > 1 && exponent.front() == u'0') {
             exponent.remove(0, 1);
         }
-        exponent = QStringLiteral("e") + (negativeExponent ? QStringLiteral("-") : QString()) +
-                   exponent;
+        exponent =
+            QStringLiteral("e") + (negativeExponent ? QStringLiteral("-") : QString()) + exponent;
     }
     text.replace(u'.', DecimalMark(locale));
     return text + exponent;

@@ -18,10 +18,10 @@ struct ParsedNumber
 struct ScannedNumber
 {
     bool ok = false;
-    int length = 0;         // characters read, when ok
-    double value = 0.0;     // ±infinity when the text is beyond every double
-    bool tooSmall = false;  // nonzero but below the smallest normal double
-    QString problem;        // set only when the text starts as a number but is refused
+    int length = 0;        // characters read, when ok
+    double value = 0.0;    // ±infinity when the text is beyond every double
+    bool tooSmall = false; // nonzero but below the smallest normal double
+    QString problem;       // set only when the text starts as a number but is refused
 };
 ScannedNumber ScanNumber(const QString& text, const QLocale& locale);
 

@@ -115,8 +115,8 @@ QString OfferedUnits(const QuantityInput& input)
 
 QString WrongUnit(const QuantityInput& input)
 {
-    const QString subject = input.quantity.isEmpty() ? QStringLiteral("The unit here")
-                                                     : input.quantity;
+    const QString subject =
+        input.quantity.isEmpty() ? QStringLiteral("The unit here") : input.quantity;
     return QStringLiteral("%1 is in %2: use %3.")
         .arg(subject, input.unitSymbol, OfferedUnits(input));
 }
@@ -124,8 +124,8 @@ QString WrongUnit(const QuantityInput& input)
 QString NotOffered(const QString& typed, int exponent, const QuantityInput& input)
 {
     if (exponent == 0) {
-        const QString subject = input.quantity.isEmpty() ? QStringLiteral("This value")
-                                                         : input.quantity;
+        const QString subject =
+            input.quantity.isEmpty() ? QStringLiteral("This value") : input.quantity;
         return QStringLiteral("%1 needs a prefix here: use %2.").arg(subject, OfferedUnits(input));
     }
     const Prefix* p = FindPrefix(exponent);
@@ -179,8 +179,7 @@ QString PrefixSymbol(int exponent)
     return p ? QString::fromUtf16(p->symbol) : QString();
 }
 
-ParsedQuantity ParseQuantity(const QString& text, const QLocale& locale,
-                             const QuantityInput& input)
+ParsedQuantity ParseQuantity(const QString& text, const QLocale& locale, const QuantityInput& input)
 {
     // Greek mu and the ohm sign look the same as the micro sign and omega and are
     // what some keyboards and datasheets give.
@@ -212,8 +211,8 @@ ParsedQuantity ParseQuantity(const QString& text, const QLocale& locale,
     if (codeLetter) {
         const QChar letter = typed[j];
         const bool isR = letter == u'R' || letter == u'r';
-        const std::optional<int> codePrefix = isR ? std::optional<int>(0)
-                                                  : ReadPrefix(QString(letter));
+        const std::optional<int> codePrefix =
+            isR ? std::optional<int>(0) : ReadPrefix(QString(letter));
         if (codePrefix) {
             int k = j + 1;
             while (k < n && typed[k].unicode() < 128 && typed[k].isDigit()) {

@@ -61,8 +61,8 @@ QString Sanitised(QString cell)
 
 } // namespace
 
-ReadoutText PresentSplit(double mantissa, double index, const QString& unit,
-                         const QLocale& locale, int digits)
+ReadoutText PresentSplit(double mantissa, double index, const QString& unit, const QLocale& locale,
+                         int digits)
 {
     if (std::isnan(mantissa) && std::isinf(index)) {
         if (index < 0) {
@@ -102,8 +102,7 @@ QList<QString> LongestReadoutTexts(ReadoutKind kind, const QLocale& locale, int 
         // The mantissa is below 1000: at most three digits before the decimal mark.
         if (digits > 3) {
             const QString decimal = locale.decimalPoint();
-            texts.push_back(kMinus + QStringLiteral("999") + decimal +
-                            QString(digits - 3, u'9'));
+            texts.push_back(kMinus + QStringLiteral("999") + decimal + QString(digits - 3, u'9'));
         } else {
             texts.push_back(Digits(-999.0, locale, digits));
         }

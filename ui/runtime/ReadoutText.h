@@ -19,20 +19,18 @@ struct ReadoutText
 // A result held as its engineering split, mantissa × 1000^index. The split of an
 // exact zero is (NaN, −∞), of +∞ is (NaN, +∞); a negative value or NaN gives
 // (NaN, NaN), which keeps no sign.
-ReadoutText PresentSplit(double mantissa, double index, const QString& unit,
-                         const QLocale& locale, int digits = 6);
+ReadoutText PresentSplit(double mantissa, double index, const QString& unit, const QLocale& locale,
+                         int digits = 6);
 
 // A result held as a plain number (a quality factor), which keeps its sign.
-ReadoutText PresentValue(double value, const QString& unit, const QLocale& locale,
-                         int digits = 6);
+ReadoutText PresentValue(double value, const QString& unit, const QLocale& locale, int digits = 6);
 
 // An input's value as typed, with the unit its multiplier chose.
 ReadoutText PresentInput(double number, int prefixExponent, const QString& unit,
                          const QLocale& locale);
 
 // The widest texts a read-out's number may show, to size it so none is cut.
-enum class ReadoutKind
-{
+enum class ReadoutKind {
     Mantissa, // the mantissa of an engineering split, from 1 to below 1000
     Value,    // any double
 };
