@@ -74,7 +74,7 @@ std::optional<int> ReadSuffix(const QString& suffix, const QuantityInput& input)
 {
     for (const auto& [spelling, cs] : UnitSpellings(input)) {
         if (suffix.endsWith(spelling, cs)) {
-            const QString rest = suffix.chopped(spelling.size());
+            const QString rest = suffix.chopped(spelling.size()).trimmed();
             if (rest.isEmpty()) {
                 return 0;
             }
@@ -154,10 +154,15 @@ QString Unreadable(const QString& text, const QLocale& locale, const QuantityInp
         .arg(text, JoinChoices(examples));
 }
 
-bool AllLetters(const QString& s)
+// A suffix that reads as a unit, though not this input's; an unfinished exponent
+// ("1e") is not one.
+bool LooksLikeUnit(const QString& s)
 {
+    if (s.startsWith(u'e')) {
+        return false;
+    }
     for (QChar c : s) {
-        if (!c.isLetter()) {
+        if (!c.isLetter() && !c.isSpace()) {
             return false;
         }
     }
@@ -236,8 +241,8 @@ ParsedQuantity ParseQuantity(const QString& text, const QLocale& locale, const Q
                     unitOnly = unitOnly || suffix.compare(spelling, cs) == 0;
                 }
                 if (!unitOnly) {
-                    return Refuse(AllLetters(suffix) ? WrongUnit(input)
-                                                     : Unreadable(typed, locale, input));
+                    return Refuse(LooksLikeUnit(suffix) ? WrongUnit(input)
+                                                        : Unreadable(typed, locale, input));
                 }
             }
         }
@@ -253,14 +258,14 @@ ParsedQuantity ParseQuantity(const QString& text, const QLocale& locale, const Q
         if (!suffix.isEmpty()) {
             prefix = ReadSuffix(suffix, input);
             if (!prefix) {
-                return Refuse(AllLetters(suffix) ? WrongUnit(input)
-                                                 : Unreadable(typed, locale, input));
+                return Refuse(LooksLikeUnit(suffix) ? WrongUnit(input)
+                                                    : Unreadable(typed, locale, input));
             }
             prefixTyped = suffix;
             for (const auto& [spelling, cs] : UnitSpellings(input)) {
                 if (suffix.endsWith(spelling, cs) && suffix.size() > spelling.size() &&
-                    ReadPrefix(suffix.chopped(spelling.size()))) {
-                    prefixTyped = suffix.chopped(spelling.size());
+                    ReadPrefix(suffix.chopped(spelling.size()).trimmed())) {
+                    prefixTyped = suffix.chopped(spelling.size()).trimmed();
                     break;
                 }
             }
