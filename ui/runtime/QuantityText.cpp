@@ -68,22 +68,37 @@ QList<std::pair<QString, Qt::CaseSensitivity>> UnitSpellings(const QuantityInput
     return out;
 }
 
-// The power of ten a suffix ("k", "kΩ", "kohm", "Ω") chooses, if it is a prefix,
-// the unit, or both.
-std::optional<int> ReadSuffix(const QString& suffix, const QuantityInput& input)
+// A prefix as typed and the power of ten it stands for.
+struct TypedPrefix
+{
+    QString typed; // empty when only the unit was written
+    int exponent = 0;
+};
+
+// What a suffix ("k", "kΩ", "k ohm", "Ω") chooses, if it is a prefix, the unit, or
+// both.
+std::optional<TypedPrefix> ReadSuffix(const QString& suffix, const QuantityInput& input)
 {
     for (const auto& [spelling, cs] : UnitSpellings(input)) {
         if (suffix.endsWith(spelling, cs)) {
             const QString rest = suffix.chopped(spelling.size()).trimmed();
             if (rest.isEmpty()) {
-                return 0;
+                return TypedPrefix{};
             }
             if (const auto exponent = ReadPrefix(rest)) {
-                return exponent;
+                return TypedPrefix{rest, *exponent};
             }
         }
     }
-    return ReadPrefix(suffix);
+    if (const auto exponent = ReadPrefix(suffix)) {
+        return TypedPrefix{suffix, *exponent};
+    }
+    return std::nullopt;
+}
+
+bool IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
 }
 
 QString JoinChoices(const QStringList& items)
@@ -176,6 +191,92 @@ ParsedQuantity Refuse(QString problem)
     return out;
 }
 
+// A number and the prefix typed with it, or why the text was refused.
+struct Reading
+{
+    ScannedNumber number;
+    std::optional<TypedPrefix> prefix;
+    QString problem;
+};
+
+Reading Refused(QString problem)
+{
+    Reading out;
+    out.problem = std::move(problem);
+    return out;
+}
+
+// The resistor and capacitor code: a prefix letter, or R, in place of the decimal
+// point ("4k7", "2u2", "1R5", "R47"); nothing when the text is not written so.
+std::optional<Reading> ReadCode(const QString& typed, const QLocale& locale,
+                                const QuantityInput& input)
+{
+    const int n = static_cast<int>(typed.size());
+    int j = 0;
+    if (j < n && (typed[j] == u'+' || typed[j] == u'-' || typed[j] == QChar(0x2212))) {
+        ++j;
+    }
+    while (j < n && IsAsciiDigit(typed[j])) {
+        ++j;
+    }
+    // An e between digits is an exponent, never a code.
+    if (j + 1 >= n || !IsAsciiDigit(typed[j + 1]) || typed[j] == u'e' || typed[j] == u'E') {
+        return std::nullopt;
+    }
+    const QChar letter = typed[j];
+    const bool isR = letter == u'R' || letter == u'r';
+    const std::optional<int> exponent = isR ? std::optional<int>(0) : ReadPrefix(QString(letter));
+    if (!exponent) {
+        return std::nullopt;
+    }
+    int k = j + 1;
+    while (k < n && IsAsciiDigit(typed[k])) {
+        ++k;
+    }
+    const QString integer = typed.left(j);
+    const QString fraction = typed.mid(j + 1, k - j - 1);
+    if (isR && !input.resistorCode) {
+        const QString decimal = FormatInputNumber(0.5, locale).mid(1, 1);
+        return Refused(QStringLiteral("R marks the decimal point only in a resistance: write %1.")
+                           .arg(integer + decimal + fraction));
+    }
+    const QString suffix = typed.mid(k).trimmed();
+    if (!suffix.isEmpty()) {
+        bool unitOnly = false;
+        for (const auto& [spelling, cs] : UnitSpellings(input)) {
+            unitOnly = unitOnly || suffix.compare(spelling, cs) == 0;
+        }
+        if (!unitOnly) {
+            return Refused(LooksLikeUnit(suffix) ? WrongUnit(input)
+                                                 : Unreadable(typed, locale, input));
+        }
+    }
+    Reading out;
+    out.number = ScanNumber(integer + u'.' + fraction, QLocale::c());
+    out.prefix = TypedPrefix{isR ? QString() : QString(letter), *exponent};
+    return out;
+}
+
+// A number in decimal or exponent notation with an optional prefix and unit after it.
+Reading ReadPlain(const QString& typed, const QLocale& locale, const QuantityInput& input)
+{
+    Reading out;
+    out.number = ScanNumber(typed, locale);
+    if (!out.number.ok) {
+        return Refused(out.number.problem.isEmpty() ? Unreadable(typed, locale, input)
+                                                    : out.number.problem);
+    }
+    const QString suffix = typed.mid(out.number.length).trimmed();
+    if (!suffix.isEmpty()) {
+        out.prefix = ReadSuffix(suffix, input);
+        if (!out.prefix) {
+            return Refused(LooksLikeUnit(suffix) ? WrongUnit(input)
+                                                 : Unreadable(typed, locale, input));
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 QString PrefixSymbol(int exponent)
@@ -194,94 +295,23 @@ ParsedQuantity ParseQuantity(const QString& text, const QLocale& locale, const Q
     if (typed.isEmpty()) {
         return Refuse(QStringLiteral("Enter a number."));
     }
-
-    ScannedNumber number;
-    std::optional<int> prefix;
-    QString prefixTyped;
-    QString suffix;
-
-    // The resistor and capacitor code: a prefix letter, or R, in place of the
-    // decimal point ("4k7", "2u2", "1R5", "R47").
-    int i = 0;
-    const int n = static_cast<int>(typed.size());
-    if (i < n && (typed[i] == u'+' || typed[i] == u'-' || typed[i] == QChar(0x2212))) {
-        ++i;
+    std::optional<Reading> code = ReadCode(typed, locale, input);
+    const Reading reading = code ? *code : ReadPlain(typed, locale, input);
+    if (!reading.problem.isEmpty()) {
+        return Refuse(reading.problem);
     }
-    int j = i;
-    while (j < n && typed[j].isDigit() && typed[j].unicode() < 128) {
-        ++j;
+    if (reading.prefix && !input.prefixes.contains(reading.prefix->exponent)) {
+        return Refuse(NotOffered(reading.prefix->typed, reading.prefix->exponent, input));
     }
-    const bool codeLetter = j + 1 < n && typed[j].isLetter() && typed[j + 1].unicode() < 128 &&
-                            typed[j + 1].isDigit() && typed[j] != u'e' && typed[j] != u'E';
-    if (codeLetter) {
-        const QChar letter = typed[j];
-        const bool isR = letter == u'R' || letter == u'r';
-        const std::optional<int> codePrefix =
-            isR ? std::optional<int>(0) : ReadPrefix(QString(letter));
-        if (codePrefix) {
-            int k = j + 1;
-            while (k < n && typed[k].unicode() < 128 && typed[k].isDigit()) {
-                ++k;
-            }
-            if (isR && !input.resistorCode) {
-                return Refuse(QStringLiteral("R marks the decimal point only in a resistance: "
-                                             "write %1.")
-                                  .arg(typed.left(j) + FormatInputNumber(0.5, locale).mid(1, 1) +
-                                       typed.mid(j + 1, k - j - 1)));
-            }
-            QString digits = typed.left(j) + u'.' + typed.mid(j + 1, k - j - 1);
-            number = ScanNumber(digits, QLocale::c());
-            number.length = k;
-            prefix = codePrefix;
-            prefixTyped = isR ? QString() : QString(letter);
-            suffix = typed.mid(k).trimmed();
-            if (!suffix.isEmpty()) {
-                bool unitOnly = false;
-                for (const auto& [spelling, cs] : UnitSpellings(input)) {
-                    unitOnly = unitOnly || suffix.compare(spelling, cs) == 0;
-                }
-                if (!unitOnly) {
-                    return Refuse(LooksLikeUnit(suffix) ? WrongUnit(input)
-                                                        : Unreadable(typed, locale, input));
-                }
-            }
-        }
-    }
-
-    if (!prefix) {
-        number = ScanNumber(typed, locale);
-        if (!number.ok) {
-            return Refuse(number.problem.isEmpty() ? Unreadable(typed, locale, input)
-                                                   : number.problem);
-        }
-        suffix = typed.mid(number.length).trimmed();
-        if (!suffix.isEmpty()) {
-            prefix = ReadSuffix(suffix, input);
-            if (!prefix) {
-                return Refuse(LooksLikeUnit(suffix) ? WrongUnit(input)
-                                                    : Unreadable(typed, locale, input));
-            }
-            prefixTyped = suffix;
-            for (const auto& [spelling, cs] : UnitSpellings(input)) {
-                if (suffix.endsWith(spelling, cs) && suffix.size() > spelling.size() &&
-                    ReadPrefix(suffix.chopped(spelling.size()).trimmed())) {
-                    prefixTyped = suffix.chopped(spelling.size()).trimmed();
-                    break;
-                }
-            }
-        }
-    }
-
-    if (prefix && !input.prefixes.contains(*prefix)) {
-        return Refuse(NotOffered(prefixTyped, *prefix, input));
-    }
-    const QString range = RangeProblem(number, input.minimum, input.maximum);
+    const QString range = RangeProblem(reading.number, input.minimum, input.maximum);
     if (!range.isEmpty()) {
         return Refuse(range);
     }
     ParsedQuantity out;
     out.ok = true;
-    out.number = number.value;
-    out.prefix = prefix;
+    out.number = reading.number.value;
+    if (reading.prefix) {
+        out.prefix = reading.prefix->exponent;
+    }
     return out;
 }
