@@ -240,9 +240,8 @@ QString RangeProblem(const ScannedNumber& number, double minimum, double maximum
     const QString range = QStringLiteral("enter a value from %1 to %2.")
                               .arg(FormatNumber(minimum, 6), FormatNumber(maximum, 6));
     if (number.tooSmall && minimum <= 0 && maximum >= 0) {
-        return QStringLiteral("Too small: the smallest nonzero magnitude is 2.2e%1308; enter 0 "
-                              "or a larger value.")
-            .arg(kMinus);
+        return QStringLiteral(
+            "Too small: the smallest nonzero magnitude is 2.2e-308; enter 0 or a larger value.");
     }
     // Below the smallest normal double and outside the range: the range says it all.
     const double value = number.tooSmall
