@@ -205,9 +205,6 @@ ScannedNumber ScanNumber(const QString& text, const QLocale& locale)
             return Refused(QStringLiteral("In %1 the %2 is not a decimal mark here: write %3.")
                                .arg(typed, MarkName(mark), fixed));
         }
-        if (segments[0].isEmpty() && segments[1].isEmpty()) {
-            return {};
-        }
         return Convert(negative, segments[0], segments[1], exponent, i);
     }
 

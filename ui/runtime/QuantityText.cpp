@@ -164,9 +164,12 @@ QString Unreadable(const QString& text, const QLocale& locale, const QuantityInp
     if (!prefix.isEmpty()) {
         examples.push_back(u'4' + prefix + u'7');
     }
+    // A whole paragraph pasted by mistake would bury the advice.
+    constexpr qsizetype kQuoted = 20;
+    const QString quoted = text.size() > kQuoted ? text.left(kQuoted) + u'…' : text;
     return QStringLiteral("Cannot read %1: write a number, then a prefix or unit if you like, "
                           "as in %2.")
-        .arg(text, JoinChoices(examples));
+        .arg(quoted, JoinChoices(examples));
 }
 
 // A suffix that reads as a unit, though not this input's; an unfinished exponent

@@ -149,6 +149,8 @@ TEST(ParseQuantity, RefusalsSayWhatIsOffered)
         {"number_then_digits", "4.7 5", &kResistance, &kEnglish, "Cannot read 4.7 5"},
         {"decimal_mark_in_code", "4.7k7", &kResistance, &kEnglish, "Cannot read 4.7k7"},
         {"two_prefixes", "1kk", &kResistance, &kEnglish, "Resistance is in Ω"},
+        {"long_paste_is_shortened", "The capacitor is 4.7 uF, as in the datasheet", &kCapacitance,
+         &kEnglish, "Cannot read The capacitor is 4.7…: write a number"},
         {"lone_exponent", "1e", &kResistance, &kEnglish, "Cannot read 1e"},
         {"grouping_en", "1,000", &kResistance, &kEnglish, "could mean 1 or 1000"},
         {"grouping_en_with_prefix", "1,000k", &kResistance, &kEnglish, "could mean 1 or 1000"},
