@@ -1,0 +1,128 @@
+#include "ReadoutText.h"
+
+#include "NumberText.h"
+#include "QuantityText.h"
+
+#include <cmath>
+
+namespace {
+
+const QChar kMinus(0x2212);
+
+QString Undefined()
+{
+    return QStringLiteral("undefined");
+}
+
+QString Infinity(bool negative)
+{
+    return negative ? kMinus + QStringLiteral("∞") : QStringLiteral("∞");
+}
+
+// A finite number with the given significant digits, the locale's decimal
+// separator and typographic minus signs.
+QString Digits(double value, const QLocale& locale, int digits)
+{
+    QString text = QString::number(value, 'g', digits);
+    const QString decimal = locale.decimalPoint();
+    text.replace(u'.', decimal.size() == 1 ? decimal.front() : QChar(u'.'));
+    text.replace(u'-', kMinus);
+    return text;
+}
+
+ReadoutText Make(QString number, QString unit, QString explanation = {})
+{
+    ReadoutText out;
+    out.text = unit.isEmpty() ? number : number + u' ' + unit;
+    out.number = std::move(number);
+    out.unit = std::move(unit);
+    out.explanation = std::move(explanation);
+    return out;
+}
+
+ReadoutText MakeUndefined(QString explanation)
+{
+    return Make(Undefined(), {}, std::move(explanation));
+}
+
+QString InfiniteExplanation()
+{
+    return QStringLiteral("The inputs make this result infinite.");
+}
+
+QString Sanitised(QString cell)
+{
+    cell.replace(u'\t', u' ');
+    cell.replace(u'\n', u' ');
+    cell.replace(u'\r', u' ');
+    cell.replace(kMinus, u'-');
+    return cell;
+}
+
+} // namespace
+
+ReadoutText PresentSplit(double mantissa, double index, const QString& unit, const QLocale& locale,
+                         int digits)
+{
+    if (std::isnan(mantissa) && std::isinf(index)) {
+        if (index < 0) {
+            return Make(QStringLiteral("0"), unit);
+        }
+        return Make(Infinity(false), unit, InfiniteExplanation());
+    }
+    if (std::isfinite(mantissa) && std::isfinite(index)) {
+        return Make(Digits(mantissa, locale, digits), FormatPowerIndex(index, unit));
+    }
+    return MakeUndefined(QStringLiteral("The inputs give no defined value: the result is "
+                                        "negative or not a number."));
+}
+
+ReadoutText PresentValue(double value, const QString& unit, const QLocale& locale, int digits)
+{
+    if (std::isnan(value)) {
+        return MakeUndefined(
+            QStringLiteral("The inputs give no defined value: the result is not a number."));
+    }
+    if (std::isinf(value)) {
+        return Make(Infinity(value < 0), unit, InfiniteExplanation());
+    }
+    return Make(Digits(value, locale, digits), unit);
+}
+
+ReadoutText PresentInput(double number, int prefixExponent, const QString& unit,
+                         const QLocale& locale)
+{
+    return Make(FormatInputNumber(number, locale), PrefixSymbol(prefixExponent) + unit);
+}
+
+QList<QString> LongestReadoutTexts(ReadoutKind kind, const QLocale& locale, int digits)
+{
+    QList<QString> texts{Undefined(), Infinity(true)};
+    if (kind == ReadoutKind::Mantissa) {
+        // The mantissa is below 1000: at most three digits before the decimal mark.
+        if (digits > 3) {
+            const QString decimal = locale.decimalPoint();
+            texts.push_back(kMinus + QStringLiteral("999") + decimal + QString(digits - 3, u'9'));
+        } else {
+            texts.push_back(Digits(-999.0, locale, digits));
+        }
+    } else {
+        texts.push_back(Digits(-8.8888888888888888e-300, locale, digits));
+    }
+    return texts;
+}
+
+QString CopyText(const ReadoutText& shown)
+{
+    return Sanitised(shown.text);
+}
+
+QString CopyTable(const QList<std::pair<QString, ReadoutText>>& rows)
+{
+    QString out;
+    for (const auto& [quantity, shown] : rows) {
+        out += Sanitised(quantity) + u'\t' + Sanitised(shown.number) + u'\t' +
+               Sanitised(shown.unit) + u'\n';
+    }
+    return out;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+#include <utility>
+
+// What a read-out shows of a result, and the texts copied from it.
+
+struct ReadoutText
+{
+    QString number;      // "5.03293", "0", "∞", "undefined"
+    QString unit;        // "kHz", "Ω", "×10⁻³⁰ F"; empty when there is nothing to measure
+    QString text;        // both, as read aloud and copied: "5.03293 kHz"
+    QString explanation; // why an unusual value reads as it does; empty for ordinary values
+};
+
+// A result held as its engineering split, mantissa × 1000^index. The split of an
+// exact zero is (NaN, −∞), of +∞ is (NaN, +∞); a negative value or NaN gives
+// (NaN, NaN), which keeps no sign.
+ReadoutText PresentSplit(double mantissa, double index, const QString& unit, const QLocale& locale,
+                         int digits = 6);
+
+// A result held as a plain number (a quality factor), which keeps its sign.
+ReadoutText PresentValue(double value, const QString& unit, const QLocale& locale, int digits = 6);
+
+// An input's value as typed, with the unit its multiplier chose.
+ReadoutText PresentInput(double number, int prefixExponent, const QString& unit,
+                         const QLocale& locale);
+
+// The widest texts a read-out's number may show, to size it so none is cut.
+enum class ReadoutKind {
+    Mantissa, // the mantissa of an engineering split, from 1 to below 1000
+    Value,    // any double
+};
+QList<QString> LongestReadoutTexts(ReadoutKind kind, const QLocale& locale, int digits = 6);
+
+// The value with its prefix and unit as Ctrl+C copies it: "5.03293 kHz". Minus signs
+// are ASCII so that a spreadsheet reads the number.
+QString CopyText(const ReadoutText& shown);
+
+// Rows of quantity, value and unit separated by tabs, one line each, for pasting
+// into a spreadsheet.
+QString CopyTable(const QList<std::pair<QString, ReadoutText>>& rows);
