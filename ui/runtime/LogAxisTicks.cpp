@@ -84,16 +84,16 @@ QString DecadeLabel(int decade, int multiple, const QString& unit)
     return Compose(QString::number(mantissa), index, unit);
 }
 
-QString ValueLabel(double decades, const QString& unit, const QLocale& locale)
+QString ValueLabel(double decades, const QString& unit, const QLocale& locale, int digits)
 {
     double index = std::floor(decades / 3.0);
     double mantissa = std::pow(10.0, decades - 3.0 * index);
-    // Rounding to three digits can make 999.7 into 1000: that is 1 of the next power.
-    if (mantissa >= 999.5) {
+    // Rounding can make 999.7 into 1000: that is 1 of the next power.
+    if (mantissa >= 1000.0 - 0.5 * std::pow(10.0, 3 - digits)) {
         mantissa /= 1000.0;
         index += 1.0;
     }
-    QString text = FormatNumber(mantissa, 3);
+    QString text = FormatNumber(mantissa, digits);
     text.replace(u'.', locale.decimalPoint());
     return Compose(text, index, unit);
 }
@@ -111,13 +111,19 @@ LogAxisTicks ComputeLogAxisTicks(const LogSpan& span, const LogAxisLayout& layou
 
     std::vector<Placed> ends;
     if (layout.labelEnds) {
-        for (double end : {span.lo, span.hi}) {
+        auto endText = [&](double end, int digits) {
             const double decade = std::round(end);
             const bool atDecade = std::abs(end - decade) * placer.pxPerDecade() < kEndTolerancePx;
-            ends.push_back(
-                placer.place(end, atDecade ? DecadeLabel(static_cast<int>(decade), 1, layout.unit)
-                                           : ValueLabel(end, layout.unit, layout.locale)));
+            return atDecade ? DecadeLabel(static_cast<int>(decade), 1, layout.unit)
+                            : ValueLabel(end, layout.unit, layout.locale, digits);
+        };
+        // Ends close together need more digits to read differently.
+        int digits = 3;
+        while (digits < 17 && endText(span.lo, digits) == endText(span.hi, digits)) {
+            ++digits;
         }
+        ends.push_back(placer.place(span.lo, endText(span.lo, digits)));
+        ends.push_back(placer.place(span.hi, endText(span.hi, digits)));
     }
     // An interior label yields to an end label it would touch.
     auto clearOfEnds = [&](const Placed& p) {
@@ -161,6 +167,12 @@ LogAxisTicks ComputeLogAxisTicks(const LogSpan& span, const LogAxisLayout& layou
         if (auto finer = interior(1, true); placer.fits(finer)) {
             chosen = std::move(finer);
         }
+    }
+    // An axis between two labelled steps would read as no scale at all.
+    if (!layout.labelEnds && chosen.size() < 2) {
+        LogAxisLayout withEnds = layout;
+        withEnds.labelEnds = true;
+        return ComputeLogAxisTicks(span, withEnds);
     }
     ticks.decadesPerLabel = group;
 

@@ -41,11 +41,12 @@ struct LogAxisLayout
 
 // Labels at decades, or at every 3rd, 6th, 15th ... decade when one per decade
 // would crowd; at 2 and 5 times each decade too where there is room; minor
-// lines at each 1-9 step, or at the decades skipped by grouping.
+// lines at each 1-9 step, or at the decades skipped by grouping. An axis that
+// would carry fewer than two labels gets its ends labelled.
 LogAxisTicks ComputeLogAxisTicks(const LogSpan& span, const LogAxisLayout& layout);
 
 // multiple × 10^decade, as "200 Hz", "1 kΩ" or "1×10⁻³⁰ F".
 QString DecadeLabel(int decade, int multiple, const QString& unit);
 
-// 10^decades with three significant digits ("9,95 kHz" in a German locale).
-QString ValueLabel(double decades, const QString& unit, const QLocale& locale);
+// 10^decades with the given significant digits ("9,95 kHz" in a German locale).
+QString ValueLabel(double decades, const QString& unit, const QLocale& locale, int digits = 3);

@@ -201,6 +201,18 @@ TEST(EndLabels, ShortAxisKeepsBothEnds)
     EXPECT_EQ(Texts(ticks), (Texts_{"100 Hz", "10 kHz"}));
 }
 
+TEST(EndLabels, CloseEndsReadDifferently)
+{
+    const LogAxisTicks ticks = ComputeLogAxisTicks(Span(150, 150.2), Horizontal(600));
+    EXPECT_EQ(Texts(ticks), (Texts_{"150 Hz", "150.2 Hz"}));
+}
+
+TEST(EndLabels, AxisWithinADecadeIsLabelledAtItsEnds)
+{
+    const LogAxisTicks ticks = ComputeLogAxisTicks(Span(3, 4), Vertical(300));
+    EXPECT_EQ(Texts(ticks), (Texts_{"3 Ω", "4 Ω"}));
+}
+
 struct GroupCase
 {
     const char* name;
