@@ -34,7 +34,9 @@ struct LogSpan
 
 // The frequency axis: exactly the sweep's bounds fMin to fMax, widened only to
 // take in drawn points outside them; the data alone when the bounds are not a
-// finite positive range. Nothing when there is nothing to draw.
+// finite positive range. Nothing when there is nothing to draw. The last point
+// lies a thousandth of the two decades short of fMax; ending the axis there keeps both
+// ends on the sweep's decades, so the end labels name the axis and not a point.
 std::optional<LogSpan> FrequencySpan(const PositiveExtent& data, double fMin, double fMax);
 
 // The reactance axis: the data with a margin, and at least two decades inside
