@@ -2,13 +2,6 @@
 #   cmake --build --preset release --target package
 include(GNUInstallDirs)
 
-# The program finds its layout at ../share/ondel/ relative to itself, so the two
-# directories must keep that relation.
-if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
-  message(FATAL_ERROR "ondel needs CMAKE_INSTALL_BINDIR=bin and CMAKE_INSTALL_DATADIR=share: "
-                      "it looks for its layout in ../share/ondel beside itself")
-endif()
-
 set(ONDEL_APP_ID org.ondel.Ondel)
 set(ONDEL_DATA ${PROJECT_SOURCE_DIR}/data)
 

@@ -7,6 +7,10 @@
 
 namespace {
 
+// Where an installed tree keeps the layout, relative to the program's folder;
+// the build computes it from the install directories it was configured with.
+const QString kDataFromProgram = QStringLiteral(ONDEL_DATA_FROM_PROGRAM);
+
 // The bare layout name is looked up beside the program, then in the data
 // directory of an installed tree; a path is taken as it is.
 QString LocateLayout(const QString& name)
@@ -17,7 +21,7 @@ QString LocateLayout(const QString& name)
     }
     const QDir appDir(QCoreApplication::applicationDirPath());
     const QString candidates[] = {appDir.filePath(name),
-                                  appDir.filePath(QStringLiteral("../share/ondel/") + name)};
+                                  appDir.filePath(kDataFromProgram + u'/' + name)};
     for (const QString& c : candidates) {
         if (QFileInfo::exists(c)) {
             return QDir::cleanPath(c);
@@ -49,7 +53,7 @@ int LoadPanel(int parent, const char* fileName, int resource)
         const QDir appDir(QCoreApplication::applicationDirPath());
         ReportError(QStringLiteral("%1: not found beside the program (%2) nor in %3")
                         .arg(name, appDir.absolutePath(),
-                             QDir::cleanPath(appDir.filePath(QStringLiteral("../share/ondel")))));
+                             QDir::cleanPath(appDir.filePath(kDataFromProgram))));
         return kFailure;
     }
     LayoutBytes read = ReadLayoutBytes(path);
