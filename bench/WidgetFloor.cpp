@@ -53,33 +53,31 @@ class ChartWindow : public QWidget
     ChartWindow()
     {
         setWindowTitle(QStringLiteral("Floor — Reactance Chart"));
-        auto* grid = new QGridLayout(this);
-        chart_ = new FloorChart;
-        chart_->setFocusPolicy(Qt::StrongFocus);
-        chart_->installEventFilter(this);
-        grid->addWidget(chart_, 0, 0, 1, 7);
-        grid->setRowStretch(0, 1);
+        grid_ = new QGridLayout(this);
+        // A bare view until the first request: it loads and sets up Qt Charts,
+        // and the axes and series wait until there is something to show.
+        placeholder_ = new QChartView;
+        grid_->addWidget(placeholder_, 0, 0, 1, 7);
+        grid_->setRowStretch(0, 1);
         int column = 1;
         for (const char* caption : {"Frequency", "Inductive reactance", "Capacitive reactance"}) {
-            grid->addWidget(new QLabel(QString::fromUtf8(caption)), 1, column, 1, 2);
+            grid_->addWidget(new QLabel(QString::fromUtf8(caption)), 1, column, 1, 2);
             column += 2;
         }
         cursorLabel_ = new QLabel(QStringLiteral("Cursor"));
         cursorLabel_->hide();
-        grid->addWidget(cursorLabel_, 2, 0);
+        grid_->addWidget(cursorLabel_, 2, 0);
         for (int i = 0; i < 6; ++i) {
-            readouts_[i] = AddReadout(*grid, 2, i + 1);
+            readouts_[i] = AddReadout(*grid_, 2, i + 1);
             readouts_[i]->hide();
-        }
-        line_ = new QGraphicsLineItem(chart_->chart());
-        for (auto*& m : markers_) {
-            m = new QGraphicsEllipseItem(-3.5, -3.5, 7, 7, chart_->chart());
-            m->setBrush(Qt::white);
         }
     }
 
     void replot()
     {
+        if (!chart_) {
+            build();
+        }
         CalculateChart();
         chart_->setData(f, XLc, XCc, kSweepPoints);
     }
@@ -99,6 +97,21 @@ class ChartWindow : public QWidget
     }
 
   private:
+    void build()
+    {
+        chart_ = new FloorChart;
+        chart_->setFocusPolicy(Qt::StrongFocus);
+        chart_->installEventFilter(this);
+        delete grid_->replaceWidget(placeholder_, chart_);
+        delete placeholder_;
+        placeholder_ = nullptr;
+        line_ = new QGraphicsLineItem(chart_->chart());
+        for (auto*& m : markers_) {
+            m = new QGraphicsEllipseItem(-3.5, -3.5, 7, 7, chart_->chart());
+            m->setBrush(Qt::white);
+        }
+    }
+
     void place()
     {
         QChart* chart = chart_->chart();
@@ -118,6 +131,8 @@ class ChartWindow : public QWidget
         }
     }
 
+    QGridLayout* grid_ = nullptr;
+    QChartView* placeholder_ = nullptr;
     FloorChart* chart_ = nullptr;
     QLabel* cursorLabel_ = nullptr;
     std::array<QLineEdit*, 6> readouts_{};
@@ -135,8 +150,8 @@ class CalculatorWindow : public QWidget
     {
         setWindowTitle(QStringLiteral("Floor — Resonant Circuit Calculator"));
         auto* grid = new QGridLayout(this);
-        grid->addWidget(new QLabel(QStringLiteral("<b>Circuit</b>")), 0, 0, 1, 3);
-        grid->addWidget(new QLabel(QStringLiteral("<b>Results</b>")), 0, 4, 1, 3);
+        grid->addWidget(new QLabel(QStringLiteral("Circuit")), 0, 0, 1, 3);
+        grid->addWidget(new QLabel(QStringLiteral("Results")), 0, 4, 1, 3);
         const char* inputs[] = {"&Resistance", "&Inductance", "C&apacitance", "&Frequency"};
         const char* units[][4] = {{"mΩ", "Ω", "kΩ", "MΩ"},
                                   {"nH", "µH", "mH", "H"},
@@ -167,9 +182,7 @@ class CalculatorWindow : public QWidget
                 AddReadout(*grid, i + 1, 6)->setText(QString::fromUtf8(powers[i]));
             }
         }
-        auto* status = new QLabel(QStringLiteral("✓ Results up to date"));
-        status->setStyleSheet(QStringLiteral("color: #00A000"));
-        grid->addWidget(status, 6, 0, 1, 3);
+        grid->addWidget(new QLabel(QStringLiteral("✓ Results up to date")), 6, 0, 1, 3);
         grid->addWidget(new QPushButton(QStringLiteral("&Calculate")), 7, 4);
         auto* chartButton = new QPushButton(QStringLiteral("C&hart"));
         grid->addWidget(chartButton, 7, 5);

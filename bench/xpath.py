@@ -292,6 +292,8 @@ def main():
     parser.add_argument("program", help="the program itself")
     parser.add_argument("out", help="the JSON file to write")
     parser.add_argument("--runs", type=int, default=20)
+    parser.add_argument("--sessions", type=int, default=3,
+                        help="program starts per program and window size")
     parser.add_argument("--requests", type=int, default=20,
                         help="chart requests and cursor moves per session")
     args = parser.parse_args()
@@ -315,17 +317,18 @@ def main():
         programs = {"ondel": [args.program],
                     "floor": [os.path.join(args.bin, "xpath_floor")],
                     "naive": [os.path.join(args.bin, "xpath_floor"), "--reactivate"]}
-        sessions = max(1, args.runs // 5)
         for size in SIZES:
             label = f"{size[0]}x{size[1]}"
             charts = {name: [] for name in programs}
             cursors = {name: [] for name in programs}
-            for _ in range(sessions):
+            for _ in range(args.sessions):
                 for name, command in programs.items():
                     s = Session(watcher, command, env, size)
                     for _ in range(args.requests):
                         charts[name].append(s.chart_request())
                     s.focus_graph()
+                    # The first move also shows the read-outs; it is not timed.
+                    s.cursor_move(XK.XK_Right)
                     for i in range(args.requests):
                         cursors[name].append(
                             s.cursor_move(XK.XK_Left if i % 2 else XK.XK_Right))
