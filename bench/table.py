@@ -122,6 +122,8 @@ def x_path_table(results):
         row(f"chart request {shown}: full-window repaints, most in one request",
             ondel["full_max"], floor["full_max"], count, "≤ 1" if small else "—",
             ondel["full_max"] <= 1 if small else None)
+        row(f"chart request {shown}: full-window repaints beside the re-activating floor",
+            ondel["full_max"], naive["full_max"], count, "—", None)
         row(f"chart request {shown}: damage rectangles, median", ondel["damage_median"],
             floor["damage_median"], count, "—", None)
         cursor = x[f"cursor {size}"]
