@@ -69,6 +69,10 @@ def instructions(value):
     return f"{value / 1e6:.1f} M"
 
 
+def share(value):
+    return f"{100 * value:.0f} %"
+
+
 def count(value):
     return f"{value:g}"
 
@@ -126,6 +130,8 @@ def x_path_table(results):
             ondel["full_max"], naive["full_max"], count, "—", None)
         row(f"chart request {shown}: damage rectangles, median", ondel["damage_median"],
             floor["damage_median"], count, "—", None)
+        row(f"chart request {shown}: share of the window repainted, median",
+            ondel["share_median"], floor["share_median"], share, "—", None)
         cursor = x[f"cursor {size}"]
         ondel, floor = cursor["ondel"], cursor["floor"]
         row(f"cursor move {shown}: key to last damage", ondel["median"], floor["median"],

@@ -18,7 +18,9 @@ input (or the process start) was sent.
   graph, to the last DamageNotify on the chart window.
 
 Each damage rectangle on the chart window is counted; one that covers at least
-90 % of the window counts as a full-window repaint.
+99 % of the window counts as a full-window repaint. The repainted share is the
+rectangles' summed area over the window's, so a repaint of the whole chart view
+(about 90 % of the window at 800×600) shows apart from one of its plot area.
 
 Runs of the program and of its floor alternate, so that both meet the same
 machine; the results are written as JSON for bench/table.py.
@@ -38,7 +40,7 @@ from Xlib.ext import damage, xtest
 
 QUIET = 0.1  # seconds without damage that end a reaction
 GIVE_UP = 5.0  # seconds; a window that stays still this long fails the run
-FULL_WINDOW = 0.9  # fraction of the window a rectangle covers to count as a full repaint
+FULL_WINDOW = 0.99  # fraction of the window a rectangle covers to count as a full repaint
 SCREEN = (4200, 2200)  # room for the calculator beside a 3200×2000 chart window
 SIZES = ((800, 600), (3200, 2000))
 
@@ -153,7 +155,8 @@ class Watcher:
 
     def reaction(self, window, start, send):
         """Sends input, then returns the time from start to the last damage on
-        window, the rectangles and the full-window ones among them."""
+        window, the rectangles, the full-window ones among them and the share
+        of the window they cover together."""
         first = len(self.damage)
         send()
         self.display.flush()
@@ -165,7 +168,8 @@ class Watcher:
         self.settle()
         mine = [d for d in self.damage[first:] if d[1] == window]
         full = sum(1 for d in mine if d[4] * d[5] >= FULL_WINDOW * d[6] * d[7])
-        return mine[-1][0] - start, len(mine), full
+        share = sum(d[4] * d[5] / (d[6] * d[7]) for d in mine)
+        return mine[-1][0] - start, len(mine), full, share
 
     def key(self, keysym, press):
         code = self.display.keysym_to_keycode(keysym)
@@ -283,6 +287,7 @@ def summary(samples):
         "damage_median": statistics.median(s[1] for s in samples),
         "full_median": statistics.median(s[2] for s in samples),
         "full_max": max(s[2] for s in samples),
+        "share_median": statistics.median(s[3] for s in samples),
     }
 
 
