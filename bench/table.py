@@ -126,12 +126,12 @@ def x_path_table(results):
         row(f"chart request {shown}: full-window repaints, most in one request",
             ondel["full_max"], floor["full_max"], count, "≤ 1" if small else "—",
             ondel["full_max"] <= 1 if small else None)
-        row(f"chart request {shown}: full-window repaints beside the re-activating floor",
-            ondel["full_max"], naive["full_max"], count, "—", None)
         row(f"chart request {shown}: damage rectangles, median", ondel["damage_median"],
             floor["damage_median"], count, "—", None)
         row(f"chart request {shown}: share of the window repainted, median",
             ondel["share_median"], floor["share_median"], share, "—", None)
+        row(f"chart request {shown}: share repainted beside the re-activating floor",
+            ondel["share_median"], naive["share_median"], share, "—", None)
         cursor = x[f"cursor {size}"]
         ondel, floor = cursor["ondel"], cursor["floor"]
         row(f"cursor move {shown}: key to last damage", ondel["median"], floor["median"],
