@@ -10,12 +10,16 @@ input (or the process start) was sent.
 - start-up: from spawning the process to the first DamageNotify on the
   calculator window after its MapNotify (the first rectangle its first paint
   puts on the screen). The probes exit at that paint.
-- chart request: the Chart button has the focus in the focused calculator window
-  (Alt+H gave it the focus when the chart was first opened); the time runs from
-  the release of Space, which clicks it, to the last DamageNotify on the chart
-  window, the last one before a quiet period with none.
-- cursor move: Right (or Left, to stay on the sweep) pressed on the focused
-  graph, to the last DamageNotify on the chart window.
+- chart request: a click on the Chart button, found as the first rectangle the
+  calculator repaints after Alt+H, which opens the chart once at the start. The
+  calculator window gets the input focus and the button is pressed, as a
+  desktop does on a press; once the screen is still, the time runs from the
+  release, which clicks, to the last DamageNotify on the chart window: the last
+  one before a quiet period with none.
+- cursor move: the chart window gets the input focus and a click in the plot
+  focuses the graph; after one untimed move (the first one shows the read-outs),
+  Right (or Left, to stay on the sweep), from the press to the last
+  DamageNotify on the chart window.
 
 Each damage rectangle on the chart window is counted; one that covers at least
 99 % of the window counts as a full-window repaint. The repainted share is the
@@ -36,7 +40,7 @@ import sys
 import time
 
 from Xlib import X, XK, display as xdisplay, error as xerror
-from Xlib.ext import damage, xtest
+from Xlib.ext import damage
 
 QUIET = 0.1  # seconds without damage that end a reaction
 GIVE_UP = 5.0  # seconds; a window that stays still this long fails the run
