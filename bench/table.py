@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Prints the benchmark table: each Ondel median beside its floor's, from the
-result files that scripts/bench leaves in one folder."""
+"""Prints the benchmark tables, in-process and through an X server: each Ondel
+figure beside its floor's, from the result files that scripts/bench leaves in
+one folder. With --x-only it prints the X-path table alone."""
 
 import json
 import os
@@ -55,13 +56,102 @@ def cpu_model():
     return "unknown CPU"
 
 
-def main(results):
-    rows = []
+def callgrind_total(path):
+    """Total instructions (Ir) of one callgrind run."""
+    with open(path) as f:
+        for line in f:
+            if line.startswith("totals:") or line.startswith("summary:"):
+                return int(line.split()[1])
+    raise ValueError(f"{path}: no totals line")
 
-    def row(name, ondel, floor, fmt, target, met):
+
+def instructions(value):
+    return f"{value / 1e6:.1f} M"
+
+
+def share(value):
+    return f"{100 * value:.0f} %"
+
+
+def count(value):
+    return f"{value:g}"
+
+
+class Table:
+    def __init__(self):
+        self.rows = []
+
+    def row(self, name, ondel, floor, fmt, target, met):
         ratio = f"{ondel / floor:.2f}×" if floor else "—"
-        rows.append([name, fmt(ondel), fmt(floor) if floor else "—", ratio, target,
-                     "—" if met is None else ("yes" if met else "**no**")])
+        shown = "—" if floor is None else fmt(floor)
+        self.rows.append([name, fmt(ondel), shown, ratio, target,
+                          "—" if met is None else ("yes" if met else "**no**")])
+
+    def print(self, header):
+        print("| " + " | ".join(header) + " |")
+        print("|" + "|".join(" --- " for _ in header) + "|")
+        for r in self.rows:
+            print("| " + " | ".join(r) + " |")
+
+
+def x_path_table(results):
+    table = Table()
+    row = table.row
+    cg = {(who, where): callgrind_total(os.path.join(results, f"callgrind-{who}-{where}.out"))
+          for who in ("ondel", "floor") for where in ("xvfb", "offscreen")}
+    row("start-up to first paint under X: instructions", cg["ondel", "xvfb"],
+        cg["floor", "xvfb"], instructions, "≤ 1.1× floor",
+        cg["ondel", "xvfb"] <= 1.1 * cg["floor", "xvfb"])
+    with open(os.path.join(results, "xpath.json")) as f:
+        x = json.load(f)
+    start = x["startup"]
+    row("start-up to first paint under X: time", start["ondel"]["median"],
+        start["floor"]["median"], seconds, "≤ 1.1× floor",
+        start["ondel"]["median"] <= 1.1 * start["floor"]["median"])
+    row("start-up to first paint offscreen: instructions", cg["ondel", "offscreen"],
+        cg["floor", "offscreen"], instructions, "≤ 1.05× floor",
+        cg["ondel", "offscreen"] <= 1.05 * cg["floor", "offscreen"])
+
+    for size in ("800x600", "3200x2000"):
+        shown = size.replace("x", "×")
+        chart = x[f"chart {size}"]
+        ondel, floor, naive = chart["ondel"], chart["floor"], chart["naive"]
+        small = size == "800x600"
+        row(f"chart request {shown}: click to last damage", ondel["median"], floor["median"],
+            seconds, "≤ 6 ms" if small else "—",
+            ondel["median"] <= 6e-3 if small else None)
+        row(f"chart request {shown}: beside the floor that re-activates", ondel["median"],
+            naive["median"], seconds, "≤ 0.7× naive floor" if small else "—",
+            ondel["median"] <= 0.7 * naive["median"] if small else None)
+        row(f"chart request {shown}: full-window repaints, most in one request",
+            ondel["full_max"], floor["full_max"], count, "≤ 1" if small else "—",
+            ondel["full_max"] <= 1 if small else None)
+        row(f"chart request {shown}: damage rectangles, median", ondel["damage_median"],
+            floor["damage_median"], count, "—", None)
+        row(f"chart request {shown}: share of the window repainted, median",
+            ondel["share_median"], floor["share_median"], share, "—", None)
+        row(f"chart request {shown}: share repainted beside the re-activating floor",
+            ondel["share_median"], naive["share_median"], share, "—", None)
+        cursor = x[f"cursor {size}"]
+        ondel, floor = cursor["ondel"], cursor["floor"]
+        row(f"cursor move {shown}: key to last damage", ondel["median"], floor["median"],
+            seconds, "≤ 2.5 ms" if small else "≤ 1.0× floor",
+            ondel["median"] <= 2.5e-3 if small else ondel["median"] <= floor["median"])
+
+    header = ["X path (Xvfb)", "Ondel", "floor", "ratio", "target", "met?"]
+    table.print(header)
+    chart_runs = x["chart 800x600"]["ondel"]["runs"]
+    print()
+    print(f"Instructions: callgrind, total Ir from the process start to the first paint; "
+          f"floor: plain Qt with the program's widget count and a hidden chart view. "
+          f"Times: damage events seen by an X client, median of {start['ondel']['runs']} "
+          f"start-ups and of {chart_runs} chart requests and cursor moves per program "
+          "and size, the program's runs alternating with its floor's.")
+
+
+def main(results):
+    table = Table()
+    row = table.row
 
     for name, file in (("start-up offscreen", "startup-offscreen.json"),
                        ("start-up under Xvfb", "startup-xvfb.json")):
@@ -81,7 +171,7 @@ def main(results):
     ondel_rss = memory_median(os.path.join(results, "memory-ondel.txt"))
     floor_rss = memory_median(os.path.join(results, "memory-floor.txt"))
     row("memory: peak resident, chart open", ondel_rss, floor_rss, mebibytes,
-        "≤ 1.2× floor", ondel_rss <= 1.2 * floor_rss)
+        "≤ 1.05× floor", ondel_rss <= 1.05 * floor_rss)
 
     core, _ = benchmark_medians(os.path.join(results, "core.json"))
     sweep, exp_loop = core["BM_CalculateChart"], core["BM_ExpLoopFloor"]
@@ -91,10 +181,7 @@ def main(results):
     row("core: CalcPowIndex", core["BM_CalcPowIndex"], None, seconds, "—", None)
 
     header = ["measurement", "Ondel median", "floor median", "ratio", "target", "met?"]
-    print("| " + " | ".join(header) + " |")
-    print("|" + "|".join(" --- " for _ in header) + "|")
-    for r in rows:
-        print("| " + " | ".join(r) + " |")
+    table.print(header)
     print()
     print(f"Machine: {cpu_model()}, {os.cpu_count()} cores, "
           f"Qt {context.get('qt_version', 'unknown')}. Start-up: median of 30 runs "
@@ -103,4 +190,9 @@ def main(results):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    if sys.argv[1] == "--x-only":
+        x_path_table(sys.argv[2])
+    else:
+        main(sys.argv[1])
+        print()
+        x_path_table(sys.argv[1])

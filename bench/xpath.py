@@ -1,0 +1,354 @@
+#!/usr/bin/python3
+"""Measures Ondel and its floors from outside, on an X server of its own (Xvfb),
+by the damage the server reports on their windows.
+
+Every top-level window is given a Damage object (raw rectangles) when it is
+created, before it can be mapped, so no drawing to it is missed. Times are taken
+on this client's clock when an event is read, against the moment just before the
+input (or the process start) was sent.
+
+- start-up: from spawning the process to the first DamageNotify on the
+  calculator window after its MapNotify (the first rectangle its first paint
+  puts on the screen). The probes exit at that paint.
+- chart request: a click on the Chart button, found as the first rectangle the
+  calculator repaints after Alt+H, which opens the chart once at the start. The
+  calculator window gets the input focus and the button is pressed, as a
+  desktop does on a press; once the screen is still, the time runs from the
+  release, which clicks, to the last DamageNotify on the chart window: the last
+  one before a quiet period with none.
+- cursor move: the chart window gets the input focus and a click in the plot
+  focuses the graph; after one untimed move (the first one shows the read-outs),
+  Right (or Left, to stay on the sweep), from the press to the last
+  DamageNotify on the chart window.
+
+Each damage rectangle on the chart window is counted; one that covers at least
+99 % of the window counts as a full-window repaint. The repainted share is the
+rectangles' summed area over the window's, so a repaint of the whole chart view
+(about 90 % of the window at 800×600) shows apart from one of its plot area.
+
+Runs of the program and of its floor alternate, so that both meet the same
+machine; the results are written as JSON for bench/table.py.
+"""
+
+import argparse
+import json
+import os
+import select
+import statistics
+import subprocess
+import sys
+import time
+
+from Xlib import X, XK, display as xdisplay, error as xerror
+from Xlib.ext import damage
+
+QUIET = 0.1  # seconds without damage that end a reaction
+GIVE_UP = 5.0  # seconds; a window that stays still this long fails the run
+FULL_WINDOW = 0.99  # fraction of the window a rectangle covers to count as a full repaint
+SCREEN = (4200, 2200)  # room for the calculator beside a 3200×2000 chart window
+SIZES = ((800, 600), (3200, 2000))
+
+
+def fail(message):
+    print(f"xpath: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+class Xvfb:
+    def __init__(self, log_path):
+        read_end, write_end = os.pipe()
+        self.log = open(log_path, "w")
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=self.log, stderr=self.log)
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            number = f.readline().strip()
+        if not number:
+            fail(f"Xvfb did not start, see {log_path}")
+        self.name = f":{number}"
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+        self.log.close()
+
+
+class Watcher:
+    """Follows top-level windows and their damage on one display."""
+
+    def __init__(self, name):
+        self.display = xdisplay.Display(name)
+        for ext in ("DAMAGE", "XTEST"):
+            if not self.display.has_extension(ext):
+                fail(f"the X server has no {ext} extension")
+        self.display.damage_query_version()
+        # A window can be gone before its Damage object is made; that is no fault.
+        self.display.set_error_handler(lambda err, req: None)
+        self.root = self.display.screen().root
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.display.sync()
+        self.damage_event = self.display.extension_event.DamageNotify
+        self.reset()
+
+    def reset(self):
+        self.titles = {}  # mapped window -> title
+        self.mapped_at = {}
+        # (time, window, x, y, width, height, window width, window height)
+        self.damage = []
+
+    def window_named(self, suffix):
+        for window, title in self.titles.items():
+            if title.endswith(suffix):
+                return window
+        return None
+
+    def title(self, window):
+        try:
+            atom = self.display.intern_atom("_NET_WM_NAME")
+            prop = window.get_full_property(atom, 0)
+            if prop is None:
+                prop = window.get_full_property(X.XA_WM_NAME, 0)
+        except xerror.XError:
+            return ""
+        if prop is None:
+            return ""
+        value = prop.value
+        return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
+
+    def pump(self, timeout):
+        """Reads the events that come within timeout seconds; false when none came."""
+        self.display.flush()
+        if not self.display.pending_events():
+            ready, _, _ = select.select([self.display.fileno()], [], [], timeout)
+            if not ready:
+                return False
+        now = time.perf_counter()
+        got = False
+        # pending_events reads what the socket holds without blocking; a reply
+        # or an ignored error can make it readable without an event.
+        while self.display.pending_events():
+            self.handle(self.display.next_event(), now)
+            got = True
+        return got
+
+    def handle(self, event, now):
+        if event.type == X.CreateNotify and event.parent == self.root:
+            event.window.damage_create(damage.DamageReportRawRectangles)
+        elif event.type == X.MapNotify:
+            self.titles[event.window.id] = self.title(event.window)
+            self.mapped_at[event.window.id] = now
+        elif event.type == self.damage_event:
+            g = event.drawable_geometry
+            a = event.area
+            self.damage.append((now, event.drawable.id, a.x, a.y, a.width, a.height, g.width,
+                                g.height))
+
+    def wait_for(self, condition, what):
+        deadline = time.perf_counter() + GIVE_UP
+        while not condition():
+            if time.perf_counter() > deadline:
+                fail(f"gave up waiting for {what}")
+            self.pump(0.05)
+
+    def settle(self):
+        """Reads events until none has come for the quiet period."""
+        while self.pump(QUIET):
+            pass
+
+    def reaction(self, window, start, send):
+        """Sends input, then returns the time from start to the last damage on
+        window, the rectangles, the full-window ones among them and the share
+        of the window they cover together."""
+        first = len(self.damage)
+        send()
+        self.display.flush()
+        deadline = time.perf_counter() + GIVE_UP
+        while not any(d[1] == window for d in self.damage[first:]):
+            if time.perf_counter() > deadline:
+                fail("no damage after the input")
+            self.pump(0.05)
+        self.settle()
+        mine = [d for d in self.damage[first:] if d[1] == window]
+        full = sum(1 for d in mine if d[4] * d[5] >= FULL_WINDOW * d[6] * d[7])
+        share = sum(d[4] * d[5] / (d[6] * d[7]) for d in mine)
+        return mine[-1][0] - start, len(mine), full, share
+
+    def key(self, keysym, press):
+        code = self.display.keysym_to_keycode(keysym)
+        self.display.xtest_fake_input(X.KeyPress if press else X.KeyRelease, code)
+
+    def click(self, x, y):
+        self.display.xtest_fake_input(X.MotionNotify, x=x, y=y, root=self.root)
+        self.display.xtest_fake_input(X.ButtonPress, 1)
+        self.display.xtest_fake_input(X.ButtonRelease, 1)
+
+    def focus(self, window):
+        self.display.create_resource_object("window", window).set_input_focus(
+            X.RevertToParent, X.CurrentTime)
+
+
+def measure_startup(watcher, command, env):
+    watcher.reset()
+    start = time.perf_counter()
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+
+    def first_paint():
+        window = watcher.window_named("Calculator")
+        return window is not None and any(
+            d[1] == window and d[0] >= watcher.mapped_at[window] for d in watcher.damage)
+
+    watcher.wait_for(first_paint, f"the first paint of {command[0]}")
+    window = watcher.window_named("Calculator")
+    painted = next(d[0] for d in watcher.damage
+                   if d[1] == window and d[0] >= watcher.mapped_at[window])
+    if process.wait(timeout=GIVE_UP) != 0:
+        fail(f"{command[0]} exited with status {process.returncode}")
+    watcher.settle()
+    return painted - start
+
+
+class Session:
+    """One running program with its chart window opened at a given size."""
+
+    def __init__(self, watcher, command, env, size):
+        self.watcher = watcher
+        watcher.reset()
+        self.process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        watcher.wait_for(lambda: watcher.window_named("Calculator"), "the calculator window")
+        watcher.settle()
+        self.calculator = watcher.window_named("Calculator")
+        display = watcher.display
+        calc = display.create_resource_object("window", self.calculator)
+        calc.configure(x=0, y=0)
+        watcher.focus(self.calculator)
+        watcher.settle()
+        # Alt+H opens the chart; the first thing it repaints is the Chart
+        # button, pressed, which tells where later clicks should go.
+        first = len(watcher.damage)
+        watcher.key(XK.XK_Alt_L, True)
+        watcher.key(XK.XK_h, True)
+        watcher.key(XK.XK_h, False)
+        watcher.key(XK.XK_Alt_L, False)
+        watcher.wait_for(lambda: watcher.window_named("Chart"), "the chart window")
+        self.chart = watcher.window_named("Chart")
+        button = next(d for d in watcher.damage[first:] if d[1] == self.calculator)
+        self.button = (button[2] + button[4] // 2, button[3] + button[5] // 2)
+        width = calc.get_geometry().width
+        display.create_resource_object("window", self.chart).configure(
+            x=width + 20, y=0, width=size[0], height=size[1])
+        watcher.settle()
+        self.size = size
+
+    def chart_request(self):
+        """A click on Chart in the calculator window, which a desktop makes the
+        active window on the press; timed from the release, which clicks."""
+        w = self.watcher
+        w.focus(self.calculator)
+        w.display.xtest_fake_input(X.MotionNotify, x=self.button[0], y=self.button[1],
+                                   root=w.root)
+        w.display.xtest_fake_input(X.ButtonPress, 1)
+        w.settle()
+        start = time.perf_counter()
+        return w.reaction(self.chart, start,
+                          lambda: w.display.xtest_fake_input(X.ButtonRelease, 1))
+
+    def cursor_move(self, key):
+        w = self.watcher
+        start = time.perf_counter()
+
+        def press():
+            w.key(key, True)
+            w.key(key, False)
+
+        return w.reaction(self.chart, start, press)
+
+    def focus_graph(self):
+        w = self.watcher
+        w.focus(self.chart)
+        geometry = w.display.create_resource_object("window", self.chart).get_geometry()
+        x = geometry.x + self.size[0] // 2
+        y = geometry.y + int(self.size[1] * 0.4)
+        w.click(x, y)
+        w.settle()
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+        self.watcher.settle()
+
+
+def summary(samples):
+    times = [s[0] for s in samples]
+    return {
+        "median": statistics.median(times),
+        "min": min(times),
+        "max": max(times),
+        "runs": len(times),
+        "damage_median": statistics.median(s[1] for s in samples),
+        "full_median": statistics.median(s[2] for s in samples),
+        "full_max": max(s[2] for s in samples),
+        "share_median": statistics.median(s[3] for s in samples),
+    }
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("bin", help="the bench build folder")
+    parser.add_argument("program", help="the program itself")
+    parser.add_argument("out", help="the JSON file to write")
+    parser.add_argument("--runs", type=int, default=20)
+    parser.add_argument("--sessions", type=int, default=3,
+                        help="program starts per program and window size")
+    parser.add_argument("--requests", type=int, default=20,
+                        help="chart requests and cursor moves per session")
+    args = parser.parse_args()
+
+    server = Xvfb(os.path.join(os.path.dirname(args.out) or ".", "xpath-xvfb.log"))
+    env = dict(os.environ, DISPLAY=server.name)
+    env.pop("QT_QPA_PLATFORM", None)
+    results = {}
+    try:
+        watcher = Watcher(server.name)
+        probes = {"ondel": [os.path.join(args.bin, "ondel_startup_probe")],
+                  "floor": [os.path.join(args.bin, "startup_floor40")]}
+        startup = {name: [] for name in probes}
+        for _ in range(args.runs):
+            for name, command in probes.items():
+                startup[name].append(measure_startup(watcher, command, env))
+        results["startup"] = {name: {"median": statistics.median(t), "min": min(t),
+                                     "max": max(t), "runs": len(t)}
+                              for name, t in startup.items()}
+
+        programs = {"ondel": [args.program],
+                    "floor": [os.path.join(args.bin, "xpath_floor")],
+                    "naive": [os.path.join(args.bin, "xpath_floor"), "--reactivate"]}
+        for size in SIZES:
+            label = f"{size[0]}x{size[1]}"
+            charts = {name: [] for name in programs}
+            cursors = {name: [] for name in programs}
+            for _ in range(args.sessions):
+                for name, command in programs.items():
+                    s = Session(watcher, command, env, size)
+                    for _ in range(args.requests):
+                        charts[name].append(s.chart_request())
+                    s.focus_graph()
+                    # The first move also shows the read-outs; it is not timed.
+                    s.cursor_move(XK.XK_Right)
+                    for i in range(args.requests):
+                        cursors[name].append(
+                            s.cursor_move(XK.XK_Left if i % 2 else XK.XK_Right))
+                    s.close()
+            results[f"chart {label}"] = {n: summary(v) for n, v in charts.items()}
+            results[f"cursor {label}"] = {n: summary(v) for n, v in cursors.items()}
+    finally:
+        server.stop()
+    with open(args.out, "w") as f:
+        json.dump(results, f, indent=2)
+
+
+if __name__ == "__main__":
+    main()
