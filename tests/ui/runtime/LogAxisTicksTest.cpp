@@ -1,0 +1,312 @@
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "LogAxisTicks.h"
+
+namespace {
+
+// Rows print as their names in test output.
+template <class Row>
+requires requires(const Row& r)
+{
+    r.name;
+}
+void PrintTo(const Row& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+// About 7 pixels a character and a gap of 10 between neighbours.
+double TextWidth(const QString& text)
+{
+    return 7.0 * text.size() + 10;
+}
+
+LogAxisLayout Horizontal(double length, const QString& unit = QStringLiteral("Hz"))
+{
+    return {length, TextWidth, unit, QLocale::c(), true};
+}
+
+LogAxisLayout Vertical(double length)
+{
+    return {length, [](const QString&) { return 22.0; }, QStringLiteral("Ω"), QLocale::c(), false};
+}
+
+LogSpan Span(double from, double to)
+{
+    return {std::log10(from), std::log10(to)};
+}
+
+std::vector<std::string> Texts(const LogAxisTicks& ticks)
+{
+    std::vector<std::string> texts;
+    for (const AxisLabel& l : ticks.labels) {
+        texts.push_back(l.text.toStdString());
+    }
+    return texts;
+}
+
+using Texts_ = std::vector<std::string>;
+
+struct SweepLabels
+{
+    const char* name;
+    double fMin, fMax, length;
+    Texts_ expected;
+};
+
+const SweepLabels kSweeps[] = {
+    {"Audio", 100, 1e4, 900, {"100 Hz", "200 Hz", "500 Hz", "1 kHz", "2 kHz", "5 kHz", "10 kHz"}},
+    {"AudioNarrow", 100, 1e4, 200, {"100 Hz", "1 kHz", "10 kHz"}},
+    {"SubHertz",
+     0.01,
+     1,
+     900,
+     {"10 mHz", "20 mHz", "50 mHz", "100 mHz", "200 mHz", "500 mHz", "1 Hz"}},
+    {"Radio",
+     1e5,
+     1e7,
+     900,
+     {"100 kHz", "200 kHz", "500 kHz", "1 MHz", "2 MHz", "5 MHz", "10 MHz"}},
+    {"BeyondPrefixes",
+     1e26,
+     1e28,
+     900,
+     {"100 YHz", "200 YHz", "500 YHz", "1×10²⁷ Hz", "2×10²⁷ Hz", "5×10²⁷ Hz", "10×10²⁷ Hz"}},
+};
+
+class FrequencyLabels : public ::testing::TestWithParam<SweepLabels>
+{
+};
+
+TEST_P(FrequencyLabels, ReadAsTheReadouts)
+{
+    const auto& c = GetParam();
+    const LogAxisTicks ticks = ComputeLogAxisTicks(Span(c.fMin, c.fMax), Horizontal(c.length));
+    EXPECT_EQ(Texts(ticks), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweeps, FrequencyLabels, ::testing::ValuesIn(kSweeps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReactanceLabels, DecadesOfTheExampleCircuit)
+{
+    // 1 mH and 1 µF over 100 Hz to 10 kHz reach from 0.63 Ω to 1.6 kΩ.
+    const LogSpan span{std::log10(0.6283 / 1.25), std::log10(1591.55 * 1.25)};
+    const LogAxisTicks ticks = ComputeLogAxisTicks(span, Vertical(120));
+    EXPECT_EQ(Texts(ticks), (Texts_{"1 Ω", "10 Ω", "100 Ω", "1 kΩ"}));
+    const LogAxisTicks tall = ComputeLogAxisTicks(span, Vertical(900));
+    EXPECT_EQ(Texts(tall), (Texts_{"1 Ω", "2 Ω", "5 Ω", "10 Ω", "20 Ω", "50 Ω", "100 Ω", "200 Ω",
+                                   "500 Ω", "1 kΩ"}));
+}
+
+struct DecadeText
+{
+    const char* name;
+    int decade, multiple;
+    const char* unit;
+    const char* expected;
+};
+
+const DecadeText kDecadeTexts[] = {
+    {"Unit", 0, 1, "Ω", "1 Ω"},
+    {"Kilo", 3, 1, "Hz", "1 kHz"},
+    {"HundredKilo", 5, 2, "Hz", "200 kHz"},
+    {"BelowOne", -1, 1, "Hz", "100 mHz"},
+    {"TwoBelow", -2, 5, "Hz", "50 mHz"},
+    {"LowestPrefix", -24, 1, "F", "1 yF"},
+    {"BelowPrefixes", -25, 1, "F", "100×10⁻²⁷ F"},
+    {"Thirty", -30, 1, "F", "1×10⁻³⁰ F"},
+    {"HighestPrefix", 26, 1, "Ω", "100 YΩ"},
+    {"AbovePrefixes", 27, 5, "Ω", "5×10²⁷ Ω"},
+    {"NoUnit", 3, 1, "", "1 k"},
+    {"NoUnitNoPrefix", 1, 1, "", "10"},
+    {"BeyondDoubles", 309, 1, "Ω", "1×10³⁰⁹ Ω"},
+    {"Subnormal", -322, 1, "Ω", "100×10⁻³²⁴ Ω"},
+};
+
+class DecadeLabels : public ::testing::TestWithParam<DecadeText>
+{
+};
+
+TEST_P(DecadeLabels, Text)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(DecadeLabel(c.decade, c.multiple, QString::fromUtf8(c.unit)).toStdString(),
+              c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Decades, DecadeLabels, ::testing::ValuesIn(kDecadeTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ValueText
+{
+    const char* name;
+    double value;
+    const char* locale;
+    const char* expected;
+};
+
+const ValueText kValueTexts[] = {
+    {"LastSweepPoint", 9954.0541735, "C", "9.95 kHz"},
+    {"GermanSeparator", 9954.0541735, "de_DE", "9,95 kHz"},
+    {"RoundsToNextPrefix", 999.7, "C", "1 kHz"},
+    {"BelowOne", 0.15, "C", "150 mHz"},
+    {"BelowPrefixes", 3.3e-29, "C", "33×10⁻³⁰ Hz"},
+};
+
+class ValueLabels : public ::testing::TestWithParam<ValueText>
+{
+};
+
+TEST_P(ValueLabels, Text)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(
+        ValueLabel(std::log10(c.value), QStringLiteral("Hz"), QLocale(c.locale)).toStdString(),
+        c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ValueLabels, ::testing::ValuesIn(kValueTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EndLabels, EndsOffDecadesCarryTheirOwnValueAndPushNeighboursAside)
+{
+    const LogAxisLayout layout = Horizontal(600);
+    const LogSpan span = Span(150, 9954.0541735);
+    const LogAxisTicks ticks = ComputeLogAxisTicks(span, layout);
+    ASSERT_GE(ticks.labels.size(), 3u);
+    EXPECT_EQ(ticks.labels.front().text.toStdString(), "150 Hz");
+    EXPECT_EQ(ticks.labels.back().text.toStdString(), "9.95 kHz");
+    // 10 kHz lies past the end; 200 Hz would overlap "150 Hz" at 600 px.
+    const Texts_ texts = Texts(ticks);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "10 kHz"), 0);
+    const double pxPerDecade = layout.length / span.decades();
+    for (std::size_t i = 1; i < ticks.labels.size(); ++i) {
+        const AxisLabel& a = ticks.labels[i - 1];
+        const AxisLabel& b = ticks.labels[i];
+        EXPECT_GE((b.at - a.at) * pxPerDecade, (TextWidth(a.text) + TextWidth(b.text)) / 2)
+            << a.text.toStdString() << " / " << b.text.toStdString();
+    }
+}
+
+TEST(EndLabels, ShortAxisKeepsBothEnds)
+{
+    const LogAxisTicks ticks = ComputeLogAxisTicks(Span(100, 1e4), Horizontal(80));
+    EXPECT_EQ(Texts(ticks), (Texts_{"100 Hz", "10 kHz"}));
+}
+
+TEST(EndLabels, CloseEndsReadDifferently)
+{
+    const LogAxisTicks ticks = ComputeLogAxisTicks(Span(150, 150.2), Horizontal(600));
+    EXPECT_EQ(Texts(ticks), (Texts_{"150 Hz", "150.2 Hz"}));
+}
+
+TEST(EndLabels, AxisWithinADecadeIsLabelledAtItsEnds)
+{
+    const LogAxisTicks ticks = ComputeLogAxisTicks(Span(3, 4), Vertical(300));
+    EXPECT_EQ(Texts(ticks), (Texts_{"3 Ω", "4 Ω"}));
+}
+
+struct GroupCase
+{
+    const char* name;
+    double loDecade, hiDecade, length;
+};
+
+// Many decades on a short axis: grouped labels, clear of each other.
+const GroupCase kGroups[] = {
+    {"Pm150", -150, 150, 400},
+    {"WholeDoubleRange", -323.3, 308.2, 500},
+    {"TwelveDecades", -6, 6, 150},
+    {"TenDecadesTall", 0, 10, 600},
+};
+
+class DecadeGroups : public ::testing::TestWithParam<GroupCase>
+{
+};
+
+TEST_P(DecadeGroups, LabelsDoNotCrowd)
+{
+    const auto& c = GetParam();
+    const LogSpan span{c.loDecade, c.hiDecade};
+    const LogAxisTicks ticks = ComputeLogAxisTicks(span, Vertical(c.length));
+    ASSERT_GE(ticks.labels.size(), 2u);
+    const double pxPerDecade = c.length / span.decades();
+    for (std::size_t i = 0; i < ticks.labels.size(); ++i) {
+        const AxisLabel& l = ticks.labels[i];
+        EXPECT_EQ(std::fmod(l.at, ticks.decadesPerLabel), 0.0) << l.text.toStdString();
+        if (i > 0) {
+            EXPECT_GE((l.at - ticks.labels[i - 1].at) * pxPerDecade, 22.0) << l.text.toStdString();
+        }
+    }
+    // Every decade has a line, labelled ones major, while decades are 3 px apart or more.
+    const double decades = std::floor(span.hi) - std::ceil(span.lo) + 1;
+    const std::size_t lines = ticks.majorLines.size() + ticks.minorLines.size();
+    if (pxPerDecade >= 3) {
+        EXPECT_EQ(lines, decades);
+    } else {
+        EXPECT_TRUE(ticks.minorLines.empty());
+        EXPECT_LT(ticks.majorLines.size(), decades / ticks.decadesPerLabel + 1);
+    }
+    EXPECT_EQ(ticks.decadesPerLabel > 1, c.length / span.decades() < 22.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, DecadeGroups, ::testing::ValuesIn(kGroups),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GridLines, MinorAtEachStepMajorAtDecades)
+{
+    const LogAxisTicks ticks = ComputeLogAxisTicks(Span(100, 1e4), Horizontal(900));
+    EXPECT_EQ(ticks.majorLines, (std::vector<double>{2, 3, 4}));
+    std::vector<double> expected;
+    for (int d : {2, 3}) {
+        for (int m = 2; m <= 9; ++m) {
+            expected.push_back(d + std::log10(m));
+        }
+    }
+    EXPECT_EQ(ticks.minorLines, expected);
+}
+
+TEST(GridLines, NoMinorLinesWhenTheyWouldMerge)
+{
+    // 20 decades on 200 px: 10 px a decade, under 0.5 px for the 9-10 step.
+    const LogAxisTicks ticks = ComputeLogAxisTicks(LogSpan{0, 20}, Vertical(200));
+    for (double line : ticks.minorLines) {
+        EXPECT_EQ(line, std::round(line));
+    }
+}
+
+struct InvalidCase
+{
+    const char* name;
+    LogSpan span;
+    double length;
+};
+
+const InvalidCase kInvalid[] = {
+    {"Empty", {3, 3}, 400},           {"Reversed", {4, 2}, 400}, {"NaN", {std::nan(""), 2}, 400},
+    {"Infinite", {0, HUGE_VAL}, 400}, {"NoLength", {2, 4}, 0},
+};
+
+class InvalidAxis : public ::testing::TestWithParam<InvalidCase>
+{
+};
+
+TEST_P(InvalidAxis, HasNoTicks)
+{
+    const LogAxisTicks ticks = ComputeLogAxisTicks(GetParam().span, Horizontal(GetParam().length));
+    EXPECT_TRUE(ticks.labels.empty());
+    EXPECT_TRUE(ticks.majorLines.empty());
+    EXPECT_TRUE(ticks.minorLines.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, InvalidAxis, ::testing::ValuesIn(kInvalid),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

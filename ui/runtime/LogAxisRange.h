@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <optional>
+
+// The ranges of the chart's logarithmic axes, worked out in decades (log10 of
+// the value) so that every finite positive double, subnormals included, gets an
+// axis: Qt Charts' own log axis stops following a range whose span falls below
+// about 1e-12 of the unit, so the chart plots log10 of its data on linear axes.
+
+// The smallest and largest finite, positive values of some data.
+struct PositiveExtent
+{
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = 0.0;
+
+    void add(double value);
+    bool empty() const { return !(lo <= hi); }
+};
+
+PositiveExtent ExtentOf(const double* values, std::size_t count);
+
+// An axis from 10^lo to 10^hi, lo < hi.
+struct LogSpan
+{
+    double lo = 0.0;
+    double hi = 1.0;
+    bool operator==(const LogSpan&) const = default;
+
+    double decades() const { return hi - lo; }
+    bool contains(double decade) const { return lo <= decade && decade <= hi; }
+};
+
+// The frequency axis: exactly the sweep's bounds fMin to fMax, widened only to
+// take in drawn points outside them; the data alone when the bounds are not a
+// finite positive range. Nothing when there is nothing to draw. The last point
+// lies a thousandth of the two decades short of fMax; ending the axis there keeps both
+// ends on the sweep's decades, so the end labels name the axis and not a point.
+std::optional<LogSpan> FrequencySpan(const PositiveExtent& data, double fMin, double fMax);
+
+// The reactance axis: the data with a margin, and at least two decades inside
+// so that the axis always carries two decade labels.
+std::optional<LogSpan> ReactanceSpan(const PositiveExtent& data);
