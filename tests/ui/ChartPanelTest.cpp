@@ -168,11 +168,9 @@ TEST_F(ChartPanel, MouseMovesTheCursorToThePointUnderIt)
     PressChart();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(PanelWindow(chartPanel)));
     GraphControl* g = Graph();
-    auto* series = qobject_cast<QLineSeries*>(g->chart()->series().value(0));
-    ASSERT_TRUE(series);
     for (int target : {100, 851, 400}) {
-        const QPointF scenePos = g->chart()->mapToPosition(QPointF(f[target], XLc[target]), series);
-        const QPoint at = g->mapFromScene(scenePos);
+        const QPointF inChart = GraphInspector(g).chartPosition(f[target], XLc[target]);
+        const QPoint at = g->mapFromScene(g->chart()->mapToScene(inChart));
         QTest::mousePress(g->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, at);
         // A pixel spans about two sweep points.

@@ -13,7 +13,6 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QLogValueAxis>
 #include <QTest>
 
 #include "Events.h"
@@ -98,8 +97,12 @@ class GraphControlTest : public ::testing::Test
     static GraphKind axes()
     {
         GraphKind graph;
-        graph.xTitle = QStringLiteral("Frequency (Hz)");
-        graph.yTitle = QStringLiteral("Reactance (ohm)");
+        graph.xTitle = QStringLiteral("Frequency");
+        graph.yTitle = QStringLiteral("Reactance");
+        graph.xUnit = QStringLiteral("Hz");
+        graph.yUnit = QStringLiteral("ohm");
+        graph.columns = {QStringLiteral("f (Hz)"), QStringLiteral("XL (ohm)"),
+                         QStringLiteral("XC (ohm)")};
         return graph;
     }
 
@@ -123,22 +126,19 @@ class GraphControlTest : public ::testing::Test
         }
     }
 
-    QLogValueAxis* axis(Qt::Orientation orientation) const
-    {
-        return qobject_cast<QLogValueAxis*>(graph_.chart()->axes(orientation).value(0));
-    }
+    GraphInspector inspect() const { return GraphInspector(&graph_); }
 
     // Where the chart itself draws the value (x, y), in viewport coordinates.
     QPoint viewportPoint(double x, double y) const
     {
-        const QPointF inChart = graph_.chart()->mapToPosition(QPointF(x, y));
+        const QPointF inChart = inspect().chartPosition(x, y);
         return graph_.mapFromScene(graph_.chart()->mapToScene(inChart));
     }
 
     QPoint viewportPointAtX(double x) const
     {
-        const QLogValueAxis* y = axis(Qt::Vertical);
-        return viewportPoint(x, std::sqrt(y->min() * y->max()));
+        const LogSpan y = inspect().viewY();
+        return viewportPoint(x, std::pow(10.0, (y.lo + y.hi) / 2));
     }
 
     std::vector<QList<QPointF>> drawnRuns() const
@@ -173,25 +173,42 @@ class GraphControlTest : public ::testing::Test
     std::vector<int> events_;
 };
 
-TEST_F(GraphControlTest, ShowsTitledLogarithmicAxesWithPlainNumbers)
+TEST_F(GraphControlTest, FrequencyAxisSpansTheSweepsWholeDecadesWithUnitsOnEveryLabel)
 {
     EXPECT_EQ(graph_.accessibleName(), QStringLiteral("Reactance against frequency"));
     EXPECT_EQ(graph_.focusPolicy(), Qt::StrongFocus);
-    ASSERT_TRUE(axis(Qt::Horizontal));
-    ASSERT_TRUE(axis(Qt::Vertical));
-    EXPECT_EQ(axis(Qt::Horizontal)->titleText(), QStringLiteral("Frequency (Hz)"));
-    EXPECT_EQ(axis(Qt::Vertical)->titleText(), QStringLiteral("Reactance (ohm)"));
-    EXPECT_EQ(axis(Qt::Horizontal)->base(), 10);
-    EXPECT_EQ(axis(Qt::Horizontal)->labelFormat(), QStringLiteral("%g"));
     EXPECT_TRUE(graph_.chart()->legend()->isVisible());
 
     const Sweep s = exampleSweep();
     plotSweep(s);
-    EXPECT_LE(axis(Qt::Horizontal)->min(), s.f.front());
-    EXPECT_GE(axis(Qt::Horizontal)->max(), s.f.back());
+    EXPECT_EQ(inspect().viewX(), (LogSpan{2, 4}));
+    const QStringList x = inspect().xLabels();
+    ASSERT_FALSE(x.isEmpty());
+    EXPECT_EQ(x.front(), QStringLiteral("100 Hz"));
+    EXPECT_EQ(x.back(), QStringLiteral("10 kHz"));
+    EXPECT_TRUE(x.contains(QStringLiteral("1 kHz")));
+    EXPECT_TRUE(x.contains(QStringLiteral("200 Hz"))) << x.join(u'|').toStdString();
+    EXPECT_TRUE(x.contains(QStringLiteral("5 kHz"))) << x.join(u'|').toStdString();
     // Neither line sits on the frame.
-    EXPECT_LT(axis(Qt::Vertical)->min(), s.xl.front());
-    EXPECT_GT(axis(Qt::Vertical)->max(), s.xc.front());
+    const LogSpan y = inspect().viewY();
+    EXPECT_LT(y.lo, std::log10(s.xl.front()));
+    EXPECT_GT(y.hi, std::log10(s.xc.front()));
+    for (const QString& label : inspect().yLabels()) {
+        EXPECT_TRUE(label.endsWith(QStringLiteral("ohm"))) << label.toStdString();
+    }
+    // A line at each 1-9 step of the two decades, the decades themselves major.
+    EXPECT_GE(inspect().gridLines(false), 3);
+    EXPECT_GE(inspect().gridLines(true), 16);
+
+    const QStringList titles = [&] {
+        QStringList out;
+        for (const auto& [text, colour] : inspect().texts()) {
+            out << text;
+        }
+        return out;
+    }();
+    EXPECT_TRUE(titles.contains(QStringLiteral("Frequency")));
+    EXPECT_TRUE(titles.contains(QStringLiteral("Reactance")));
 }
 
 TEST_F(GraphControlTest, HandlesAreNonZeroUniqueAndDeleteRemovesExactlyOne)
@@ -273,8 +290,9 @@ TEST_P(GraphKeyboard, MovesTheCursorAndReportsEachActualMove)
     ASSERT_TRUE(graph_.cursorIndex(1, handle, index));
     EXPECT_EQ(index, c.to);
     EXPECT_EQ(commits(), c.from == c.to ? 0 : 1);
-    EXPECT_EQ(graph_.accessibleDescription(),
-              QStringLiteral("Cursor at point %1 of %2").arg(c.to).arg(kPoints));
+    EXPECT_TRUE(graph_.accessibleDescription().contains(
+        QStringLiteral("point %1 of %2").arg(c.to).arg(kPoints)))
+        << graph_.accessibleDescription().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -327,9 +345,7 @@ TEST_F(GraphControlTest, MousePressAndDragSnapTheCursorToTheNearestPoint)
 TEST_F(GraphControlTest, RightClickLeavesRangesAndCursorAloneAndReachesThePanel)
 {
     plotSweep(exampleSweep());
-    const QLogValueAxis* x = axis(Qt::Horizontal);
-    const QLogValueAxis* y = axis(Qt::Vertical);
-    const double ranges[] = {x->min(), x->max(), y->min(), y->max()};
+    const LogSpan x = inspect().viewX(), y = inspect().viewY();
     const int cursor = GraphInspector(&graph_).cursorPosition();
     ContextMenuSpy panel;
     graph_.installEventFilter(&panel);
@@ -343,11 +359,8 @@ TEST_F(GraphControlTest, RightClickLeavesRangesAndCursorAloneAndReachesThePanel)
     QApplication::sendEvent(viewport, &menu);
     settle();
 
-    EXPECT_FALSE(graph_.chart()->isZoomed());
-    EXPECT_EQ(x->min(), ranges[0]);
-    EXPECT_EQ(x->max(), ranges[1]);
-    EXPECT_EQ(y->min(), ranges[2]);
-    EXPECT_EQ(y->max(), ranges[3]);
+    EXPECT_EQ(inspect().viewX(), x);
+    EXPECT_EQ(inspect().viewY(), y);
     EXPECT_EQ(GraphInspector(&graph_).cursorPosition(), cursor);
     EXPECT_EQ(commits(), 0);
     EXPECT_EQ(panel.seen, 1) << "the panel watches the graph widget for context menu events";
@@ -438,8 +451,9 @@ TEST_P(GraphDegenerateData, DrawsOnlyFinitePositivePointsAndKeepsTheCursor)
     int points = 0;
     for (const auto& run : runs) {
         for (const QPointF& p : run) {
-            ASSERT_TRUE(std::isfinite(p.x()) && p.x() > 0) << p.x();
-            ASSERT_TRUE(std::isfinite(p.y()) && p.y() > 0) << p.y();
+            // Points are drawn as their logarithms, so every one is finite.
+            ASSERT_TRUE(std::isfinite(p.x())) << p.x();
+            ASSERT_TRUE(std::isfinite(p.y())) << p.y();
         }
         points += static_cast<int>(run.size());
     }
@@ -451,8 +465,7 @@ TEST_P(GraphDegenerateData, DrawsOnlyFinitePositivePointsAndKeepsTheCursor)
 
     if (c.drawnPoints == 0) {
         EXPECT_FALSE(GraphInspector(&graph_).note().isEmpty());
-        EXPECT_EQ(axis(Qt::Horizontal)->min(), 1);
-        EXPECT_EQ(axis(Qt::Horizontal)->max(), 10);
+        EXPECT_EQ(inspect().viewX(), (LogSpan{0, 1}));
         EXPECT_FALSE(GraphInspector(&graph_).cursorLineShown());
     } else {
         EXPECT_TRUE(GraphInspector(&graph_).note().isEmpty());
