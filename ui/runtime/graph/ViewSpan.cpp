@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
-// Logarithms of subnormal powers of ten can miss the whole decade by a few
-// units in the last place; far less than any pixel.
-constexpr double kDecadeTolerance = 1e-9;
+// A power of ten is held only to the nearest double, and its logarithm can
+// miss the whole decade by the double's relative spacing there: a few units in
+// the last place for normal values, up to a part in a thousand for subnormal ones.
+double Slack(double value)
+{
+    constexpr double kFloor = 1e-9;
+    const double spacing = std::nextafter(value, std::numeric_limits<double>::infinity()) - value;
+    return std::max(kFloor, spacing / value);
+}
 
 // A view as wide as the whole span is the whole span, without rounding.
 LogSpan Placed(double lo, double width, const LogSpan& whole)
@@ -26,8 +33,8 @@ std::optional<LogSpan> WholeDecades(const PositiveExtent& data)
     if (data.empty()) {
         return std::nullopt;
     }
-    const double lo = std::floor(std::log10(data.lo) + kDecadeTolerance);
-    const double hi = std::ceil(std::log10(data.hi) - kDecadeTolerance);
+    const double lo = std::floor(std::log10(data.lo) + Slack(data.lo));
+    const double hi = std::ceil(std::log10(data.hi) - Slack(data.hi));
     return LogSpan{lo, std::max(hi, lo + 1.0)};
 }
 
