@@ -180,6 +180,11 @@ bool GraphControl::event(QEvent* event)
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         applyColours();
     }
+    if (event->type() == QEvent::LocaleChange) {
+        axes_->setLocale(locale());
+        arrange();
+        updateDescription();
+    }
     return QChartView::event(event);
 }
 
