@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QAccessible>
 #include <QApplication>
@@ -465,10 +466,10 @@ void GraphControl::resetZoom()
     }
 }
 
-void GraphControl::copyToClipboard() const
+void GraphControl::copyToClipboard()
 {
     auto data = std::make_unique<QMimeData>();
-    const QImage picture = const_cast<GraphControl*>(this)->grab().toImage();
+    const QImage picture = grab().toImage();
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

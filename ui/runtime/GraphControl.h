@@ -43,7 +43,7 @@ class GraphControl : public QChartView, public Control
     bool setMarker(int marker, double x, const QString& name);
 
     // The picture and the traces as text, both on the clipboard.
-    void copyToClipboard() const;
+    void copyToClipboard();
 
     // For assistive technology.
     QString cursorSummary() const;

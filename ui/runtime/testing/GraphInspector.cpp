@@ -83,8 +83,7 @@ int GraphInspector::gridLines(bool minor) const
 
 QPointF GraphInspector::chartPosition(double x, double y) const
 {
-    auto* graph = const_cast<GraphControl*>(&graph_);
-    return graph->chart()->mapToPosition(QPointF(std::log10(x), std::log10(y)));
+    return graph_.chart()->mapToPosition(QPointF(std::log10(x), std::log10(y)));
 }
 
 QString GraphInspector::markerText(int marker) const
@@ -108,10 +107,10 @@ std::vector<std::pair<QString, QColor>> GraphInspector::texts() const
 
 QColor GraphInspector::background() const
 {
-    return const_cast<GraphControl&>(graph_).chart()->backgroundBrush().color();
+    return graph_.chart()->backgroundBrush().color();
 }
 
 QColor GraphInspector::plotBackground() const
 {
-    return const_cast<GraphControl&>(graph_).chart()->plotAreaBackgroundBrush().color();
+    return graph_.chart()->plotAreaBackgroundBrush().color();
 }
