@@ -277,7 +277,7 @@ void GraphControl::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
     const QPointF p = chartPoint(event->position());
-    if (panning_) {
+    if (panning_ && !chart()->plotArea().isEmpty()) {
         const QRectF area = chart()->plotArea();
         const double dx = (p.x() - panFrom_.x()) / area.width() * panViewX_.decades();
         const double dy = (p.y() - panFrom_.y()) / area.height() * panViewY_.decades();
@@ -423,11 +423,12 @@ QPointF GraphControl::chartPoint(QPointF viewportPosition) const
 
 bool GraphControl::inPlot(QPointF p) const
 {
-    // The end points lie on the frame, so a press just beside it still counts.
-    return chart()
-        ->plotArea()
-        .adjusted(-kFrameTolerance, -kFrameTolerance, kFrameTolerance, kFrameTolerance)
-        .contains(p);
+    const QRectF area = chart()->plotArea();
+    // The end points lie on the frame, so a press just beside it still counts;
+    // a window too small for a plot has nothing to press.
+    return !area.isEmpty() &&
+           area.adjusted(-kFrameTolerance, -kFrameTolerance, kFrameTolerance, kFrameTolerance)
+               .contains(p);
 }
 
 double GraphControl::narrowestX() const
