@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RoundSteps.h"
 #include "SweepTable.h"
 #include "TraceStore.h"
 #include "ViewSpan.h"
@@ -169,5 +170,42 @@ TEST(SweepTable, HeaderThenOneRowPerPointThatReadsBackBitForBit)
     EXPECT_EQ(lines[8].split(u'\t')[2], QStringLiteral("nan"));
     EXPECT_TRUE(SweepTable(TraceStore(), {}).isEmpty());
 }
+
+// Views and steps as mantissas of one power of ten, which subnormal doubles cannot hold exactly.
+struct RoundCase
+{
+    const char* name;
+    int decade;
+    double from, to;
+    std::vector<double> values;
+    int digits;
+};
+
+class RoundStepsOf : public ::testing::TestWithParam<RoundCase>
+{
+};
+
+TEST_P(RoundStepsOf, AreRoundValuesStrictlyInsideTheView)
+{
+    const RoundCase& c = GetParam();
+    const LogSpan view{c.decade + std::log10(c.from), c.decade + std::log10(c.to)};
+    const RoundSteps steps = RoundStepsInside(view, 6);
+    ASSERT_EQ(steps.at.size(), c.values.size());
+    for (std::size_t i = 0; i < c.values.size(); ++i) {
+        EXPECT_NEAR(steps.at[i], c.decade + std::log10(c.values[i]), 1e-12) << i;
+        EXPECT_TRUE(view.lo < steps.at[i] && steps.at[i] < view.hi) << i;
+    }
+    EXPECT_EQ(steps.digits, c.digits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, RoundStepsOf,
+    ::testing::Values(RoundCase{"KiloHertz", 3, 3.162, 3.236, {3.18, 3.2, 3.22}, 3},
+                      RoundCase{"AcrossADecade", 0, 9.7, 10.5, {9.8, 10, 10.2, 10.4}, 3},
+                      RoundCase{"Subnormal", -320, 2.51, 2.59, {2.52, 2.54, 2.56, 2.58}, 3},
+                      RoundCase{"Huge", 307, 1.001, 1.002, {1.0012, 1.0014, 1.0016, 1.0018}, 5},
+                      RoundCase{"WideEnoughForItsOwnSteps", 2, 1, 3, {}, 1},
+                      RoundCase{"NotASpan", 3, 2, 2, {}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

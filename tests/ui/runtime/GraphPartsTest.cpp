@@ -36,7 +36,6 @@ struct SpanCase
 {
     const char* name;
     LogSpan x, y;
-    bool gridInside; // a decade or a 1-9 step lies inside
 };
 
 class AxisSpans : public ChartParts, public ::testing::WithParamInterface<SpanCase>
@@ -69,17 +68,16 @@ TEST_P(AxisSpans, OurMappingAgreesWithQtChartsAndLabelsBothEnds)
     }
     EXPECT_GE(axes_.xLabels().size(), 2);
     EXPECT_GE(axes_.yLabels().size(), 2);
-    EXPECT_EQ(axes_.gridLines(false) + axes_.gridLines(true) > 0, c.gridInside);
+    EXPECT_GT(axes_.gridLines(false) + axes_.gridLines(true), 0) << "even zoomed in deep";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spans, AxisSpans,
-    ::testing::Values(SpanCase{"Bench", {2, 4}, {-0.3, 3.3}, true},
-                      SpanCase{"Subnormal", {-323, -321}, {-160, -158}, true},
-                      SpanCase{"Huge", {306, 308}, {150, 153}, true},
-                      SpanCase{"FewPointsAcross", {3.5, 3.51}, {1.2, 1.2001}, false},
-                      SpanCase{"AllOfADouble", {-324, 309}, {-324, 309}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spans, AxisSpans,
+                         ::testing::Values(SpanCase{"Bench", {2, 4}, {-0.3, 3.3}},
+                                           SpanCase{"Subnormal", {-323, -321}, {-160, -158}},
+                                           SpanCase{"Huge", {306, 308}, {150, 153}},
+                                           SpanCase{"FewPointsAcross", {3.5, 3.51}, {1.2, 1.2001}},
+                                           SpanCase{"AllOfADouble", {-324, 309}, {-324, 309}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChartParts, SeriesAreReusedAcrossShowsWithOneLegendEntryPerLabelledTrace)
 {

@@ -87,6 +87,8 @@ TEST_F(GraphView, KeysZoomAboutTheCursorNeverBelowAFewPointsAndCtrl0Resets)
     EXPECT_LE(pointsInView(), 7);
     EXPECT_TRUE(inspect().viewX().contains(cursor));
     EXPECT_TRUE(inspect().cursorLineShown());
+    EXPECT_GE(inspect().xLabels().size(), 3) << "round values label a view this narrow";
+    EXPECT_GE(inspect().gridLines(true), 3);
 
     QTest::keyClick(&graph_, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(inspect().viewX(), whole);

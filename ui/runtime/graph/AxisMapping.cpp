@@ -10,14 +10,18 @@
 #include <QPen>
 #include <QValueAxis>
 
+#include "RoundSteps.h"
+
 namespace {
 
 // Qt Charts draws its plot-area background, shades, grid, axes and series at
 // z 0 to 4; our grid goes between the background and the series.
 constexpr double kGridZ = 1.5;
 constexpr double kLabelZ = 10;
-constexpr double kGap = 4;        // pixels between the axis, its labels and its title
-constexpr double kLabelSpace = 2; // ems between neighbouring labels along x
+constexpr double kGap = 4;          // pixels between the axis, its labels and its title
+constexpr double kLabelSpace = 2;   // ems between neighbouring labels along x
+constexpr int kMostRoundSteps = 6;  // grid lines across a view zoomed in beyond the 1-9 steps
+constexpr double kSameLinePx = 0.5; // a round value this close to a grid line is that line
 
 QPen LinePen(const QColor& colour)
 {
@@ -96,7 +100,7 @@ double AxisMapping::decadeAtY(double y) const
     return viewY_.lo + (area.bottom() - y) / area.height() * viewY_.decades();
 }
 
-LogAxisTicks AxisMapping::ticksFor(const LogSpan& span, double length, bool horizontal) const
+LogAxisLayout AxisMapping::layoutFor(double length, bool horizontal) const
 {
     const QFontMetricsF metrics(chart_.font());
     LogAxisLayout layout;
@@ -113,7 +117,41 @@ LogAxisTicks AxisMapping::ticksFor(const LogSpan& span, double length, bool hori
     } else {
         layout.extent = [em](const QString&) { return 1.5 * em; };
     }
-    return ComputeLogAxisTicks(span, layout);
+    return layout;
+}
+
+LogAxisTicks AxisMapping::ticksFor(const LogSpan& span, double length, bool horizontal) const
+{
+    const LogAxisLayout layout = layoutFor(length, horizontal);
+    LogAxisTicks ticks = ComputeLogAxisTicks(span, layout);
+    // Zoomed in beyond the 1-9 steps, which leave one line at most: round
+    // values between the end labels.
+    const RoundSteps steps = RoundStepsInside(span, kMostRoundSteps);
+    auto px = [&](double at) { return (at - span.lo) / span.decades() * length; };
+    auto onALine = [&](double at) {
+        auto near = [&](double line) { return std::abs(px(line) - px(at)) < kSameLinePx; };
+        return std::any_of(ticks.majorLines.begin(), ticks.majorLines.end(), near) ||
+               std::any_of(ticks.minorLines.begin(), ticks.minorLines.end(), near);
+    };
+    std::vector<AxisLabel> added;
+    for (double at : steps.at) {
+        if (!onALine(at)) {
+            ticks.minorLines.push_back(at);
+        }
+        AxisLabel label{at, ValueLabel(at, layout.unit, layout.locale, steps.digits)};
+        auto clear = [&](const AxisLabel& other) {
+            return std::abs(px(other.at) - px(at)) >=
+                   (layout.extent(other.text) + layout.extent(label.text)) / 2;
+        };
+        if (std::all_of(ticks.labels.begin(), ticks.labels.end(), clear) &&
+            std::all_of(added.begin(), added.end(), clear)) {
+            added.push_back(std::move(label));
+        }
+    }
+    ticks.labels.insert(ticks.labels.end(), added.begin(), added.end());
+    std::sort(ticks.labels.begin(), ticks.labels.end(),
+              [](const AxisLabel& a, const AxisLabel& b) { return a.at < b.at; });
+    return ticks;
 }
 
 QGraphicsLineItem* AxisMapping::line(std::size_t index)

@@ -63,6 +63,7 @@ class AxisMapping
 
   private:
     void applyRange();
+    LogAxisLayout layoutFor(double length, bool horizontal) const;
     LogAxisTicks ticksFor(const LogSpan& span, double length, bool horizontal) const;
     QGraphicsLineItem* line(std::size_t index);
     QGraphicsSimpleTextItem* label(std::vector<QGraphicsSimpleTextItem*>& pool, std::size_t index);
