@@ -33,3 +33,6 @@ int DeleteGraphPlot(int panel, int control, int plot, int refresh);
 int ProcessDrawEvents();
 int SetPlotAttribute(int panel, int control, int plot, int attribute, const char* value);
 int GetGraphCursorIndex(int panel, int control, int cursor, int* plot, int* index);
+// A labelled vertical line on a graph at x, named "name = x unit"; not drawn
+// while x is not finite or lies outside the plotted x range.
+int SetGraphMarker(int panel, int control, int marker, double x, const char* name);
