@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -226,5 +227,304 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"TooLarge", kCalcResistance, "2e300",
                 "Too large: enter a value from −1e+300 to 1e+300."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// How the Calculate command may be asked for.
+struct Command
+{
+    const char* name;
+    void (*press)();
+};
+
+void PrintTo(const Command& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WithheldCommands : public CalculatorInputs, public ::testing::WithParamInterface<Command>
+{
+};
+
+// Refused text in Resistance and Frequency, with focus in Capacitance: the
+// command calculates nothing, and the focus goes to the first refused input in
+// the panel's order, whose message stays. Mended, the same command calculates.
+TEST_P(WithheldCommands, DoNotCalculateWhileAnInputIsRefused)
+{
+    Activate();
+    Type(Calc(kCalcFrequency), "1 kV");
+    Type(Calc(kCalcResistance), "4.7x");
+    Type(Calc(kCalcCapacitance), "2");
+    const double resonance = FRes;
+    GetParam().press();
+    EXPECT_EQ(Lamp(), kRed);
+    EXPECT_EQ(FRes, resonance);
+    EXPECT_EQ(QApplication::focusWidget(), Calc(kCalcResistance));
+    EXPECT_EQ(CalcText(kCalcResistance), "4.7x");
+    EXPECT_FALSE(Input(kCalcResistance)->isTextValid());
+    EXPECT_EQ(CalcText(kCalcFrequency), "1 kV");
+
+    Type(Calc(kCalcResistance), "4k7");
+    Type(Calc(kCalcFrequency), "1 kHz");
+    Calc(kCalcCapacitance)->setFocus();
+    GetParam().press();
+    EXPECT_EQ(Lamp(), kGreen);
+    EXPECT_EQ(RVal, 4.7);
+    EXPECT_EQ(RMult, 1000.0);
+    EXPECT_EQ(CVal, 2.0);
+    EXPECT_NE(FRes, resonance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pressed, WithheldCommands,
+    ::testing::Values(Command{"EnterInAnInput",
+                              [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+                      Command{"ButtonClick",
+                              [] {
+                                  QTest::mouseClick(
+                                      PanelControl(calcPanel, kCalculateButton)->widget(),
+                                      Qt::LeftButton);
+                              }},
+                      Command{"Mnemonic",
+                              [] {
+                                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                                                  Qt::AltModifier);
+                                  // The mnemonic shows the button pressed a moment before it
+                                  // clicks.
+                                  QTest::qWait(250);
+                              }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalculatorInputs, LeavingKeepsRefusedTextAndEscapeRestoresTheLastAcceptedValue)
+{
+    NumberInput* input = Input(kCalcInductance);
+    Type(input, "2.5");
+    Enter(kCalcInductance);
+    ASSERT_EQ(Lamp(), kGreen);
+    Type(input, "2.5 F");
+    QTest::keyClick(input, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), input);
+    EXPECT_EQ(input->text(), "2.5 F");
+    EXPECT_FALSE(input->isTextValid());
+    EXPECT_EQ(CalcValue(kCalcInductance), 2.5);
+
+    input->setFocus();
+    QTest::keyClick(input, Qt::Key_Escape);
+    EXPECT_EQ(input->text(), "2.5");
+    EXPECT_TRUE(input->isTextValid());
+    EXPECT_TRUE(input->toolTip().isEmpty());
+    EXPECT_TRUE(input->accessibleDescription().isEmpty());
+    EXPECT_EQ(CalcValue(kCalcInductance), 2.5);
+    Enter(kCalcInductance);
+    EXPECT_EQ(Lamp(), kGreen);
+    EXPECT_EQ(LVal, 2.5);
+}
+
+// A typed prefix is applied when the edit ends, and both the number and the
+// multiplier then report a change as a user's edits of them do.
+TEST_F(CalculatorInputs, APrefixChoosesItsFactorWhenTheEditEnds)
+{
+    Type(Calc(kCalcCapacitance), "1m");
+    EXPECT_EQ(Unit(kCalcCapacitanceMult), "µF") << "nothing is chosen while typing";
+    CalculateVals();
+    ASSERT_EQ(Lamp(), kGreen);
+    QTest::keyClick(Calc(kCalcCapacitance), Qt::Key_Tab);
+    EXPECT_EQ(Unit(kCalcCapacitanceMult), "mF");
+    EXPECT_EQ(CalcText(kCalcCapacitance), "1");
+    EXPECT_EQ(Lamp(), kRed);
+}
+
+// Assistive technologies and automation set the whole text at once, as
+// QLineEdit::setText does, without a keystroke or the end of an edit.
+struct Setter
+{
+    const char* name;
+    void (*set)(QAccessibleInterface* field, const QString& text);
+};
+
+void PrintTo(const Setter& s, std::ostream* os)
+{
+    *os << s.name;
+}
+
+class TextFromAccessibility : public CalculatorInputs, public ::testing::WithParamInterface<Setter>
+{
+};
+
+TEST_P(TextFromAccessibility, IsAnEditAndIsUsed)
+{
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Calc(kCalcResistance));
+    ASSERT_TRUE(field && field->editableTextInterface() && field->textInterface());
+    GetParam().set(field, QStringLiteral("2.5k"));
+    EXPECT_EQ(CalcText(kCalcResistance), "2.5k");
+    EXPECT_EQ(Lamp(), kRed);
+    QTest::mouseClick(Calc(kCalculateButton), Qt::LeftButton);
+    EXPECT_EQ(Lamp(), kGreen);
+    EXPECT_EQ(RVal, 2.5);
+    EXPECT_EQ(RMult, 1000.0);
+
+    GetParam().set(field, QStringLiteral("oops"));
+    EXPECT_EQ(Lamp(), kRed);
+    EXPECT_FALSE(Input(kCalcResistance)->isTextValid());
+    QTest::mouseClick(Calc(kCalculateButton), Qt::LeftButton);
+    EXPECT_EQ(Lamp(), kRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Set, TextFromAccessibility,
+    ::testing::Values(Setter{"ReplaceText",
+                             [](QAccessibleInterface* f, const QString& t) {
+                                 f->editableTextInterface()->replaceText(
+                                     0, f->textInterface()->characterCount(), t);
+                             }},
+                      Setter{"DeleteThenInsert",
+                             [](QAccessibleInterface* f, const QString& t) {
+                                 f->editableTextInterface()->deleteText(
+                                     0, f->textInterface()->characterCount());
+                                 f->editableTextInterface()->insertText(0, t);
+                             }},
+                      Setter{"SetText",
+                             [](QAccessibleInterface* f, const QString& t) {
+                                 static_cast<QLineEdit*>(f->object())->setText(t);
+                             }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalculatorInputs, NegativeZeroStaysVisibleAsUsed)
+{
+    NumberInput* input = Input(kCalcCapacitance);
+    Type(input, "-0");
+    Enter(kCalcCapacitance);
+    EXPECT_EQ(input->text(), "-0");
+    EXPECT_TRUE(std::signbit(CVal) && CVal == 0);
+    Type(input, "-0x");
+    QTest::keyClick(input, Qt::Key_Tab);
+    EXPECT_EQ(input->text(), "-0x");
+    input->setFocus();
+    QTest::keyClick(input, Qt::Key_Escape);
+    EXPECT_EQ(input->text(), "-0");
+    EXPECT_TRUE(SameBits(CalcValue(kCalcCapacitance), -0.0));
+}
+
+// Whatever value the program sets, the field's text typed back gives exactly it.
+TEST_F(CalculatorInputs, ShownValuesReadBackBitForBit)
+{
+    for (double v : {-0.0, 0.1 + 0.2, 4.7e-6, 1e300, -2.5e-10, 1.0 / 3.0, 123456789012345680.0}) {
+        ASSERT_EQ(SetCtrlVal(calcPanel, kCalcInductance, v), 0);
+        const QString shown = CalcText(kCalcInductance);
+        Type(Calc(kCalcInductance), shown);
+        Enter(kCalcInductance);
+        EXPECT_TRUE(SameBits(LVal, v)) << shown.toStdString();
+        EXPECT_EQ(CalcText(kCalcInductance), shown);
+    }
+}
+
+// A prefix letter typed in a closed multiplier list.
+struct PrefixKey
+{
+    const char* name;
+    int selector;
+    const char* key;
+    const char* chosen;
+};
+
+void PrintTo(const PrefixKey& p, std::ostream* os)
+{
+    *os << p.name;
+}
+
+class PrefixKeys : public CalculatorInputs, public ::testing::WithParamInterface<PrefixKey>
+{
+};
+
+TEST_P(PrefixKeys, ChooseTheirFactorAsAValueChange)
+{
+    const PrefixKey& p = GetParam();
+    auto* list = CalcAs<QComboBox>(p.selector);
+    const QString before = list->currentText();
+    list->setFocus();
+    TypeKeys(list, QString::fromUtf8(p.key));
+    EXPECT_EQ(list->currentText(), QString::fromUtf8(p.chosen));
+    EXPECT_EQ(Lamp(), before == list->currentText() ? kGreen : kRed);
+    QTest::mouseClick(Calc(kCalculateButton), Qt::LeftButton);
+    const double mults[] = {RMult, LMult, CMult, FMult};
+    const int order[] = {kCalcResistanceMult, kCalcInductanceMult, kCalcCapacitanceMult,
+                         kCalcFrequencyMult};
+    for (int k = 0; k < 4; ++k) {
+        if (order[k] == p.selector) {
+            EXPECT_EQ(mults[k], CalcValue(p.selector));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, PrefixKeys,
+    ::testing::Values(PrefixKey{"KiloOhm", kCalcResistanceMult, "k", "kΩ"},
+                      PrefixKey{"CapitalMIsMega", kCalcResistanceMult, "M", "MΩ"},
+                      PrefixKey{"SmallMIsMilli", kCalcResistanceMult, "m", "mΩ"},
+                      PrefixKey{"UIsMicro", kCalcInductanceMult, "u", "µH"},
+                      PrefixKey{"MicroSign", kCalcInductanceMult, "µ", "µH"},
+                      PrefixKey{"Nano", kCalcInductanceMult, "n", "nH"},
+                      PrefixKey{"Pico", kCalcCapacitanceMult, "p", "pF"},
+                      PrefixKey{"Giga", kCalcFrequencyMult, "G", "GHz"},
+                      PrefixKey{"LastKeyWins", kCalcFrequencyMult, "GM", "MHz"},
+                      PrefixKey{"NotOfferedChangesNothing", kCalcResistanceMult, "p", "Ω"},
+                      PrefixKey{"CapitalMNotMilliWhenNoMega", kCalcCapacitanceMult, "M", "µF"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+QStringList MenuItems(const QMenu* menu)
+{
+    QStringList items;
+    for (const QAction* a : menu->actions()) {
+        if (!a->isSeparator()) {
+            items << a->text().remove(u'&').section(u'\t', 0, 0);
+        }
+    }
+    return items;
+}
+
+TEST_F(CalculatorInputs, InductanceCapacitanceAndFrequencyOfferTheEditMenu)
+{
+    for (int id : {kCalcInductance, kCalcCapacitance, kCalcFrequency}) {
+        RightClick(Calc(id));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu) << "input " << id;
+        const QStringList items = MenuItems(menu);
+        for (const char* item : {"Undo", "Cut", "Copy", "Paste", "Select All"}) {
+            EXPECT_TRUE(items.contains(QString::fromUtf8(item)))
+                << "input " << id << " lacks " << item << ": " << items.join(u',').toStdString();
+        }
+        menu->close();
+    }
+    EXPECT_TRUE(popups.isEmpty());
+    EXPECT_EQ(Lamp(), kGreen);
+}
+
+// The resistance keeps its help, from a right click and from the menu key alike.
+TEST_F(CalculatorInputs, ResistanceRightClickAndMenuKeyOpenItsHelp)
+{
+    const QString help = QStringLiteral("Resistance in Series with Inductor|Inductor series "
+                                        "resistance.");
+    RightClick(Calc(kCalcResistance));
+    QWidget* r = Calc(kCalcResistance);
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), r->mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(r, &key);
+    EXPECT_EQ(popups, (QStringList{help, help}));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(CalculatorInputs, CtrlQQuitsLikeTheQuitCommand)
+{
+    Activate();
+    bool timedOut = false;
+    QTimer::singleShot(
+        0, [] { QTest::keyClick(Calc(kCalcInductance), Qt::Key_Q, Qt::ControlModifier); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        timedOut = true;
+        QuitUserInterface(0);
+    });
+    guard.start(5000);
+    EXPECT_EQ(RunUserInterface(), 0);
+    EXPECT_FALSE(timedOut);
+}
 
 } // namespace
