@@ -527,4 +527,96 @@ TEST_F(CalculatorInputs, CtrlQQuitsLikeTheQuitCommand)
     EXPECT_FALSE(timedOut);
 }
 
+// A text typed under a locale, and what it gives: the text the field then shows,
+// or the message refusing it.
+struct LocaleCase
+{
+    const char* name;
+    const char* locale;
+    int input;
+    const char* typed;
+    bool accepted;
+    double number;
+    const char* shownOrMessage;
+    const char* unit;
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LocaleInputs : public CalculatorInputs, public ::testing::WithParamInterface<LocaleCase>
+{
+  protected:
+    // Set before the panels are built, as the user's environment sets it.
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QString::fromUtf8(GetParam().locale)));
+        CalculatorInputs::SetUp();
+    }
+    void TearDown() override
+    {
+        CalculatorInputs::TearDown();
+        QLocale::setDefault(saved_);
+    }
+
+  private:
+    QLocale saved_;
+};
+
+TEST_P(LocaleInputs, AcceptBothMarksAndRefuseWhatCouldReadTwoWays)
+{
+    const LocaleCase& c = GetParam();
+    NumberInput* input = Input(c.input);
+    Type(input, QString::fromUtf8(c.typed));
+    Enter(c.input);
+    if (c.accepted) {
+        EXPECT_EQ(Lamp(), kGreen) << input->problem().toStdString();
+        EXPECT_EQ(input->text().toStdString(), c.shownOrMessage);
+        EXPECT_TRUE(SameBits(CalcValue(c.input), c.number));
+        EXPECT_EQ(Unit(SelectorOf(c.input)).toStdString(), c.unit);
+    } else {
+        EXPECT_EQ(Lamp(), kRed);
+        EXPECT_EQ(input->text().toStdString(), c.typed);
+        EXPECT_EQ(input->problem().toStdString(), c.shownOrMessage);
+    }
+}
+
+// Values the program sets are shown with the locale's decimal separator.
+TEST_P(LocaleInputs, ShowValuesWithTheLocalesDecimalSeparator)
+{
+    const bool german = std::strcmp(GetParam().locale, "de_DE") == 0;
+    ASSERT_EQ(SetCtrlVal(calcPanel, kCalcFrequency, 2.5e-7), 0);
+    EXPECT_EQ(CalcText(kCalcFrequency), german ? "2,5e-7" : "2.5e-7");
+    ASSERT_EQ(SetCtrlVal(calcPanel, kCalcFrequency, -0.125), 0);
+    EXPECT_EQ(CalcText(kCalcFrequency), german ? "-0,125" : "-0.125");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, LocaleInputs,
+    ::testing::Values(
+        LocaleCase{"GermanComma", "de_DE", kCalcInductance, "4,7", true, 4.7, "4,7", "mH"},
+        LocaleCase{"GermanPoint", "de_DE", kCalcInductance, "4.7", true, 4.7, "4,7", "mH"},
+        LocaleCase{"GermanCommaAndPrefix", "de_DE", kCalcResistance, "4,7k", true, 4.7, "4,7",
+                   "kΩ"},
+        LocaleCase{"GermanCommaAndUnit", "de_DE", kCalcCapacitance, "2,2 nF", true, 2.2, "2,2",
+                   "nF"},
+        LocaleCase{"GermanThousandsPoint", "de_DE", kCalcResistance, "1.000", false, 0,
+                   "1.000 could mean 1 or 1000: write 1 or 1000 (digits are not grouped here).",
+                   ""},
+        LocaleCase{"GermanOneComma", "de_DE", kCalcResistance, "1,000", true, 1, "1", "Ω"},
+        LocaleCase{"EnglishPoint", "en_US", kCalcInductance, "4.7", true, 4.7, "4.7", "mH"},
+        LocaleCase{"EnglishComma", "en_US", kCalcInductance, "4,7", false, 0,
+                   "In 4,7 the comma is not a decimal mark here: write 4.7.", ""},
+        LocaleCase{"EnglishThousandsComma", "en_US", kCalcResistance, "1,000", false, 0,
+                   "1,000 could mean 1 or 1000: write 1 or 1000 (digits are not grouped here).",
+                   ""},
+        LocaleCase{"EnglishOnePoint", "en_US", kCalcResistance, "1.000", true, 1, "1", "Ω"},
+        LocaleCase{
+            "EnglishTooSmall", "en_US", kCalcCapacitance, "1e-400", false, 0,
+            "Too small: the smallest nonzero magnitude is 2.2e-308; enter 0 or a larger value.",
+            ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
