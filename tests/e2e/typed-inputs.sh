@@ -23,6 +23,11 @@ check_eq "the resistance input shows the number of 4k7" "$(copy_text "$calc" alt
 check_eq "the capacitance input shows the number of 100n" "$(copy_text "$calc" alt+a)" 100
 check_eq "the inductance input shows the number of 2.2 mH" "$(copy_text "$calc" alt+i)" 2.2
 
+# Tab from each input reaches its multiplier list, whose Ctrl+C copies its label.
+check_eq "4k7 chose kΩ" "$(copy_text "$calc" alt+r Tab)" kΩ
+check_eq "100n chose nF" "$(copy_text "$calc" alt+a Tab)" nF
+check_eq "2.2 mH chose mH" "$(copy_text "$calc" alt+i Tab)" mH
+
 # 4.7 kΩ, 2.2 mH, 100 nF at 1 kHz; were any multiplier other than kΩ, nF and
 # mH, or a number multiplied by its prefix as well, these would differ.
 expected=(10.7302 kHz 13.823 Ω 1.59155 kΩ)
@@ -41,6 +46,21 @@ xdotool key Return
 check_eq "a refused 1p stays in the inductance input" "$(copy_text "$calc" alt+i)" 1p
 check_eq "and the resonant frequency is not recalculated" \
   "$(read_field "$calc" $TAB_RESONANT_FREQUENCY)" 10.7302
+
+# The resistance input keeps its help on the keyboard's menu keys.
+for keys in shift+F10 Menu; do
+  focus "$calc"
+  xdotool key alt+r "$keys"
+  if popup=$(find_window "Resistance in Series with Inductor"); then
+    pass "$keys on the resistance input opens its help"
+    focus "$popup"
+    xdotool key Return
+    check "Enter dismisses the resistance help" poll window_gone "Resistance in Series with Inductor"
+  else
+    fail "$keys on the resistance input opened no help"
+    list_windows
+  fi
+done
 
 focus "$calc"
 xdotool key ctrl+q

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "Callbacks.h"
 #include "ColourIndicator.h"
@@ -258,6 +259,7 @@ TEST_P(WithheldCommands, DoNotCalculateWhileAnInputIsRefused)
     EXPECT_EQ(Lamp(), kRed);
     EXPECT_EQ(FRes, resonance);
     EXPECT_EQ(QApplication::focusWidget(), Calc(kCalcResistance));
+    EXPECT_EQ(QToolTip::text(), Input(kCalcResistance)->problem()) << "the reason is shown";
     EXPECT_EQ(CalcText(kCalcResistance), "4.7x");
     EXPECT_FALSE(Input(kCalcResistance)->isTextValid());
     EXPECT_EQ(CalcText(kCalcFrequency), "1 kV");
@@ -296,6 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CalculatorInputs, LeavingKeepsRefusedTextAndEscapeRestoresTheLastAcceptedValue)
 {
     NumberInput* input = Input(kCalcInductance);
+    EXPECT_TRUE(input->actions().isEmpty()) << "no warning icon is made before it is needed";
     Type(input, "2.5");
     Enter(kCalcInductance);
     ASSERT_EQ(Lamp(), kGreen);
@@ -497,7 +500,7 @@ TEST_F(CalculatorInputs, InductanceCapacitanceAndFrequencyOfferTheEditMenu)
     EXPECT_EQ(Lamp(), kGreen);
 }
 
-// The resistance keeps its help, from a right click and from the menu key alike.
+// The resistance keeps its help, from a right click and from the menu keys alike.
 TEST_F(CalculatorInputs, ResistanceRightClickAndMenuKeyOpenItsHelp)
 {
     const QString help = QStringLiteral("Resistance in Series with Inductor|Inductor series "
@@ -506,8 +509,21 @@ TEST_F(CalculatorInputs, ResistanceRightClickAndMenuKeyOpenItsHelp)
     QWidget* r = Calc(kCalcResistance);
     QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), r->mapToGlobal(QPoint(0, 0)));
     QApplication::sendEvent(r, &key);
-    EXPECT_EQ(popups, (QStringList{help, help}));
+    r->setFocus();
+    QTest::keyClick(r, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(popups, (QStringList{help, help, help}));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(CalculatorInputs, ShiftF10OpensTheEditMenuOfAnInputThatHasOne)
+{
+    Calc(kCalcCapacitance)->setFocus();
+    QTest::keyClick(Calc(kCalcCapacitance), Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(MenuItems(menu).contains("Paste"));
+    menu->close();
+    EXPECT_TRUE(popups.isEmpty());
 }
 
 TEST_F(CalculatorInputs, CtrlQQuitsLikeTheQuitCommand)

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include "Events.h"
@@ -99,6 +101,11 @@ bool MultiplierSelector::chooseExponent(int exponent)
 
 void MultiplierSelector::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(currentText());
+        event->accept();
+        return;
+    }
     // The list's own search matches the start of a label regardless of case,
     // which takes "M" to mΩ and finds nothing for "u"; a prefix letter is
     // answered here, case-sensitively, and any other key is the list's.

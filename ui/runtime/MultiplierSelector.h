@@ -10,7 +10,8 @@
 #include "controls/MultiplierSelectorKind.h"
 
 // A choice of labelled factors; its value is the chosen factor. Typing an SI
-// prefix letter chooses the factor of that power of ten.
+// prefix letter chooses the factor of that power of ten; Ctrl+C copies the
+// chosen label.
 class MultiplierSelector : public QComboBox, public Control
 {
   public:

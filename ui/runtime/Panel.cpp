@@ -1,6 +1,8 @@
 #include "Panel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -145,8 +147,25 @@ bool Panel::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+// Shift+F10 is the menu key of keyboards without one; Qt maps only the menu key
+// itself to a context-menu event, so the panel sends it to the focused control.
+void Panel::openFocusedContextMenu()
+{
+    QWidget* w = focusWidget();
+    if (!w) {
+        return;
+    }
+    const QPoint at(0, w->height() / 2);
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &menu);
+}
+
 void Panel::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        openFocusedContextMenu();
+        return;
+    }
     // Inputs pass Enter on once their edit is finished, so the default command
     // reads the values as they now stand.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && defaultButton_ &&

@@ -37,6 +37,7 @@ class Panel : public QWidget
     void linkMultipliers(const PanelDesc& desc);
     bool inputsReadable();
     static bool rightClickGoesToCallback(const ControlDesc& desc);
+    void openFocusedContextMenu();
 
     int handle_;
     QGridLayout* grid_;
