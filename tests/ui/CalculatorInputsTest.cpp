@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -308,6 +309,12 @@ TEST_F(CalculatorInputs, LeavingKeepsRefusedTextAndEscapeRestoresTheLastAccepted
     EXPECT_EQ(input->text(), "2.5 F");
     EXPECT_FALSE(input->isTextValid());
     EXPECT_EQ(CalcValue(kCalcInductance), 2.5);
+    const auto icons = input->findChildren<QWidget*>();
+    const bool named = std::any_of(icons.begin(), icons.end(), [](QWidget* w) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        return w->isVisible() && a && a->text(QAccessible::Name) == "Refused input";
+    });
+    EXPECT_TRUE(named) << "the warning icon is named for assistive technologies";
 
     input->setFocus();
     QTest::keyClick(input, Qt::Key_Escape);
@@ -409,6 +416,8 @@ TEST_F(CalculatorInputs, NegativeZeroStaysVisibleAsUsed)
 // Whatever value the program sets, the field's text typed back gives exactly it.
 TEST_F(CalculatorInputs, ShownValuesReadBackBitForBit)
 {
+    ASSERT_EQ(SetCtrlVal(calcPanel, kCalcInductance, 2.0), 0);
+    EXPECT_EQ(Lamp(), kGreen) << "the program's own writes are not edits";
     for (double v : {-0.0, 0.1 + 0.2, 4.7e-6, 1e300, -2.5e-10, 1.0 / 3.0, 123456789012345680.0}) {
         ASSERT_EQ(SetCtrlVal(calcPanel, kCalcInductance, v), 0);
         const QString shown = CalcText(kCalcInductance);
