@@ -1,5 +1,6 @@
 #include "LayoutSchema.h"
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -64,6 +65,26 @@ ControlDesc ReadControl(const QJsonValue& value, const QString& where,
     return c;
 }
 
+// A number input's "multiplier" must name a multiplier selector of its panel.
+void CheckMultiplierLinks(const PanelDesc& p, const QString& here)
+{
+    for (const auto& c : p.controls) {
+        const NumberInputKind* number = c.as<NumberInputKind>();
+        if (!number || !number->multiplier) {
+            continue;
+        }
+        const auto named =
+            std::find_if(p.controls.begin(), p.controls.end(),
+                         [&](const ControlDesc& d) { return d.id == *number->multiplier; });
+        if (named == p.controls.end() || !named->as<MultiplierSelectorKind>()) {
+            throw Fault{here + QStringLiteral(", control id %1").arg(c.id),
+                        QStringLiteral("\"multiplier\" names control %1, which is not a "
+                                       "multiplier of the panel")
+                            .arg(*number->multiplier)};
+        }
+    }
+}
+
 PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
                     const CallbackKnown& callbackKnown)
 {
@@ -90,6 +111,7 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
         }
         p.controls.push_back(std::move(c));
     }
+    CheckMultiplierLinks(p, here);
     for (const auto& c : p.controls) {
         const TextKind* text = c.as<TextKind>();
         if (text && text->buddy && !ids.contains(*text->buddy)) {

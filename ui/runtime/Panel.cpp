@@ -1,6 +1,8 @@
 #include "Panel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,6 +10,8 @@
 
 #include "Control.h"
 #include "Events.h"
+#include "MultiplierSelector.h"
+#include "NumberInput.h"
 
 Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup) : handle_(handle)
 {
@@ -27,6 +31,7 @@ Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup) : 
                 ->setBuddy(controls_.at(*text->buddy)->widget());
         }
     }
+    linkMultipliers(desc);
     // A column the layout leaves empty between others separates two groups.
     for (int column = 0; column < grid_->columnCount(); ++column) {
         bool empty = true;
@@ -55,10 +60,21 @@ void Panel::addControl(const ControlDesc& desc, const CallbackLookup& lookup)
         defaultButton_ = static_cast<QPushButton*>(w);
     }
 
+    if (desc.as<NumberInputKind>()) {
+        numberInputs_.push_back(static_cast<NumberInput*>(control));
+    }
+
     const CtrlCallback callback = desc.callback.isEmpty() ? nullptr : lookup(desc.callback);
     if (callback) {
-        control->setEventSink(
-            [this, callback, id = desc.id](int event) { dispatch(callback, id, event); });
+        const bool guarded = command && command->needsValidInputs;
+        control->setEventSink([this, callback, guarded, id = desc.id](int event) {
+            if (guarded && event == kEventCommit && !inputsReadable()) {
+                return;
+            }
+            dispatch(callback, id, event);
+        });
+    }
+    if (callback && rightClickGoesToCallback(desc)) {
         // A right click may land on an inner widget (a graph's viewport, a lamp's
         // text); all of them speak for the control.
         w->installEventFilter(this);
@@ -82,6 +98,43 @@ void Panel::dispatch(CtrlCallback callback, int control, int event)
     callback(handle_, control, event, nullptr, 0, 0);
 }
 
+void Panel::linkMultipliers(const PanelDesc& desc)
+{
+    for (const auto& c : desc.controls) {
+        const NumberInputKind* number = c.as<NumberInputKind>();
+        if (number && number->multiplier) {
+            static_cast<NumberInput*>(controls_.at(c.id))
+                ->setMultiplier(
+                    static_cast<MultiplierSelector*>(controls_.at(*number->multiplier)));
+        }
+    }
+}
+
+// Ends every edit in progress, so typed prefixes choose their factors before the
+// command reads the values; false, with the first refused input pointed out,
+// while any input holds text it cannot read.
+bool Panel::inputsReadable()
+{
+    for (NumberInput* input : numberInputs_) {
+        input->finishEdit();
+    }
+    for (NumberInput* input : numberInputs_) {
+        if (!input->isTextValid()) {
+            input->pointOutProblem();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Inputs whose layout asks for it keep the edit menu a text field offers;
+// every other control with a callback hands its right click to the callback.
+bool Panel::rightClickGoesToCallback(const ControlDesc& desc)
+{
+    const NumberInputKind* number = desc.as<NumberInputKind>();
+    return !(number && number->editMenu);
+}
+
 bool Panel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ContextMenu) {
@@ -94,8 +147,25 @@ bool Panel::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+// Shift+F10 is the menu key of keyboards without one; Qt maps only the menu key
+// itself to a context-menu event, so the panel sends it to the focused control.
+void Panel::openFocusedContextMenu()
+{
+    QWidget* w = focusWidget();
+    if (!w) {
+        return;
+    }
+    const QPoint at(0, w->height() / 2);
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &menu);
+}
+
 void Panel::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        openFocusedContextMenu();
+        return;
+    }
     // Inputs pass Enter on once their edit is finished, so the default command
     // reads the values as they now stand.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && defaultButton_ &&
