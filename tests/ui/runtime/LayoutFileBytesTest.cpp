@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
