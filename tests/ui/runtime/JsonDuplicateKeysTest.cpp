@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -80,6 +81,25 @@ TEST(JsonDuplicateKeys, RepeatAfterManyKeysIsFound)
     }
     json += "\"k123456\": 1}";
     EXPECT_EQ(Scan(json), "Ondel.uir:200001:1: duplicate key \"k123456\"");
+}
+
+TEST(JsonDuplicateKeys, ProgramLayoutRepeatsNoKey)
+{
+    QFile file(QStringLiteral(ONDEL_LAYOUT_FILE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray layout = file.readAll();
+    EXPECT_EQ(Scan(layout), "");
+    // The same file with one control's callback given twice.
+    QByteArray edited = layout;
+    const QByteArray bound = "\"callback\": \"Calculate\"";
+    const qsizetype at = edited.indexOf(bound);
+    ASSERT_GE(at, 0);
+    edited.insert(at + bound.size(), ", \"callback\": \"QuitCallback\"");
+    const QByteArray before = edited.left(at);
+    const qsizetype line = before.count('\n') + 1;
+    const qsizetype column = at + bound.size() + 2 - (before.lastIndexOf('\n') + 1) + 1;
+    EXPECT_EQ(Scan(edited), "Ondel.uir:" + std::to_string(line) + ":" + std::to_string(column) +
+                                ": duplicate key \"callback\"");
 }
 
 } // namespace
