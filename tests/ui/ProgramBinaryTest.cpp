@@ -46,7 +46,7 @@ TEST(ProgramBinary, BadLayoutEndsWithMinusOneAndOneLine)
         const char* says;
     };
     const Case cases[] = {
-        {"directory", "Ondel.uir: cannot read"},
+        {"directory", "Ondel.uir: is a directory, not a layout file"},
         {"not-json.uir", "Ondel.uir:1:2: syntax error"},
         {"syntax-error.uir", "Ondel.uir:4:70: syntax error"},
         {"no-chart-panel.uir", "Ondel.uir: has no panel 1"},

@@ -1,9 +1,10 @@
 #include "LayoutFile.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include "JsonDuplicateKeys.h"
+#include "LayoutFileBytes.h"
 #include "ObjectReader.h"
 
 LayoutResult ParseLayout(const QByteArray& bytes, const QString& fileName,
@@ -30,9 +31,6 @@ LayoutResult ParseLayout(const QByteArray& bytes, const QString& fileName,
 
 LayoutBytes ReadLayoutBytes(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {std::nullopt, QStringLiteral("%1: cannot read: %2").arg(path, file.errorString())};
-    }
-    return {file.readAll(), {}};
+    FileBytes read = ReadLayoutFileBytes(path);
+    return {std::move(read.bytes), std::move(read.error)};
 }

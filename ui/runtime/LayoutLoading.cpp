@@ -56,13 +56,14 @@ int LoadPanel(int parent, const char* fileName, int resource)
                              QDir::cleanPath(appDir.filePath(kDataFromProgram))));
         return kFailure;
     }
-    LayoutBytes read = ReadLayoutBytes(path);
-    if (!read.bytes) {
-        ReportError(read.error);
-        return kFailure;
-    }
-    if (!state.lastLayout || state.lastLayout->path != path ||
-        state.lastLayout->bytes != *read.bytes) {
+    // Both panels come from one reading, so an edit between the two loads cannot
+    // mix two versions of the file, and a file that can be read only once still works.
+    if (!state.lastLayout || state.lastLayout->path != path) {
+        LayoutBytes read = ReadLayoutBytes(path);
+        if (!read.bytes) {
+            ReportError(read.error);
+            return kFailure;
+        }
         LayoutResult result = ParseLayout(*read.bytes, path, [&state](const QString& callback) {
             return state.callbacks.contains(callback);
         });
@@ -70,8 +71,7 @@ int LoadPanel(int parent, const char* fileName, int resource)
             ReportError(result.error);
             return kFailure;
         }
-        state.lastLayout =
-            RunTimeState::CachedLayout{path, std::move(*read.bytes), std::move(*result.layout)};
+        state.lastLayout = RunTimeState::CachedLayout{path, std::move(*result.layout)};
     }
     const PanelDesc* desc = state.lastLayout->layout.panel(resource);
     if (!desc) {

@@ -31,11 +31,10 @@ struct RunTimeState
     // While set, message popups go to it instead of a box.
     std::function<void(const QString& title, const QString& message)> popupObserver;
     QString heldStartupMessage;
-    // The last layout read: both panels come from one file, which is parsed once.
+    // The last layout read: both panels come from one file, which is read once.
     struct CachedLayout
     {
         QString path;
-        QByteArray bytes;
         LayoutDesc layout;
     };
     std::optional<CachedLayout> lastLayout;
