@@ -22,6 +22,11 @@ LayoutResult ParseLayout(const QByteArray& bytes, const QString& fileName,
                                   .arg(column)
                                   .arg(parseError.errorString())};
     }
+    // Checked only once the text is known to be JSON, so a syntax error is
+    // reported as such rather than as a key the scan happened to see twice.
+    if (const auto fault = FindDuplicateKey(bytes)) {
+        return {std::nullopt, fault->message(fileName)};
+    }
     try {
         return {ReadLayoutDocument(doc, callbackKnown), {}};
     } catch (const Fault& fault) {

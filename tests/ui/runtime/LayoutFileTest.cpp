@@ -87,8 +87,7 @@ TEST(LayoutFile, BadLayoutsFailWithOneLineNamingFilePlaceAndFault)
                                    "value 20 is outside its range 0 to 10"},
         {"no-such-file.uir", "no-such-file.uir: cannot read: No such file or directory"},
         // Found by fuzzing: a key holding a newline once split the error over two lines.
-        {"key-with-newline.uir",
-         "key-with-newline.uir: panel 1: unknown key \"controls : []},\\u000a  {-resource\""},
+        {"key-with-newline.uir", "key-with-newline.uir:1:79: duplicate key \"title\""},
     };
     for (const auto& c : cases) {
         const LayoutResult result = ReadLayoutFile(kFixtures + u'/' + c.file, KnownCallback);
@@ -141,6 +140,22 @@ TEST(LayoutFile, ChecksTypesRangesAndReferencesInline)
         {R"({"id": 1, "kind": "command", "label": "x", "row": 0, "column": 0, "hidden": "yes"})",
          "\"hidden\" must be true or false"},
         {R"(42)", "panel 2, control 1: must be an object"},
+        {R"({"id": 1, "kind": "indicator", "label": "x", "row": 0, "column": 0, "colour": "#00ff7F"})",
+         ""},
+        {R"({"id": 1, "kind": "indicator", "label": "x", "row": 0, "column": 0, "colour": "#-00001"})",
+         "\"colour\" must be a colour written #RRGGBB"},
+        {R"({"id": 1, "kind": "indicator", "label": "x", "row": 0, "column": 0, "colour": "# FFFFF"})",
+         "\"colour\" must be a colour written #RRGGBB"},
+        {R"({"id": 1, "kind": "indicator", "label": "x", "row": 0, "column": 0, "colour": "#+FFFFF"})",
+         "\"colour\" must be a colour written #RRGGBB"},
+        {R"({"id": 1, "kind": "indicator", "label": "x", "row": 0, "column": 0, "colour": "#0x00FF"})",
+         "\"colour\" must be a colour written #RRGGBB"},
+        {R"({"id": 1, "kind": "indicator", "label": "x", "row": 0, "column": 0, "states": [{"colour": "#00FF00"}, {"colour": "#FF0000"}, {"colour": "#00FF00"}]})",
+         "panel 2, control 1 (id 1): state 3 repeats the colour of an earlier state"},
+        {R"({"id": 1, "kind": "command", "label": "x", "row": 0, "column": 0, "callback": "Calculate", "callback": "QuitCallback"})",
+         "t.uir:1:147: duplicate key \"callback\""},
+        {R"({"id": 1, "kind": "text", "label": "x", "row": 0, "column": 0, "heading": true, "heading": false})",
+         "duplicate key \"heading\""},
     };
     for (const auto& c : cases) {
         const QString e = error(c.controls);
@@ -149,7 +164,7 @@ TEST(LayoutFile, ChecksTypesRangesAndReferencesInline)
         } else {
             EXPECT_TRUE(e.contains(QString::fromUtf8(c.fault)))
                 << c.controls << "\n got: " << e.toStdString();
-            EXPECT_TRUE(e.startsWith("t.uir: ")) << e.toStdString();
+            EXPECT_TRUE(e.startsWith("t.uir:")) << e.toStdString();
         }
     }
 }
@@ -195,6 +210,8 @@ TEST(LayoutFile, TopLevelFaults)
         {R"({"panels": [{"resource": 1, "title": "a", "controls": []}, {"resource": 1, "title": "b", "controls": []}]})",
          "t.uir: panel 1: duplicate panel resource"},
         {R"({"panels": [{"resource": 1, "controls": []}]})", "t.uir: panel 1: missing \"title\""},
+        {R"({"panels": [{"resource": 1, "title": "a", "controls": []}], "panels": []})",
+         "t.uir:1:61: duplicate key \"panels\""},
         {R"({"panels": [{"resource": 1, "title": "a", "controls": [], "closeCallback": "Nope"}]})",
          "t.uir: panel 1: unknown callback \"Nope\""},
         {"", "t.uir:1:1: syntax error"},
