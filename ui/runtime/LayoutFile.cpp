@@ -8,7 +8,7 @@
 #include "ObjectReader.h"
 
 LayoutResult ParseLayout(const QByteArray& bytes, const QString& fileName,
-                         const CallbackKnown& callbackKnown)
+                         const CallbackKnown& callbackKnown, const LayoutNeeds* needs)
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
@@ -28,7 +28,11 @@ LayoutResult ParseLayout(const QByteArray& bytes, const QString& fileName,
         return {std::nullopt, fault->message(fileName)};
     }
     try {
-        return {ReadLayoutDocument(doc, callbackKnown), {}};
+        LayoutDesc layout = ReadLayoutDocument(doc, callbackKnown);
+        if (needs) {
+            CheckLayoutNeeds(layout, *needs);
+        }
+        return {std::move(layout), {}};
     } catch (const Fault& fault) {
         return {std::nullopt, QStringLiteral("%1: %2: %3").arg(fileName, fault.where, fault.what)};
     }

@@ -41,6 +41,13 @@ void RegisterCallbacks(std::span<const CallbackEntry> table)
     State().lastLayout.reset();
 }
 
+void RegisterPanelNeeds(const PanelNeeds& needs)
+{
+    State().needs = LayoutNeeds::From(needs);
+    // A layout read before may lack what is now needed.
+    State().lastLayout.reset();
+}
+
 int LoadPanel(int parent, const char* fileName, int resource)
 {
     RunTimeState& state = State();
@@ -64,9 +71,10 @@ int LoadPanel(int parent, const char* fileName, int resource)
             ReportError(read.error);
             return kFailure;
         }
-        LayoutResult result = ParseLayout(*read.bytes, path, [&state](const QString& callback) {
-            return state.callbacks.contains(callback);
-        });
+        LayoutResult result = ParseLayout(
+            *read.bytes, path,
+            [&state](const QString& callback) { return state.callbacks.contains(callback); },
+            state.needs ? &*state.needs : nullptr);
         if (!result.layout) {
             ReportError(result.error);
             return kFailure;

@@ -69,6 +69,32 @@ ControlDesc ReadControl(const QJsonValue& value, const QString& where,
     return c;
 }
 
+// Two shown controls in one grid cell are drawn over each other, and the one
+// underneath can be neither read nor clicked.
+void CheckNoSharedCells(const PanelDesc& p)
+{
+    auto overlap = [](const ControlDesc& a, const ControlDesc& b) {
+        return a.row < b.row + b.rowSpan && b.row < a.row + a.rowSpan &&
+               a.column < b.column + b.columnSpan && b.column < a.column + a.columnSpan;
+    };
+    for (std::size_t i = 0; i < p.controls.size(); ++i) {
+        const ControlDesc& later = p.controls[i];
+        for (std::size_t j = 0; j < i && !later.hidden; ++j) {
+            const ControlDesc& earlier = p.controls[j];
+            if (!earlier.hidden && overlap(earlier, later)) {
+                throw Fault{QStringLiteral("panel %1, control %2 (id %3)")
+                                .arg(p.resource)
+                                .arg(i + 1)
+                                .arg(later.id),
+                            QStringLiteral("shares grid cells with control %1 (id %2), and both "
+                                           "are shown")
+                                .arg(j + 1)
+                                .arg(earlier.id)};
+            }
+        }
+    }
+}
+
 PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
                     const CallbackKnown& callbackKnown)
 {
@@ -100,6 +126,7 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
         }
         p.controls.push_back(std::move(c));
     }
+    CheckNoSharedCells(p);
     for (const auto& c : p.controls) {
         const TextKind* text = c.as<TextKind>();
         if (text && text->buddy && !ids.contains(*text->buddy)) {
