@@ -413,6 +413,32 @@ TEST_F(ProgramNeedsTest, OnlyShownControlsMayNotShareCells)
         << "a hidden control of the user's own may share a cell";
 }
 
+// The fuzzer starts from this layout; a key missing from it is a branch the
+// fuzzer has to find on its own.
+TEST(LayoutFile, FuzzSeedLoadsAndUsesEveryKindAndKey)
+{
+    QFile file(QStringLiteral(ONDEL_FUZZ_SEEDS "/every-kind-and-key.uir"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    const LayoutResult r = ParseLayout(text, "seed.uir", KnownCallback);
+    ASSERT_TRUE(r.layout) << r.error.toStdString();
+    auto used = [&text](const char* key) { return text.contains(QByteArray("\"") + key + "\":"); };
+    for (const char* key : LayoutKeys()) {
+        EXPECT_TRUE(used(key)) << key;
+    }
+    ControlKinds::forEach([&]<class Kind>(std::type_identity<Kind>) {
+        EXPECT_TRUE(text.contains(QByteArray("\"kind\": \"") + Kind::name + '"')) << Kind::name;
+        for (const char* key : Kind::keys) {
+            EXPECT_TRUE(used(key)) << Kind::name << " " << key;
+        }
+        if constexpr (requires { Kind::entryKeys; }) {
+            for (const char* key : Kind::entryKeys) {
+                EXPECT_TRUE(used(key)) << Kind::name << " entry " << key;
+            }
+        }
+    });
+}
+
 TEST(LayoutFile, TopLevelFaults)
 {
     struct Case
