@@ -369,7 +369,7 @@ TEST_P(BadLayout, EndsWithMinusOneAndOneLineNamingFileAndFault)
         << "got: " << run.err.toStdString() << "wanted: " << expected.pattern().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadLayout, ::testing::ValuesIn(kFaultCases),
+INSTANTIATE_TEST_SUITE_P(ProgramBinary, BadLayout, ::testing::ValuesIn(kFaultCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The program stays up, with nothing of its own on standard error, until it is ended.
