@@ -1,3 +1,4 @@
+#include <bit>
 #include <functional>
 #include <string_view>
 
@@ -202,6 +203,19 @@ TEST(LayoutFile, EveryKeyAKindListsIsOneItsReaderReads)
             EXPECT_TRUE(r.error.contains(QStringLiteral("\"%1\" must be").arg(key)))
                 << r.error.toStdString();
         }
+    });
+}
+
+// A kind without a bit of its own could never be asked for nor allowed a callback.
+TEST(LayoutFile, EveryKindHasABitOfItsOwn)
+{
+    unsigned seen = 0;
+    ControlKinds::forEach([&seen]<class Kind>(std::type_identity<Kind>) {
+        const unsigned bit = KindBit(KindFields(Kind{}));
+        EXPECT_EQ(std::popcount(bit), 1) << Kind::name;
+        EXPECT_FALSE(seen & bit) << Kind::name << " shares its bit";
+        EXPECT_EQ(KindNames(bit), QStringLiteral("\"%1\"").arg(QString::fromUtf8(Kind::name)));
+        seen |= bit;
     });
 }
 
