@@ -20,6 +20,7 @@
 #include "Control.h"
 #include "FloorChart.h"
 #include "PanelIds.h"
+#include "ProgramNeeds.h"
 #include "ProgramState.h"
 #include "Retype.h"
 #include "RunTimeTesting.h"
@@ -404,6 +405,7 @@ int main(int argc, char** argv)
     static char name[] = "ui_bench";
     static char* args[] = {name, nullptr};
     RegisterCallbacks(ProgramCallbacks());
+    RegisterPanelNeeds(ProgramPanelNeeds());
     if (InitRunTime(0, args, 0) == 0) {
         return 1;
     }

@@ -4,13 +4,10 @@
 #include <limits>
 #include <set>
 
+#include "LayoutLimits.h"
 #include "ObjectReader.h"
 
 namespace {
-
-// Grids larger than this are typing mistakes, and would make the layout allocate
-// rows and columns by the million.
-constexpr int kMaxGridCell = 999;
 
 // The keys read below, whatever the control's kind; the fuzzer's dictionary is made of them.
 constexpr const char* kKeys[] = {
@@ -51,10 +48,10 @@ ControlDesc ReadControl(const QJsonValue& value, const QString& where,
     r.setWhere(where + QStringLiteral(" (id %1)").arg(c.id));
     const FieldsReader readFields = FindKind(r);
     c.label = r.string(QStringLiteral("label"), std::nullopt);
-    c.row = r.integer(QStringLiteral("row"), std::nullopt, 0, kMaxGridCell);
-    c.column = r.integer(QStringLiteral("column"), std::nullopt, 0, kMaxGridCell);
-    c.rowSpan = r.integer(QStringLiteral("rowSpan"), 1, 1, kMaxGridCell + 1 - c.row);
-    c.columnSpan = r.integer(QStringLiteral("columnSpan"), 1, 1, kMaxGridCell + 1 - c.column);
+    c.row = r.integer(QStringLiteral("row"), std::nullopt, 0, kMaxGridLine);
+    c.column = r.integer(QStringLiteral("column"), std::nullopt, 0, kMaxGridLine);
+    c.rowSpan = r.integer(QStringLiteral("rowSpan"), 1, 1, kMaxGridLine + 1 - c.row);
+    c.columnSpan = r.integer(QStringLiteral("columnSpan"), 1, 1, kMaxGridLine + 1 - c.column);
     c.hidden = r.boolean(QStringLiteral("hidden"));
     c.callback = r.string(QStringLiteral("callback"), QString());
     if (!c.callback.isEmpty() && !callbackKnown(c.callback)) {
@@ -62,6 +59,14 @@ ControlDesc ReadControl(const QJsonValue& value, const QString& where,
     }
     c.fields = readFields(r);
     r.rejectUnknownKeys();
+    const auto* selector = c.as<MultiplierSelectorKind>();
+    const auto* indicator = c.as<ColourIndicatorKind>();
+    if ((selector && selector->factors.size() > kMaxListEntries) ||
+        (indicator && indicator->states.size() > kMaxListEntries)) {
+        r.fail(QStringLiteral("lists more than %1 %2")
+                   .arg(kMaxListEntries)
+                   .arg(selector ? QStringLiteral("factors") : QStringLiteral("states")));
+    }
     return c;
 }
 
@@ -85,6 +90,32 @@ void CheckMultiplierLinks(const PanelDesc& p, const QString& here)
     }
 }
 
+// Two shown controls in one grid cell are drawn over each other, and the one
+// underneath can be neither read nor clicked.
+void CheckNoSharedCells(const PanelDesc& p)
+{
+    auto overlap = [](const ControlDesc& a, const ControlDesc& b) {
+        return a.row < b.row + b.rowSpan && b.row < a.row + a.rowSpan &&
+               a.column < b.column + b.columnSpan && b.column < a.column + a.columnSpan;
+    };
+    for (std::size_t i = 0; i < p.controls.size(); ++i) {
+        const ControlDesc& later = p.controls[i];
+        for (std::size_t j = 0; j < i && !later.hidden; ++j) {
+            const ControlDesc& earlier = p.controls[j];
+            if (!earlier.hidden && overlap(earlier, later)) {
+                throw Fault{QStringLiteral("panel %1, control %2 (id %3)")
+                                .arg(p.resource)
+                                .arg(i + 1)
+                                .arg(later.id),
+                            QStringLiteral("shares grid cells with control %1 (id %2), and both "
+                                           "are shown")
+                                .arg(j + 1)
+                                .arg(earlier.id)};
+            }
+        }
+    }
+}
+
 PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
                     const CallbackKnown& callbackKnown)
 {
@@ -101,6 +132,11 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
     }
     const QJsonArray controls = r.array(QStringLiteral("controls"));
     r.rejectUnknownKeys();
+    if (controls.size() > kMaxControlsPerPanel) {
+        r.fail(QStringLiteral("has %1 controls, more than the limit of %2")
+                   .arg(controls.size())
+                   .arg(kMaxControlsPerPanel));
+    }
 
     std::set<int> ids;
     for (qsizetype i = 0; i < controls.size(); ++i) {
@@ -112,6 +148,7 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
         p.controls.push_back(std::move(c));
     }
     CheckMultiplierLinks(p, here);
+    CheckNoSharedCells(p);
     for (const auto& c : p.controls) {
         const TextKind* text = c.as<TextKind>();
         if (text && text->buddy && !ids.contains(*text->buddy)) {
@@ -134,6 +171,11 @@ LayoutDesc ReadLayoutDocument(const QJsonDocument& doc, const CallbackKnown& cal
     const QJsonArray panels = top.array(QStringLiteral("panels"));
     top.has(QStringLiteral("comment"));
     top.rejectUnknownKeys();
+    if (panels.size() > kMaxPanels) {
+        top.fail(QStringLiteral("has %1 panels, more than the limit of %2")
+                     .arg(panels.size())
+                     .arg(kMaxPanels));
+    }
 
     LayoutDesc layout;
     for (qsizetype i = 0; i < panels.size(); ++i) {

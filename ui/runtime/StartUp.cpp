@@ -8,6 +8,7 @@
 
 #include "RunTime.h"
 #include "RunTimeState.h"
+#include "ScaleFactorCheck.h"
 
 namespace {
 
@@ -97,6 +98,10 @@ int InitRunTime(int, char** argv, int)
     if (!missing.isEmpty()) {
         ReportError(QStringLiteral("cannot start the user interface: no display (%1 is not set)")
                         .arg(missing));
+        return 0;
+    }
+    if (const auto problem = ScaleEnvironmentProblem(ScaleEnvironment::FromProcess())) {
+        ReportError(QStringLiteral("cannot start the user interface: %1").arg(*problem));
         return 0;
     }
     while (argv[state.argc]) {

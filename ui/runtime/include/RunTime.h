@@ -4,6 +4,7 @@
 
 #include "CallbackTypes.h"
 #include "Events.h"
+#include "PanelNeeds.h"
 
 // The operations the program takes from its user-interface run-time. Handles
 // and identifiers are 32-bit integers, control values doubles; a negative
@@ -11,6 +12,9 @@
 
 // The callbacks a layout file may name; a name not in the table fails the load.
 void RegisterCallbacks(std::span<const CallbackEntry> table);
+
+// What every layout loaded after it must hold for the program; see PanelNeeds.h.
+void RegisterPanelNeeds(const PanelNeeds& needs);
 
 int InitRunTime(int reserved, char** argv, int reserved2);
 int LoadPanel(int parent, const char* fileName, int resource);
