@@ -1,0 +1,235 @@
+#include <cmath>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "Calculations.h"
+#include "Callbacks.h"
+#include "PanelIds.h"
+#include "ProgramFixture.h"
+#include "ProgramState.h"
+#include "RunTimeTesting.h"
+
+namespace {
+
+class CalculatorReadouts : public ProgramFixture
+{
+  protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        QApplication::setActiveWindow(PanelWindow(calcPanel));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(PanelWindow(calcPanel)));
+    }
+
+    // Types the four inputs over the layout's multipliers (Ω, mH, µF, kHz) and presses Enter.
+    static void Enter(const char* r, const char* l, const char* c, const char* f)
+    {
+        Retype(Calc(kCalcResistance), QString::fromUtf8(r));
+        Retype(Calc(kCalcInductance), QString::fromUtf8(l));
+        Retype(Calc(kCalcCapacitance), QString::fromUtf8(c));
+        Retype(Calc(kCalcFrequency), QString::fromUtf8(f));
+        QTest::keyClick(Calc(kCalcFrequency), Qt::Key_Return);
+    }
+
+    static QString Pair(int mantissa, int index)
+    {
+        return CalcText(mantissa) + u'|' + CalcText(index);
+    }
+};
+
+// What a pair reads as: "number|unit".
+struct NonFinite
+{
+    const char* name;
+    const char *r, *l, *c, *f;
+    const char *fres, *xl, *xc, *lres, *cres, *q;
+};
+
+void PrintTo(const NonFinite& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NonFiniteResults : public CalculatorReadouts, public ::testing::WithParamInterface<NonFinite>
+{
+};
+
+// Zero reads 0 and infinity ∞, both with the base unit; the split of a negative
+// value keeps no sign and reads "undefined" without a unit, while the values the
+// controls hold are those the core computed.
+TEST_P(NonFiniteResults, ReadAsWhatTheNumberIs)
+{
+    const NonFinite& c = GetParam();
+    Enter(c.r, c.l, c.c, c.f);
+    EXPECT_EQ(Pair(kCalcResonantFreq, kCalcResonantFreqIndex), QString::fromUtf8(c.fres));
+    EXPECT_EQ(Pair(kCalcXL, kCalcXLIndex), QString::fromUtf8(c.xl));
+    EXPECT_EQ(Pair(kCalcXC, kCalcXCIndex), QString::fromUtf8(c.xc));
+    EXPECT_EQ(Pair(kCalcLRes, kCalcLResIndex), QString::fromUtf8(c.lres));
+    EXPECT_EQ(Pair(kCalcCRes, kCalcCResIndex), QString::fromUtf8(c.cres));
+    EXPECT_EQ(CalcText(kCalcQ), QString::fromUtf8(c.q));
+
+    const double results[] = {FRes, XL, XC, LRes, CRes};
+    const std::pair<int, int> pairs[] = {{kCalcResonantFreq, kCalcResonantFreqIndex},
+                                         {kCalcXL, kCalcXLIndex},
+                                         {kCalcXC, kCalcXCIndex},
+                                         {kCalcLRes, kCalcLResIndex},
+                                         {kCalcCRes, kCalcCResIndex}};
+    for (std::size_t i = 0; i < std::size(pairs); ++i) {
+        CalcPowIndex(results[i]);
+        const double mantissa = CalcValue(pairs[i].first), index = CalcValue(pairs[i].second);
+        EXPECT_TRUE(mantissa == NumVal || (std::isnan(mantissa) && std::isnan(NumVal)))
+            << "control " << pairs[i].first;
+        EXPECT_TRUE(index == PowIndex || (std::isnan(index) && std::isnan(PowIndex)))
+            << "control " << pairs[i].second;
+        const bool undefined = CalcText(pairs[i].first) == "undefined";
+        for (int id : {pairs[i].first, pairs[i].second}) {
+            EXPECT_EQ(Calc(id)->toolTip().contains("no defined value"), undefined) << id;
+            EXPECT_EQ(Calc(id)->accessibleDescription().contains("no defined value"), undefined)
+                << id;
+        }
+    }
+    const double q = CalcValue(kCalcQ);
+    EXPECT_TRUE(q == Q || (std::isnan(q) && std::isnan(Q)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readouts, NonFiniteResults,
+    ::testing::Values(NonFinite{"ZeroFrequency", "1", "1", "1", "0", "5.03293|kHz", "0|Ω", "∞|Ω",
+                                "∞|H", "∞|F", "0"},
+                      NonFinite{"ZeroInductance", "1", "0", "1", "1", "∞|Hz", "0|Ω", "159.155|Ω",
+                                "25.3303|mH", "∞|F", "0"},
+                      NonFinite{"ZeroCapacitance", "1", "1", "0", "1", "∞|Hz", "6.28318|Ω", "∞|Ω",
+                                "∞|H", "25.3303|µF", "6.28318"},
+                      NonFinite{"NegativeInductance", "1", "-1", "1", "1", "undefined|",
+                                "undefined|", "159.155|Ω", "25.3303|mH", "undefined|",
+                                "\u22126.28318"},
+                      NonFinite{"ZeroResistanceAtZeroFrequency", "0", "1", "1", "0", "5.03293|kHz",
+                                "0|Ω", "∞|Ω", "∞|H", "∞|F", "undefined"},
+                      NonFinite{"ZeroResistance", "0", "1", "1", "1", "5.03293|kHz", "6.28318|Ω",
+                                "159.155|Ω", "25.3303|mH", "25.3303|µF", "∞"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The program writes the mantissa, then the index; until the index arrives the
+// pair may show a mixture, and once it has, the pair reads as the new value.
+TEST_F(CalculatorReadouts, APairFollowsWhicheverValueArrivesLast)
+{
+    SetCtrlVal(calcPanel, kCalcXL, 2.5);
+    SetCtrlVal(calcPanel, kCalcXLIndex, 2.0);
+    EXPECT_EQ(Pair(kCalcXL, kCalcXLIndex), "2.5|MΩ");
+    SetCtrlVal(calcPanel, kCalcXL, NAN);
+    SetCtrlVal(calcPanel, kCalcXLIndex, -INFINITY);
+    EXPECT_EQ(Pair(kCalcXL, kCalcXLIndex), "0|Ω");
+    SetCtrlVal(calcPanel, kCalcXLIndex, INFINITY);
+    EXPECT_EQ(Pair(kCalcXL, kCalcXLIndex), "∞|Ω");
+    SetCtrlVal(calcPanel, kCalcXL, 7.0);
+    SetCtrlVal(calcPanel, kCalcXLIndex, -1.0);
+    EXPECT_EQ(Pair(kCalcXL, kCalcXLIndex), "7|mΩ");
+    EXPECT_TRUE(Calc(kCalcXL)->toolTip().isEmpty());
+}
+
+TEST_F(CalculatorReadouts, CtrlCCopiesTheValueWithItsPrefixAndUnit)
+{
+    struct Row
+    {
+        const char* name;
+        int id;
+        const char* copied;
+    };
+    Enter("1", "-1", "1", "1");
+    const Row rows[] = {
+        {"prefixed", kCalcXC, "159.155 Ω"},
+        {"undefined", kCalcXL, "undefined"},
+        {"negative Q, with a minus a spreadsheet reads", kCalcQ, "-6.28318"},
+        {"unit read-out, for its whole pair", kCalcXCIndex, "159.155 Ω"},
+    };
+    for (const auto& r : rows) {
+        QGuiApplication::clipboard()->clear();
+        Calc(r.id)->setFocus();
+        QTest::keyClick(Calc(r.id), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(r.copied)) << r.name;
+    }
+    Enter("1", "1", "1", "1");
+    Calc(kCalcResonantFreq)->setFocus();
+    QTest::keyClick(Calc(kCalcResonantFreq), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "5.03293 kHz");
+}
+
+TEST_F(CalculatorReadouts, CopyAllTakesEveryInputAndResultFromAnywhere)
+{
+    const QString table = QString::fromUtf8("Resistance\t2\tkΩ\n"
+                                            "Inductance\t1\tmH\n"
+                                            "Capacitance\t1\tµF\n"
+                                            "Frequency\t0\tkHz\n"
+                                            "Resonant frequency\t5.03293\tkHz\n"
+                                            "Inductive reactance\t0\tΩ\n"
+                                            "Capacitive reactance\t∞\tΩ\n"
+                                            "Inductance for resonance\t∞\tH\n"
+                                            "Capacitance for resonance\t∞\tF\n"
+                                            "Inductive Q\t0\t\n");
+    Enter("2", "1", "1", "0");
+    CalcAs<QWidget>(kCalcResistanceMult)->setFocus();
+    QTest::keyClick(Calc(kCalcResistanceMult), Qt::Key_Down);
+    QTest::keyClick(Calc(kCalcFrequency), Qt::Key_Return);
+    for (int from : {kCalcResistance, kCalcResistanceMult, kCalculateButton, kCalcQ}) {
+        QGuiApplication::clipboard()->clear();
+        Calc(from)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), table) << "from control " << from;
+    }
+}
+
+TEST_F(CalculatorReadouts, TabGoesThroughInputsThenCommandsThenResults)
+{
+    const int order[] = {kCalcResistance,  kCalcResistanceMult,
+                         kCalcInductance,  kCalcInductanceMult,
+                         kCalcCapacitance, kCalcCapacitanceMult,
+                         kCalcFrequency,   kCalcFrequencyMult,
+                         kCalculateButton, kChartButton,
+                         kQuitButton,      kCalcResonantFreq,
+                         kCalcXL,          kCalcXC,
+                         kCalcLRes,        kCalcCRes,
+                         kCalcQ,           kCalcResistance};
+    Calc(kCalcResistance)->setFocus();
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), Calc(order[i]))
+            << "Tab " << i << " reached "
+            << QApplication::focusWidget()->objectName().toStdString();
+    }
+    // Back again with Shift+Tab.
+    for (std::size_t i = std::size(order) - 1; i > 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), Calc(order[i - 1])) << "Shift+Tab " << i;
+    }
+}
+
+TEST_F(CalculatorReadouts, MenuKeyAndShiftF10OpenTheFocusedResultsHelp)
+{
+    struct Key
+    {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {{"Menu", Qt::Key_Menu, Qt::NoModifier},
+                        {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier}};
+    for (const auto& k : keys) {
+        for (int id : {kCalcQ, kCalcResonantFreq}) {
+            popups.clear();
+            Calc(id)->setFocus();
+            QTest::keyClick(Calc(id), k.key, k.modifiers);
+            ASSERT_EQ(popups.size(), 1) << k.name << " on " << id;
+            EXPECT_TRUE(popups.front().startsWith(id == kCalcQ ? "Inductive Q|" : "Resonant "))
+                << k.name;
+        }
+    }
+    popups.clear();
+    Calc(kCalcQ)->setFocus();
+    QTest::keyClick(Calc(kCalcQ), Qt::Key_F10);
+    EXPECT_TRUE(popups.isEmpty()) << "F10 alone is not the menu key";
+}
+
+} // namespace
