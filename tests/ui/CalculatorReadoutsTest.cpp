@@ -2,13 +2,19 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "Calculations.h"
 #include "Callbacks.h"
+#include "NumberInput.h"
 #include "PanelIds.h"
 #include "ProgramFixture.h"
 #include "ProgramState.h"
+#include "Readout.h"
 #include "RunTimeTesting.h"
 
 namespace {
@@ -230,6 +236,145 @@ TEST_F(CalculatorReadouts, MenuKeyAndShiftF10OpenTheFocusedResultsHelp)
     Calc(kCalcQ)->setFocus();
     QTest::keyClick(Calc(kCalcQ), Qt::Key_F10);
     EXPECT_TRUE(popups.isEmpty()) << "F10 alone is not the menu key";
+}
+
+} // namespace
+
+namespace {
+
+// Both windows, shrunk as far as they go, at whatever scale factor and screen
+// the environment sets (CTest runs these once per scale and screen).
+class FieldWidths : public ProgramFixture
+{
+  protected:
+    // True when every character of text can be seen at once: with the cursor at
+    // the end the first character is still in view, and with it at the start the last.
+    static bool ShowsWhole(QLineEdit* field, const QString& text)
+    {
+        field->setText(text);
+        const int y = field->height() / 2;
+        field->end(false);
+        field->repaint();
+        const bool start = field->cursorPositionAt(QPoint(0, y)) == 0;
+        field->home(false);
+        field->repaint();
+        const bool end = field->cursorPositionAt(QPoint(field->width() - 1, y)) == text.size();
+        return start && end;
+    }
+
+    static QString Name(const QWidget* w)
+    {
+        return w->objectName().isEmpty() ? w->parentWidget()->objectName() : w->objectName();
+    }
+
+    static void ExpectNothingCut(QWidget* window)
+    {
+        // The layer's widgets have no meta-object of their own, so a widget's
+        // class is told by dynamic_cast, not by findChildren's qobject_cast.
+        const QList<QLineEdit*> fields = window->findChildren<QLineEdit*>();
+        int inputs = 0, readouts = 0;
+        for (QLineEdit* field : fields) {
+            auto* input = dynamic_cast<NumberInput*>(field);
+            if (!input) {
+                continue;
+            }
+            ++inputs;
+            const QString typed(12, u'8');
+            EXPECT_TRUE(ShowsWhole(input, typed)) << Name(input).toStdString();
+            EXPECT_TRUE(ShowsWhole(input, QStringLiteral("-1.23456e-10")))
+                << Name(input).toStdString();
+        }
+        for (QLineEdit* field : fields) {
+            auto* readout = dynamic_cast<Readout*>(field);
+            if (!readout) {
+                continue;
+            }
+            ++readouts;
+            for (const QString& text : readout->widestTexts()) {
+                EXPECT_TRUE(ShowsWhole(readout, text))
+                    << Name(readout).toStdString() << ": " << text.toStdString();
+            }
+        }
+        EXPECT_EQ(inputs + readouts, fields.size());
+        EXPECT_GT(readouts, 0);
+        for (auto* label : window->findChildren<QLabel*>()) {
+            const QString text = QString(label->text()).remove(u'&');
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text))
+                << Name(label).toStdString() << ": " << text.toStdString();
+        }
+        for (auto* button : window->findChildren<QPushButton*>()) {
+            const QString text = QString(button->text()).remove(u'&');
+            EXPECT_GT(button->width(), button->fontMetrics().horizontalAdvance(text))
+                << Name(button).toStdString();
+        }
+        for (auto* box : window->findChildren<QComboBox*>()) {
+            for (int i = 0; i < box->count(); ++i) {
+                EXPECT_GT(box->width(), box->fontMetrics().horizontalAdvance(box->itemText(i)))
+                    << Name(box).toStdString() << ": " << box->itemText(i).toStdString();
+            }
+        }
+    }
+
+    static void Shrink(QWidget* window)
+    {
+        window->resize(1, 1);
+        QApplication::processEvents();
+    }
+
+    // Opened at its preferred size, or the screen's where that is smaller, but
+    // never below the size its text needs.
+    static void ExpectOpenedAtPreferredSize(QWidget* window)
+    {
+        const QSize screen = window->screen()->availableGeometry().size();
+        const QSize minimum = window->minimumSize();
+        const QSize preferred = window->sizeHint();
+        EXPECT_GE(window->width(), minimum.width());
+        EXPECT_GE(window->height(), minimum.height());
+        EXPECT_EQ(window->width(),
+                  std::max(minimum.width(), std::min(preferred.width(), screen.width())));
+        EXPECT_EQ(window->height(),
+                  std::max(minimum.height(), std::min(preferred.height(), screen.height())));
+    }
+};
+
+TEST_F(FieldWidths, CalculatorOpensAtItsPreferredSizeAndCutsNoTextWhenShrunk)
+{
+    QWidget* window = PanelWindow(calcPanel);
+    ExpectOpenedAtPreferredSize(window);
+    Shrink(window);
+    ExpectNothingCut(window);
+}
+
+TEST_F(FieldWidths, ChartOpensAtItsPreferredSizeAndCutsNoTextWhenShrunk)
+{
+    DisplayPanel(chartPanel);
+    QWidget* window = PanelWindow(chartPanel);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ExpectOpenedAtPreferredSize(window);
+    for (int id : {kChartCursorFreq, kChartCursorXL, kChartCursorXC, kChartCursorFreqIndex,
+                   kChartCursorXLIndex, kChartCursorXCIndex, kChartCursorCaption}) {
+        SetCtrlAttribute(chartPanel, id, kAttrVisible, 1);
+    }
+    Shrink(window);
+    ExpectNothingCut(window);
+}
+
+// Extra width goes to the number and read-out columns; extra height below the
+// rows of fields, so each input stays beside its heading.
+TEST_F(FieldWidths, AnEnlargedCalculatorGivesTheSpaceToTheFields)
+{
+    QWidget* window = PanelWindow(calcPanel);
+    Shrink(window);
+    const int inputWidth = Calc(kCalcResistance)->width();
+    const int readoutWidth = Calc(kCalcXL)->width();
+    const int unitWidth = Calc(kCalcResistanceMult)->width();
+    const int headingToInput = Calc(kCalcResistance)->y() - Calc(100)->y();
+    window->resize(window->width() + 400, window->height() + 300);
+    QApplication::processEvents();
+    EXPECT_GT(Calc(kCalcResistance)->width(), inputWidth + 100);
+    EXPECT_GT(Calc(kCalcXL)->width(), readoutWidth + 100);
+    EXPECT_EQ(Calc(kCalcResistanceMult)->width(), unitWidth);
+    EXPECT_EQ(Calc(kCalcResistance)->y() - Calc(100)->y(), headingToInput);
 }
 
 } // namespace
