@@ -10,6 +10,7 @@
 
 #include "Calculations.h"
 #include "Callbacks.h"
+#include "MessageBox.h"
 #include "NumberInput.h"
 #include "PanelIds.h"
 #include "ProgramFixture.h"
@@ -375,6 +376,40 @@ TEST_F(FieldWidths, AnEnlargedCalculatorGivesTheSpaceToTheFields)
     EXPECT_GT(Calc(kCalcXL)->width(), readoutWidth + 100);
     EXPECT_EQ(Calc(kCalcResistanceMult)->width(), unitWidth);
     EXPECT_EQ(Calc(kCalcResistance)->y() - Calc(100)->y(), headingToInput);
+}
+
+} // namespace
+
+namespace {
+
+TEST(MessageBoxWidth, IsAtLeastAsWideAsItsTitle)
+{
+    struct Row
+    {
+        const char* name;
+        const char* title;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"long title, short message", "Resistance in Series with Inductor",
+         "Inductor series resistance."},
+        {"short title", "Inductive Q",
+         "Inductive Q calculated from inductive reactance and entered resistance."},
+    };
+    for (const auto& r : rows) {
+        const auto box =
+            MakeMessageBox(QString::fromUtf8(r.title), QString::fromUtf8(r.message), nullptr);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get())) << r.name;
+        QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+        titleFont.setBold(true);
+        const QFontMetrics metrics(titleFont);
+        // Room for the title and, beside it, the bar's icon and three buttons.
+        EXPECT_GE(box->width(),
+                  metrics.horizontalAdvance(QString::fromUtf8(r.title)) + 4 * metrics.height())
+            << r.name;
+        box->hide();
+    }
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include <cstdlib>
 
 #include <QIcon>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QStringList>
 
@@ -129,20 +128,5 @@ int RunUserInterface()
 int QuitUserInterface(int code)
 {
     QCoreApplication::exit(code);
-    return 0;
-}
-
-int MessagePopup(const char* title, const char* message)
-{
-    const QString t = QString::fromUtf8(title), m = QString::fromUtf8(message);
-    if (State().popupObserver) {
-        State().popupObserver(t, m);
-        return 0;
-    }
-    if (!State().app) {
-        return kFailure;
-    }
-    QMessageBox box(QMessageBox::Information, t, m, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
     return 0;
 }
