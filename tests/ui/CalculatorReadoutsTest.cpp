@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -7,9 +8,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
 
 #include "Calculations.h"
 #include "Callbacks.h"
+#include "ColourIndicator.h"
 #include "MessageBox.h"
 #include "NumberInput.h"
 #include "PanelIds.h"
@@ -410,6 +413,91 @@ TEST(MessageBoxWidth, IsAtLeastAsWideAsItsTitle)
             << r.name;
         box->hide();
     }
+}
+
+} // namespace
+
+namespace {
+
+class CalculatorAccessibility : public ProgramFixture
+{
+  protected:
+    static QAccessibleInterface* Of(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
+};
+
+TEST_F(CalculatorAccessibility, WindowsAreFramesNamedByTheirTitles)
+{
+    for (int panel : {calcPanel, chartPanel}) {
+        QAccessibleInterface* window = Of(PanelWindow(panel));
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->role(), QAccessible::Window);
+        EXPECT_EQ(window->text(QAccessible::Name), PanelWindow(panel)->windowTitle());
+    }
+}
+
+TEST_F(CalculatorAccessibility, AResultReadsWithItsUnitAndIsNotEditable)
+{
+    struct Row
+    {
+        const char* name;
+        int id;
+        const char* label;
+        const char* value;
+    };
+    Retype(Calc(kCalcInductance), "-1");
+    QTest::keyClick(Calc(kCalcInductance), Qt::Key_Return);
+    const Row rows[] = {
+        {"prefixed", kCalcXC, "Capacitive reactance", "159.155 Ω"},
+        {"undefined", kCalcXL, "Inductive reactance", "undefined"},
+        {"plain", kCalcQ, "Inductive Q", "\u22126.28318"},
+    };
+    for (const auto& r : rows) {
+        QAccessibleInterface* readout = Of(Calc(r.id));
+        ASSERT_TRUE(readout) << r.name;
+        EXPECT_EQ(readout->text(QAccessible::Name), QString::fromUtf8(r.label)) << r.name;
+        EXPECT_EQ(readout->text(QAccessible::Value), QString::fromUtf8(r.value)) << r.name;
+        QAccessibleTextInterface* text = readout->textInterface();
+        ASSERT_TRUE(text) << r.name;
+        EXPECT_EQ(text->text(0, text->characterCount()), QString::fromUtf8(r.value)) << r.name;
+        EXPECT_TRUE(readout->state().readOnly) << r.name;
+        EXPECT_FALSE(readout->state().editable) << r.name;
+    }
+    EXPECT_TRUE(Of(Calc(kCalcXL))->text(QAccessible::Description).contains("no defined value"));
+}
+
+TEST_F(CalculatorAccessibility, AMultiplierIsNamedByItsLabelAndItsItemsCanBeChosen)
+{
+    QAccessibleInterface* unit = Of(Calc(kCalcCapacitanceMult));
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(unit->text(QAccessible::Name), "Capacitance unit");
+    EXPECT_EQ(unit->text(QAccessible::Value), "µF");
+    ASSERT_EQ(unit->childCount(), 4);
+    QAccessibleInterface* nano = unit->child(1);
+    ASSERT_TRUE(nano);
+    EXPECT_EQ(nano->text(QAccessible::Name), "nF");
+    EXPECT_EQ(unit->indexOfChild(nano), 1);
+    EXPECT_EQ(nano->parent(), unit);
+    EXPECT_FALSE(nano->state().selected);
+    ASSERT_TRUE(nano->actionInterface());
+    nano->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(CalcValue(kCalcCapacitanceMult), 1e-9);
+    EXPECT_TRUE(nano->state().selected);
+    EXPECT_EQ(unit->text(QAccessible::Value), "nF");
+    EXPECT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kRed) << "a choice is an edit";
+}
+
+TEST_F(CalculatorAccessibility, TheRefusedInputSignSaysWhy)
+{
+    Retype(Calc(kCalcFrequency), "1x");
+    QAccessibleInterface* sign = nullptr;
+    for (auto* button : Calc(kCalcFrequency)->findChildren<QToolButton*>()) {
+        if (button->isVisible()) {
+            sign = Of(button);
+        }
+    }
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(sign->text(QAccessible::Name), "Input refused");
+    EXPECT_FALSE(sign->text(QAccessible::Description).isEmpty());
 }
 
 } // namespace

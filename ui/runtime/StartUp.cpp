@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include "Accessibility.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
 
@@ -106,6 +107,7 @@ int InitRunTime(int, char** argv, int)
     qInstallMessageHandler(previous);
     state.heldStartupMessage.clear();
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibility();
     // Lets the desktop match the windows to the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ondel.Ondel"));
     // The built-in icon is decoded only where no icon theme holds the installed one.
