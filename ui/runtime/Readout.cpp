@@ -73,37 +73,41 @@ void Readout::present()
     switch (role_) {
     case Role::Index:
         if (partner_) {
-            partner_->present();
+            const ReadoutText pair =
+                PresentSplit(partner_->value_, value_, unit_, locale(), partner_->digits_);
+            show(pair, pair.unit, true);
+            partner_->show(pair, pair.number, false);
         } else {
             const QString unit = FormatPowerIndex(value_, unit_);
-            show(ReadoutText{QString(), unit, unit, QString()}, unit);
+            show(ReadoutText{QString(), unit, unit, QString()}, unit, true);
         }
         return;
     case Role::Mantissa: {
         const ReadoutText pair =
             PresentSplit(value_, partner_->value_, partner_->unit_, locale(), digits_);
-        show(pair, pair.number);
-        partner_->show(pair, pair.unit);
+        show(pair, pair.number, true);
+        partner_->show(pair, pair.unit, false);
         return;
     }
     case Role::Value: {
         const ReadoutText plain = PresentValue(value_, QString(), locale(), digits_);
-        show(plain, plain.number);
+        show(plain, plain.number, true);
         return;
     }
     }
 }
 
-void Readout::show(const ReadoutText& shown, const QString& text)
+void Readout::show(const ReadoutText& shown, const QString& text, bool afresh)
 {
-    const bool textChanged = text != QLineEdit::text();
     const bool announcedChanged = shown.text != shown_.text;
     if (shown.explanation != shown_.explanation) {
         setToolTip(shown.explanation);
         setAccessibleDescription(shown.explanation);
     }
     shown_ = shown;
-    if (textChanged) {
+    // The control written to is shown afresh, as any written value is; its
+    // partner only when its part of the pair has changed.
+    if (afresh || text != QLineEdit::text()) {
         setText(text);
         setCursorPosition(0);
     }

@@ -41,7 +41,7 @@ class Readout : public QLineEdit, public Control
     Readout(Role role, double value, int digits, QString unit, QWidget* parent);
 
     void present();
-    void show(const ReadoutText& shown, const QString& text);
+    void show(const ReadoutText& shown, const QString& text, bool afresh);
 
     Role role_;
     double value_;
