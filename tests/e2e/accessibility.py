@@ -157,6 +157,7 @@ def run(ondel):
             check("a result named \"%s\"" % name, False)
             continue
         check_eq("\"%s\" reads with its unit" % name, text_of(node), value)
+        check_eq("\"%s\" is a text field" % name, node.getRoleName(), "text")
         states = node.getState()
         check("\"%s\" is read-only and not editable" % name,
               states.contains(pyatspi.STATE_READ_ONLY)

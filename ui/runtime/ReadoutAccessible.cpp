@@ -3,7 +3,7 @@
 #include "Readout.h"
 
 ReadoutAccessible::ReadoutAccessible(Readout* readout)
-    : QAccessibleWidget(readout, QAccessible::StaticText)
+    : QAccessibleWidget(readout, QAccessible::EditableText)
 {
 }
 

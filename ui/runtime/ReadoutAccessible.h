@@ -4,7 +4,7 @@
 
 class Readout;
 
-// A read-out as assistive technology sees it: static text named by its label,
+// A read-out as assistive technology sees it: read-only text named by its label,
 // whose text is the value with its prefix and unit ("5.03293 kHz") and whose
 // description says why an unusual value reads as it does. The spoken text is
 // not the widget's own, so it has no selection or cursor of its own to offer.
