@@ -58,8 +58,9 @@ QList<QString> Readout::widestTexts() const
 {
     switch (role_) {
     case Role::Index:
-        // The widest prefix is a written-out power of ten.
-        return {FormatPowerIndex(-300.0, unit_)};
+        // The widest prefix is a written-out power of ten, the longest that of
+        // the smallest double, 4.9e-324, whose index is -108.
+        return {FormatPowerIndex(-108.0, unit_)};
     case Role::Mantissa:
         return LongestReadoutTexts(ReadoutKind::Mantissa, locale(), digits_);
     case Role::Value:
