@@ -36,6 +36,28 @@ check_help() {
 check_help "Resonant Frequency" "$TAB_RESONANT_FREQUENCY"
 check_help "Inductive Q" "$TAB_INDUCTIVE_Q"
 
+# The key $3 on the read-out $2 Tab stops after the frequency input opens the
+# help $1 once: dismissed, it does not come back.
+check_help_key() {
+  local title=$1 popup
+  focus "$calc"
+  # shellcheck disable=SC2046 # one key per word
+  xdotool key --delay 30 alt+f $(tab_keys "$2") "$3"
+  if ! popup=$(find_window "$title"); then
+    fail "$3 on its read-out mapped no window titled \"$title\""
+    list_windows
+    return
+  fi
+  pass "$3 on its read-out opens the help \"$title\""
+  focus "$popup"
+  xdotool key Return
+  check "Enter dismisses the help \"$title\"" poll window_gone "$title"
+  sleep 0.5
+  check "$3 opened the help \"$title\" only once" window_gone "$title"
+}
+check_help_key "Resonant Frequency" "$TAB_RESONANT_FREQUENCY" Menu
+check_help_key "Inductive Q" "$TAB_INDUCTIVE_Q" shift+F10
+
 focus "$calc"
 xdotool key alt+h
 if ! chart=$(find_window "$CHART_TITLE"); then
