@@ -118,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NonFinite{"ZeroResistanceAtZeroFrequency", "0", "1", "1", "0", "5.03293|kHz",
                                 "0|Ω", "∞|Ω", "∞|H", "∞|F", "undefined"},
                       NonFinite{"ZeroResistance", "0", "1", "1", "1", "5.03293|kHz", "6.28318|Ω",
-                                "159.155|Ω", "25.3303|mH", "25.3303|µF", "∞"}),
+                                "159.155|Ω", "25.3303|mH", "25.3303|µF", "∞"},
+                      NonFinite{"NegativeZeroResistance", "-0", "1", "1", "1", "5.03293|kHz",
+                                "6.28318|Ω", "159.155|Ω", "25.3303|mH", "25.3303|µF", "\u2212∞"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The program writes the mantissa, then the index; until the index arrives the
