@@ -158,6 +158,9 @@ def run(ondel):
             continue
         check_eq("\"%s\" reads with its unit" % name, text_of(node), value)
         check_eq("\"%s\" is a text field" % name, node.getRoleName(), "text")
+        labels = [r.getTarget(0).name for r in node.getRelationSet()
+                  if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+        check_eq("\"%s\" is labelled by its caption" % name, labels, [name])
         states = node.getState()
         check("\"%s\" is read-only and not editable" % name,
               states.contains(pyatspi.STATE_READ_ONLY)
