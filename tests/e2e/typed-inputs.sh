@@ -30,9 +30,8 @@ check_eq "2.2 mH chose mH" "$(copy_text "$calc" alt+i Tab)" mH
 
 # 4.7 kΩ, 2.2 mH, 100 nF at 1 kHz; were any multiplier other than kΩ, nF and
 # mH, or a number multiplied by its prefix as well, these would differ.
-expected=(10.7302 kHz 13.823 Ω 1.59155 kΩ)
-names=("resonant frequency" "its unit" "inductive reactance" "its unit" "capacitive reactance"
-  "its unit")
+expected=("10.7302 kHz" "13.823 Ω" "1.59155 kΩ")
+names=("resonant frequency" "inductive reactance" "capacitive reactance")
 for i in "${!expected[@]}"; do
   check_eq "4k7, 100n, 2.2 mH: ${names[i]}" \
     "$(read_field "$calc" $((TAB_RESONANT_FREQUENCY + i)))" "${expected[i]}"
@@ -45,7 +44,7 @@ xdotool key alt+i ctrl+a && xdotool type 1p
 xdotool key Return
 check_eq "a refused 1p stays in the inductance input" "$(copy_text "$calc" alt+i)" 1p
 check_eq "and the resonant frequency is not recalculated" \
-  "$(read_field "$calc" $TAB_RESONANT_FREQUENCY)" 10.7302
+  "$(read_field "$calc" $TAB_RESONANT_FREQUENCY)" "10.7302 kHz"
 
 # The resistance input keeps its help on the keyboard's menu keys.
 for keys in shift+F10 Menu; do

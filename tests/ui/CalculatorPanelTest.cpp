@@ -283,7 +283,7 @@ TEST_F(CalculatorPanel, ControlsAreNamedAndReadoutsSpeakTheirText)
     EXPECT_EQ(Calc(kCalculateButton)->accessibleName(), "Calculate");
     QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Calc(kCalcResonantFreq));
     ASSERT_TRUE(readout);
-    EXPECT_EQ(readout->text(QAccessible::Value), "5.03293");
+    EXPECT_EQ(readout->text(QAccessible::Value), "5.03293 kHz");
     QAccessibleInterface* unit =
         QAccessible::queryAccessibleInterface(Calc(kCalcResonantFreqIndex));
     ASSERT_TRUE(unit);

@@ -11,8 +11,9 @@ namespace {
 
 // The keys read below, whatever the control's kind; the fuzzer's dictionary is made of them.
 constexpr const char* kKeys[] = {
-    "panels", "comment", "resource", "title",   "closeCallback", "controls", "id",       "kind",
-    "label",  "row",     "column",   "rowSpan", "columnSpan",    "hidden",   "callback",
+    "panels",   "comment",    "resource", "title",    "closeCallback", "copyAll",
+    "controls", "id",         "kind",     "label",    "row",           "column",
+    "rowSpan",  "columnSpan", "hidden",   "callback",
 };
 
 using FieldsReader = KindFields (*)(ObjectReader& r);
@@ -116,6 +117,32 @@ void CheckNoSharedCells(const PanelDesc& p)
     }
 }
 
+// Each index read-out's "for" names a number read-out of the panel that no other index scales.
+void CheckIndexPairs(const PanelDesc& p, const QString& here)
+{
+    std::set<int> scaled;
+    for (const auto& c : p.controls) {
+        const IndexReadoutKind* index = c.as<IndexReadoutKind>();
+        if (!index || !index->mantissa) {
+            continue;
+        }
+        const int id = *index->mantissa;
+        const auto named = std::find_if(p.controls.begin(), p.controls.end(),
+                                        [id](const ControlDesc& other) { return other.id == id; });
+        QString fault;
+        if (named == p.controls.end()) {
+            fault = QStringLiteral("\"for\" names control %1, which the panel does not have");
+        } else if (!named->as<NumericReadoutKind>()) {
+            fault = QStringLiteral("\"for\" names control %1, which is not a readout");
+        } else if (!scaled.insert(id).second) {
+            fault = QStringLiteral("\"for\" names control %1, which another index already scales");
+        }
+        if (!fault.isEmpty()) {
+            throw Fault{here + QStringLiteral(", control id %1").arg(c.id), fault.arg(id)};
+        }
+    }
+}
+
 PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
                     const CallbackKnown& callbackKnown)
 {
@@ -130,6 +157,7 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
     if (!p.closeCallback.isEmpty() && !callbackKnown(p.closeCallback)) {
         r.fail(QStringLiteral("unknown callback %1").arg(Quoted(p.closeCallback)));
     }
+    p.copyAll = r.boolean(QStringLiteral("copyAll"));
     const QJsonArray controls = r.array(QStringLiteral("controls"));
     r.rejectUnknownKeys();
     if (controls.size() > kMaxControlsPerPanel) {
@@ -157,6 +185,7 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
                             .arg(*text->buddy)};
         }
     }
+    CheckIndexPairs(p, here);
     return p;
 }
 

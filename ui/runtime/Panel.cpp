@@ -1,17 +1,35 @@
 #include "Panel.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "Control.h"
+#include "CopyAll.h"
 #include "Events.h"
 #include "MultiplierSelector.h"
 #include "NumberInput.h"
+#include "PanelSizing.h"
+#include "Readout.h"
+#include "TabOrder.h"
+
+namespace {
+
+// The keys that ask for a control's context menu where no mouse is used.
+bool IsMenuKey(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Menu ||
+           (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+}
+
+} // namespace
 
 Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup) : handle_(handle)
 {
@@ -42,6 +60,31 @@ Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup) : 
             grid_->setColumnMinimumWidth(column, fontMetrics().height());
         }
     }
+    pairReadouts(desc);
+    SizeFields(desc, controls_, grid_);
+    OrderTabStops(desc, controls_);
+    if (desc.copyAll) {
+        addCopyAll(desc);
+    }
+}
+
+void Panel::pairReadouts(const PanelDesc& desc)
+{
+    for (const auto& c : desc.controls) {
+        const IndexReadoutKind* index = c.as<IndexReadoutKind>();
+        if (index && index->mantissa) {
+            static_cast<Readout*>(controls_.at(c.id))
+                ->scale(static_cast<Readout*>(controls_.at(*index->mantissa)));
+        }
+    }
+}
+
+void Panel::addCopyAll(const PanelDesc& desc)
+{
+    auto* copyAll = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
+    copyAll->setContext(Qt::WindowShortcut);
+    connect(copyAll, &QShortcut::activated, this,
+            [this, desc] { QGuiApplication::clipboard()->setText(CopyAllTable(desc, controls_)); });
 }
 
 void Panel::addControl(const ControlDesc& desc, const CallbackLookup& lookup)
@@ -137,7 +180,12 @@ bool Panel::rightClickGoesToCallback(const ControlDesc& desc)
 
 bool Panel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ContextMenu) {
+    // On a read-out the menu key and Shift+F10 ask for help as a right click
+    // does, whether or not the platform also turns them into a context-menu event.
+    const bool menuKey = event->type() == QEvent::KeyPress &&
+                         IsMenuKey(static_cast<QKeyEvent*>(event)) &&
+                         dynamic_cast<Readout*>(watched);
+    if (event->type() == QEvent::ContextMenu || menuKey) {
         const auto it = rightClickTargets_.find(watched);
         if (it != rightClickTargets_.end()) {
             dispatch(it->second.second, it->second.first, kEventRightClick);

@@ -1,4 +1,5 @@
 #include "Control.h"
+#include "PanelSizing.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
 
@@ -7,6 +8,9 @@ int DisplayPanel(int panel)
     Panel* p = FindPanel(panel);
     if (!p) {
         return kFailure;
+    }
+    if (!p->testAttribute(Qt::WA_Resized)) {
+        FitToScreen(p);
     }
     p->show();
     p->raise();

@@ -2,10 +2,10 @@
 #include <cstdlib>
 
 #include <QIcon>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QStringList>
 
+#include "Accessibility.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
 #include "ScaleFactorCheck.h"
@@ -112,6 +112,7 @@ int InitRunTime(int, char** argv, int)
     qInstallMessageHandler(previous);
     state.heldStartupMessage.clear();
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibility();
     // Lets the desktop match the windows to the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ondel.Ondel"));
     // The built-in icon is decoded only where no icon theme holds the installed one.
@@ -134,20 +135,5 @@ int RunUserInterface()
 int QuitUserInterface(int code)
 {
     QCoreApplication::exit(code);
-    return 0;
-}
-
-int MessagePopup(const char* title, const char* message)
-{
-    const QString t = QString::fromUtf8(title), m = QString::fromUtf8(message);
-    if (State().popupObserver) {
-        State().popupObserver(t, m);
-        return 0;
-    }
-    if (!State().app) {
-        return kFailure;
-    }
-    QMessageBox box(QMessageBox::Information, t, m, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
     return 0;
 }
