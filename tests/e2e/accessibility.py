@@ -208,8 +208,21 @@ def run(ondel):
         if window is not None:
             check_eq("the chart window's role", window.getRoleName(), "frame")
 
-    type_into_resistance("1x")
+    # A client that sets the text, as a screen reader's or a test tool's user does,
+    # edits the input as typing would: the lamp turns red and Calculate uses it.
     resistance = find(calc, "Resistance", "text")
+    if resistance is not None and calculate is not None:
+        del descriptions[:]
+        resistance.queryEditableText().setTextContents("2.5")
+        check("setting the resistance's text through the interface turns the lamp red",
+              poll(lambda: True if "Inputs changed: press Calculate" in descriptions else None)
+              is not None, descriptions)
+        press(calculate)
+        q = find_result(calc, "Inductive Q")
+        check_eq("and Calculate uses the text set (2.5 kΩ)",
+                 poll(lambda: text_of(q) if text_of(q) != "0.00628318" else None), "0.00251327")
+
+    type_into_resistance("1x")
     sign = poll(lambda: find(resistance, "Refused input"))
     check("refused text brings a sign named \"Refused input\"", sign is not None)
     if sign is not None:
