@@ -10,19 +10,14 @@
 
 namespace {
 
-// The multiplier chosen beside a number: the first one after it in its row.
-QString UnitBeside(const ControlDesc& number, const PanelDesc& desc,
-                   const std::map<int, Control*>& controls)
+// The unit of a number as chosen in its multiplier, or its own unit where it has
+// no multiplier.
+QString UnitOf(const NumberInputKind& number, const std::map<int, Control*>& controls)
 {
-    const ControlDesc* unit = nullptr;
-    for (const auto& c : desc.controls) {
-        if (c.as<MultiplierSelectorKind>() && c.row == number.row && c.column > number.column &&
-            (!unit || c.column < unit->column)) {
-            unit = &c;
-        }
-    }
-    const auto* box = unit ? qobject_cast<QComboBox*>(controls.at(unit->id)->widget()) : nullptr;
-    return box ? box->currentText() : QString();
+    const auto it = number.multiplier ? controls.find(*number.multiplier) : controls.end();
+    const auto* box =
+        it != controls.end() ? qobject_cast<QComboBox*>(it->second->widget()) : nullptr;
+    return box ? box->currentText() : number.unit;
 }
 
 } // namespace
@@ -33,12 +28,12 @@ QString CopyAllTable(const PanelDesc& desc, const std::map<int, Control*>& contr
     for (const auto& c : desc.controls) {
         const QString quantity = QString(c.label).remove(u'&');
         Control* control = controls.at(c.id);
-        if (c.as<NumberInputKind>()) {
+        if (const NumberInputKind* number = c.as<NumberInputKind>()) {
             double value = 0.0;
             control->value(value);
             ReadoutText shown;
             shown.number = FormatInputNumber(value, control->widget()->locale());
-            shown.unit = UnitBeside(c, desc, controls);
+            shown.unit = UnitOf(*number, controls);
             rows.push_back({quantity, shown});
         } else if (auto* readout = dynamic_cast<Readout*>(control);
                    readout && !readout->isIndex()) {
