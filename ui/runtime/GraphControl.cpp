@@ -105,6 +105,9 @@ GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidg
 
     applyColours();
     updateDescription();
+    // The chart view sets its own, smaller minimum on every resize, which the
+    // panel's layout would take over the hint; it keeps the larger of the two.
+    setMinimumSize(minimumSizeHint());
     if (desc.hidden) {
         hide();
     }
@@ -211,6 +214,9 @@ bool GraphControl::event(QEvent* event)
     }
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         applyColours();
+    }
+    if (event->type() == QEvent::FontChange) {
+        setMinimumSize(minimumSizeHint());
     }
     if (event->type() == QEvent::LocaleChange) {
         axes_->setLocale(locale());

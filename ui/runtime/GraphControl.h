@@ -58,7 +58,7 @@ class GraphControl : public QChartView, public Control
     int pointCount() const { return traces_.pointCount(); }
 
     // Sized in lines of text, so the chart opens readable at any screen scale;
-    // the smallest leaves the plot itself some twenty lines by twelve.
+    // the smallest leaves the plot itself some twenty lines by fifteen.
     QSize sizeHint() const override
     {
         const int line = fontMetrics().height();
@@ -67,7 +67,7 @@ class GraphControl : public QChartView, public Control
     QSize minimumSizeHint() const override
     {
         const int line = fontMetrics().height();
-        return {30 * line, 22 * line};
+        return {30 * line, 24 * line};
     }
 
   protected:

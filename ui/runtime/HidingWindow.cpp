@@ -58,8 +58,10 @@ void HidingWindow::placeOnFirstShow()
     // Not yet framed: take the decorations to be those of the window beside it.
     const QRect anchorFrame = anchor->frameGeometry();
     const QSize decorations = anchorFrame.size() - anchor->geometry().size();
-    const QSize outer = window_.size() + decorations;
-    if (const auto at = PlaceBeside(anchorFrame, outer, anchor->screen()->availableGeometry())) {
-        window_.move(*at);
+    if (const auto frame = PlaceBeside(anchorFrame, window_.size() + decorations,
+                                       window_.minimumSize() + decorations,
+                                       anchor->screen()->availableGeometry())) {
+        window_.move(frame->topLeft());
+        window_.resize(frame->size() - decorations);
     }
 }

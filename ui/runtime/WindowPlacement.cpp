@@ -13,24 +13,33 @@ int Clamp(int start, int length, int lo, int hi)
 
 } // namespace
 
-std::optional<QPoint> PlaceBeside(const QRect& anchor, QSize size, const QRect& available)
+std::optional<QRect> PlaceBeside(const QRect& anchor, QSize preferred, QSize minimum,
+                                 const QRect& available)
 {
-    if (size.width() > available.width() || size.height() > available.height()) {
+    const QSize fits = preferred.boundedTo(available.size());
+    if (fits.width() < minimum.width() || fits.height() < minimum.height()) {
         return std::nullopt;
     }
-    // Top edges aligned beside it, left edges aligned above or below it.
-    const int top = Clamp(anchor.top(), size.height(), available.top(), available.bottom());
-    const int left = Clamp(anchor.left(), size.width(), available.left(), available.right());
-    const QPoint candidates[] = {
-        {anchor.right() + 1, top},
-        {anchor.left() - size.width(), top},
-        {left, anchor.bottom() + 1},
-        {left, anchor.top() - size.height()},
-    };
-    for (const QPoint& p : candidates) {
-        if (available.contains(QRect(p, size))) {
-            return p;
-        }
+    const int right = available.right() - anchor.right();
+    const int left = anchor.left() - available.left();
+    const int below = available.bottom() - anchor.bottom();
+    const int above = anchor.top() - available.top();
+    // Beside it: top edges aligned as far as the screen allows.
+    const int top = Clamp(anchor.top(), fits.height(), available.top(), available.bottom());
+    if (right >= minimum.width()) {
+        return QRect(anchor.right() + 1, top, std::min(fits.width(), right), fits.height());
+    }
+    if (left >= minimum.width()) {
+        const int width = std::min(fits.width(), left);
+        return QRect(anchor.left() - width, top, width, fits.height());
+    }
+    const int leftEdge = Clamp(anchor.left(), fits.width(), available.left(), available.right());
+    if (below >= minimum.height()) {
+        return QRect(leftEdge, anchor.bottom() + 1, fits.width(), std::min(fits.height(), below));
+    }
+    if (above >= minimum.height()) {
+        const int height = std::min(fits.height(), above);
+        return QRect(leftEdge, anchor.top() - height, fits.width(), height);
     }
     return std::nullopt;
 }

@@ -2,11 +2,12 @@
 
 #include <optional>
 
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 
-// Where a window of outer size `size` goes beside `anchor` (an outer frame) so
-// that it covers none of it and stays on `available`: to its right, else to its
-// left, else below, else above; nothing when the screen has no such room.
-std::optional<QPoint> PlaceBeside(const QRect& anchor, QSize size, const QRect& available);
+// Where a window goes beside `anchor` (an outer frame) so that it covers none
+// of it and stays on `available`: to its right, else to its left, else below,
+// else above. It takes its preferred outer size where the room allows and
+// shrinks to fit, never below `minimum`; nothing when no side has the room.
+std::optional<QRect> PlaceBeside(const QRect& anchor, QSize preferred, QSize minimum,
+                                 const QRect& available);
