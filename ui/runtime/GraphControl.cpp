@@ -169,7 +169,11 @@ bool GraphControl::setCursorPosition(int index)
 
 void GraphControl::setTitleValue(int part, const QString& name, double value, const QString& unit)
 {
-    titleParts_[part] = name + QStringLiteral(" = ") + ValueText(value, unit, locale());
+    QString text = name + QStringLiteral(" = ") + ValueText(value, unit, locale());
+    if (titleParts_[part] == text) {
+        return; // a new title lays the whole chart out again
+    }
+    titleParts_[part] = std::move(text);
     chart()->setTitle(title());
     updateDescription();
 }
