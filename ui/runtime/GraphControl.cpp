@@ -95,7 +95,8 @@ GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidg
     staleHint_->setZValue(kNoteZ);
     staleHint_->setPen(Qt::NoPen);
     staleHintText_ = new QGraphicsSimpleTextItem(
-        QStringLiteral("Read-outs below are from the previous chart: move the cursor"), staleHint_);
+        QStringLiteral("Cursor read-outs are from the previous chart: move the cursor"),
+        staleHint_);
     staleHintText_->setPos(kHintPadding, kHintPadding);
     staleHint_->setRect(
         staleHintText_->boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding));

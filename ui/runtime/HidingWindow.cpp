@@ -25,8 +25,6 @@ bool HidingWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == &window_) {
         switch (event->type()) {
         case QEvent::Show:
-            // The layout's minimum, so no label is cut and the plot keeps its room.
-            window_.setMinimumSize(window_.minimumSizeHint());
             if (lastPosition_) {
                 window_.move(*lastPosition_);
             } else {

@@ -9,8 +9,7 @@ class QWidget;
 
 // A window whose closing only hides it: Esc and Ctrl+W hide it, it first opens
 // beside the window already shown where the screen has room, and it comes back
-// where it was when shown again. It never shrinks below its contents' minimum.
-// Owned by the window it serves.
+// where it was when shown again. Owned by the window it serves.
 class HidingWindow : public QObject
 {
   public:
