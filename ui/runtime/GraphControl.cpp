@@ -98,8 +98,6 @@ GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidg
         QStringLiteral("Cursor read-outs are from the previous chart: move the cursor"),
         staleHint_);
     staleHintText_->setPos(kHintPadding, kHintPadding);
-    staleHint_->setRect(
-        staleHintText_->boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding));
     staleHint_->hide();
 
     connect(chart, &QChart::plotAreaChanged, this, [this] { arrange(); });
@@ -549,8 +547,12 @@ void GraphControl::updateStaleHint()
     // Only while there are read-outs to mistake for this chart's.
     staleHint_->setVisible(stale_->stale() && stale_->anyShown() && !traces_.empty());
     if (staleHint_->isVisible()) {
+        // Sized here, after any change of font.
+        staleHint_->setRect(
+            staleHintText_->boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding));
         const QRectF area = chart()->plotArea();
-        // Bottom centre: the traces cross mid-height there, far from the frame.
+        // Bottom centre: away from the legend, the markers' names and the corners
+        // where the traces start and end.
         const QRectF box = staleHint_->rect();
         staleHint_->setPos(area.center().x() - box.width() / 2, area.bottom() - box.height() - 1);
     }
