@@ -104,8 +104,8 @@ GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidg
 
     applyColours();
     updateDescription();
-    // The chart view sets its own, smaller minimum on every resize, which the
-    // panel's layout would take over the hint; it keeps the larger of the two.
+    // The chart view sets a minimum of its own, smaller than the hint, which the
+    // panel's layout would take instead; one set here is larger and stays.
     setMinimumSize(minimumSizeHint());
     if (desc.hidden) {
         hide();
