@@ -229,6 +229,41 @@ void BM_ChartRequest(benchmark::State& state)
 }
 BENCHMARK(BM_ChartRequest)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// A chart request after a new calculation, with the cursor read-outs shown and
+// current: the title changes, and the read-outs are dimmed as the previous
+// chart's. The calculation and the cursor move before it are not timed.
+void BM_ChartRequestNewCircuit(benchmark::State& state)
+{
+    OpenChart();
+    QWidget* button = CalcWidget(kChartButton);
+    QWidget* graph = ChartWidget(kChartGraph);
+    PaintWatch watch;
+    watch.watch(graph);
+    for (int id : kCursorReadouts) {
+        watch.watch(ChartWidget(id));
+    }
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        graph->setFocus();
+        QTest::keyClick(graph, turn ? Qt::Key_Left : Qt::Key_Right);
+        SetCtrlVal(calcPanel, kCalcInductance, turn ? 1.0 : 2.0);
+        CalculateVals();
+        turn ^= 1;
+        PaintWatch::settle();
+        state.ResumeTiming();
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (!watch.flush()) {
+            state.SkipWithError("the chart was not painted");
+            break;
+        }
+    }
+    watch.report(state);
+    SetCtrlVal(calcPanel, kCalcInductance, 1.0);
+    CalculateVals();
+}
+BENCHMARK(BM_ChartRequestNewCircuit)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 // A bare chart view at 800×600 given the program's sweep: both series' points
 // replaced, then repainted.
 void BM_ChartRequestFloor(benchmark::State& state)

@@ -165,6 +165,9 @@ def main(results):
     chart, chart_floor = ui["BM_ChartRequest"], ui["BM_ChartRequestFloor"]
     row("chart request", chart, chart_floor, seconds, "≤ 8 ms and ≤ 1.2× floor",
         chart <= 8e-3 and chart <= 1.2 * chart_floor)
+    new_circuit = ui["BM_ChartRequestNewCircuit"]
+    row("chart request, new circuit", new_circuit, chart_floor, seconds, "≤ 8 ms",
+        new_circuit <= 8e-3)
     cursor = ui["BM_CursorMove"]
     row("cursor move", cursor, ui["BM_CursorMoveFloor"], seconds, "≤ 2 ms", cursor <= 2e-3)
     zoom = ui["BM_ZoomStep"]

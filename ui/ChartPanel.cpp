@@ -15,6 +15,10 @@ constexpr int kEveryPoint = 1;
 constexpr int kResonanceMarker = 1;
 constexpr int kFrequencyMarker = 2;
 
+// The parts of the chart's title.
+constexpr int kTitleInductance = 1;
+constexpr int kTitleCapacitance = 2;
+
 int DrawTrace(const double* y, int colour)
 {
     return PlotXY(chartPanel, kChartGraph, f, y, kSweepPoints, kDataDouble, kDataDouble,
@@ -35,10 +39,13 @@ int DisplayChart(int, int, int event, void*, int, int)
     return 0;
 }
 
-// The values the plotted sweep was calculated from; the graph hides a marker
-// that is not finite or lies outside the sweep.
+// The values the plotted sweep was calculated from, which an edit not yet
+// calculated has not changed; the graph hides a marker that is not finite or
+// lies outside the sweep.
 void ShowChartMarkers()
 {
+    SetGraphTitleValue(chartPanel, kChartGraph, kTitleInductance, "L", L, "H");
+    SetGraphTitleValue(chartPanel, kChartGraph, kTitleCapacitance, "C", C, "F");
     SetGraphMarker(chartPanel, kChartGraph, kResonanceMarker, FRes, "f₀");
     SetGraphMarker(chartPanel, kChartGraph, kFrequencyMarker, F, "F");
 }

@@ -351,12 +351,19 @@ TEST_F(FieldWidths, CalculatorOpensAtItsPreferredSizeAndCutsNoTextWhenShrunk)
     ExpectNothingCut(window);
 }
 
-TEST_F(FieldWidths, ChartOpensAtItsPreferredSizeAndCutsNoTextWhenShrunk)
+// The chart may open smaller than it would like, to fit beside the calculator,
+// but never below its minimum nor above its preferred size or the screen.
+TEST_F(FieldWidths, ChartOpensWithinItsSizesAndCutsNoTextWhenShrunk)
 {
     DisplayPanel(chartPanel);
     QWidget* window = PanelWindow(chartPanel);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    ExpectOpenedAtPreferredSize(window);
+    const QSize screen = window->screen()->availableGeometry().size();
+    const QSize largest = window->sizeHint().boundedTo(screen).expandedTo(window->minimumSize());
+    EXPECT_GE(window->width(), window->minimumSize().width());
+    EXPECT_GE(window->height(), window->minimumSize().height());
+    EXPECT_LE(window->width(), largest.width());
+    EXPECT_LE(window->height(), largest.height());
     for (int id : {kChartCursorFreq, kChartCursorXL, kChartCursorXC, kChartCursorFreqIndex,
                    kChartCursorXLIndex, kChartCursorXCIndex, kChartCursorCaption}) {
         SetCtrlAttribute(chartPanel, id, kAttrVisible, 1);

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QGraphicsLayout>
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QKeyEvent>
 #include <QLegend>
@@ -19,6 +20,7 @@
 
 #include "Events.h"
 #include "NumberText.h"
+#include "StaleReadouts.h"
 #include "graph/AxisMapping.h"
 #include "graph/GraphAccessible.h"
 #include "graph/GraphColours.h"
@@ -36,6 +38,8 @@ constexpr double kWheelNotch = 120.0; // angle delta of one notch
 constexpr double kFewestPointsAcross = 5;
 constexpr double kNarrowestYShare = 1e-3; // of the whole reactance span
 constexpr double kNoteZ = 1000;
+constexpr double kHintPadding = 3;
+constexpr int kHintOpacity = 230;   // of 255: the traces show faintly through it
 constexpr int kResonanceMarker = 1; // the marker the F key snaps the cursor to
 
 const QString kNothingToPlot =
@@ -86,10 +90,23 @@ GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidg
     note_->setZValue(kNoteZ);
     note_->hide();
 
+    stale_ = std::make_unique<StaleReadouts>(*this);
+    staleHint_ = new QGraphicsRectItem(chart);
+    staleHint_->setZValue(kNoteZ);
+    staleHint_->setPen(Qt::NoPen);
+    staleHintText_ = new QGraphicsSimpleTextItem(
+        QStringLiteral("Cursor read-outs are from the previous chart: move the cursor"),
+        staleHint_);
+    staleHintText_->setPos(kHintPadding, kHintPadding);
+    staleHint_->hide();
+
     connect(chart, &QChart::plotAreaChanged, this, [this] { arrange(); });
 
     applyColours();
     updateDescription();
+    // The chart view sets a minimum of its own, smaller than the hint, which the
+    // panel's layout would take instead; one set here is larger and stays.
+    setMinimumSize(minimumSizeHint());
     if (desc.hidden) {
         hide();
     }
@@ -149,6 +166,26 @@ bool GraphControl::setCursorPosition(int index)
     return true;
 }
 
+void GraphControl::setTitleValue(int part, const QString& name, double value, const QString& unit)
+{
+    QString text = name + QStringLiteral(" = ") + ValueText(value, unit, locale());
+    if (titleParts_[part] == text) {
+        return; // a new title lays the whole chart out again
+    }
+    titleParts_[part] = std::move(text);
+    chart()->setTitle(title());
+    updateDescription();
+}
+
+QString GraphControl::title() const
+{
+    QStringList parts;
+    for (const auto& [part, text] : titleParts_) {
+        parts << text;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 bool GraphControl::setMarker(int marker, double x, const QString& name)
 {
     if (!markers_->set(marker, x, name)) {
@@ -180,6 +217,9 @@ bool GraphControl::event(QEvent* event)
     }
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         applyColours();
+    }
+    if (event->type() == QEvent::FontChange) {
+        setMinimumSize(minimumSizeHint());
     }
     if (event->type() == QEvent::LocaleChange) {
         axes_->setLocale(locale());
@@ -370,6 +410,8 @@ void GraphControl::sync()
             axes_->setWhole(x, y);
         }
         newChart_ = false;
+        stale_->markStale();
+        announceNewChart_ = true;
     }
     series_->show(traces_);
     arrange();
@@ -382,6 +424,7 @@ void GraphControl::arrange()
     cursor_->draw(traces_, *axes_);
     markers_->draw(*axes_, traces_.xExtent());
     updateNote();
+    updateStaleHint();
 }
 
 void GraphControl::applyColours()
@@ -390,6 +433,9 @@ void GraphControl::applyColours()
     chart()->setBackgroundBrush(c.background);
     chart()->setPlotAreaBackgroundBrush(c.plot);
     chart()->legend()->setLabelColor(c.text);
+    chart()->setTitleBrush(c.text);
+    staleHint_->setBrush(QColor(c.plot.red(), c.plot.green(), c.plot.blue(), kHintOpacity));
+    staleHintText_->setBrush(c.text);
     axes_->setColours(c);
     cursor_->setColours(c.cursor, c.plot);
     markers_->setColours(c.marker, c.text);
@@ -402,8 +448,13 @@ bool GraphControl::moveCursorTo(int index)
         return false;
     }
     cursor_->set(index);
-    cursorMoved();
+    announceNewChart_ = false;
     report(kEventCommit);
+    // The program has written the read-outs for this point; what is announced
+    // of the move now agrees with them.
+    stale_->markFresh();
+    updateStaleHint();
+    cursorMoved();
     return true;
 }
 
@@ -491,6 +542,22 @@ void GraphControl::updateNote()
     }
 }
 
+void GraphControl::updateStaleHint()
+{
+    // Only while there are read-outs to mistake for this chart's.
+    staleHint_->setVisible(stale_->stale() && stale_->anyShown() && !traces_.empty());
+    if (staleHint_->isVisible()) {
+        // Sized here, after any change of font.
+        staleHint_->setRect(
+            staleHintText_->boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding));
+        const QRectF area = chart()->plotArea();
+        // Bottom centre: away from the legend, the markers' names and the corners
+        // where the traces start and end.
+        const QRectF box = staleHint_->rect();
+        staleHint_->setPos(area.center().x() - box.width() / 2, area.bottom() - box.height() - 1);
+    }
+}
+
 QString GraphControl::cursorSummary() const
 {
     if (traces_.empty()) {
@@ -517,7 +584,13 @@ void GraphControl::updateDescription()
         setAccessibleDescription(QStringLiteral("Nothing plotted"));
         return;
     }
-    QString description = cursorSummary() + u'.';
+    QString description;
+    if (const QString drawnFor = title(); !drawnFor.isEmpty()) {
+        description =
+            (announceNewChart_ ? QStringLiteral("New chart for ") : QStringLiteral("Chart for ")) +
+            drawnFor + QStringLiteral(". ");
+    }
+    description += cursorSummary() + u'.';
     if (!traces_.anyDrawable()) {
         description += u' ' + kNothingToPlot + u'.';
     } else {
@@ -534,6 +607,10 @@ void GraphControl::updateDescription()
         if (const QString marker = markers_->shownText(id); !marker.isEmpty()) {
             description += QStringLiteral(" Marker %1.").arg(marker);
         }
+    }
+    if (stale_->stale() && stale_->anyShown()) {
+        description += QStringLiteral(" The cursor read-outs are from the previous chart until the "
+                                      "cursor moves.");
     }
     setAccessibleDescription(description);
 }

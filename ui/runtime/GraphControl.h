@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include <QChartView>
@@ -15,7 +16,9 @@ class AxisMapping;
 class GraphCursor;
 class GraphMarkers;
 class QGraphicsSimpleTextItem;
+class QGraphicsRectItem;
 class SeriesPool;
+class StaleReadouts;
 
 // Traces of y against x on logarithmic axes, with one cursor that snaps to the
 // sweep points, labelled markers, zoom and pan, and copy to the clipboard.
@@ -41,6 +44,9 @@ class GraphControl : public QChartView, public Control
     // A vertical line at x named "name = x unit"; hidden while x is not a
     // finite value inside the plotted x range.
     bool setMarker(int marker, double x, const QString& name);
+    // Part of the title, "name = value unit"; parts stand in the order of their numbers.
+    void setTitleValue(int part, const QString& name, double value, const QString& unit);
+    QString title() const;
 
     // The picture and the traces as text, both on the clipboard.
     void copyToClipboard();
@@ -51,7 +57,8 @@ class GraphControl : public QChartView, public Control
     void moveCursorByAccess(int index);
     int pointCount() const { return traces_.pointCount(); }
 
-    // Sized in lines of text, so the chart opens readable at any screen scale.
+    // Sized in lines of text, so the chart opens readable at any screen scale;
+    // the smallest leaves the plot itself some twenty lines by fifteen.
     QSize sizeHint() const override
     {
         const int line = fontMetrics().height();
@@ -60,7 +67,7 @@ class GraphControl : public QChartView, public Control
     QSize minimumSizeHint() const override
     {
         const int line = fontMetrics().height();
-        return {24 * line, 14 * line};
+        return {30 * line, 24 * line};
     }
 
   protected:
@@ -91,6 +98,7 @@ class GraphControl : public QChartView, public Control
     void resetZoom();
     double narrowestX() const;
     void updateNote();
+    void updateStaleHint();
     void updateDescription();
     // The point the cursor is at, or -1 before anything was plotted.
     int cursorPosition() const;
@@ -102,6 +110,11 @@ class GraphControl : public QChartView, public Control
     std::unique_ptr<GraphCursor> cursor_;
     std::unique_ptr<GraphMarkers> markers_;
     QGraphicsSimpleTextItem* note_ = nullptr;
+    std::map<int, QString> titleParts_;
+    std::unique_ptr<StaleReadouts> stale_;
+    QGraphicsRectItem* staleHint_ = nullptr; // over the plot while the read-outs are stale
+    QGraphicsSimpleTextItem* staleHintText_ = nullptr;
+    bool announceNewChart_ = false; // until the cursor first moves on it
     bool syncPosted_ = false;
     bool newChart_ = false; // traces were added since the last sync
     bool dragging_ = false;

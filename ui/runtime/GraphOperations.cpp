@@ -58,3 +58,14 @@ int SetGraphMarker(int panel, int control, int marker, double x, const char* nam
     }
     return g->setMarker(marker, x, QString::fromUtf8(name)) ? 0 : kFailure;
 }
+
+int SetGraphTitleValue(int panel, int control, int part, const char* name, double value,
+                       const char* unit)
+{
+    GraphControl* g = FindGraph(panel, control);
+    if (!g || !name || !unit) {
+        return kFailure;
+    }
+    g->setTitleValue(part, QString::fromUtf8(name), value, QString::fromUtf8(unit));
+    return 0;
+}

@@ -14,6 +14,7 @@
 #include "Control.h"
 #include "CopyAll.h"
 #include "Events.h"
+#include "HidingWindow.h"
 #include "MultiplierSelector.h"
 #include "NumberInput.h"
 #include "PanelSizing.h"
@@ -37,6 +38,8 @@ Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup) : 
     setAttribute(Qt::WA_QuitOnClose, false);
     if (!desc.closeCallback.isEmpty()) {
         closeCallback_ = lookup(desc.closeCallback);
+    } else {
+        new HidingWindow(*this);
     }
     grid_ = new QGridLayout(this);
     for (const auto& c : desc.controls) {
@@ -96,6 +99,10 @@ void Panel::addControl(const ControlDesc& desc, const CallbackLookup& lookup)
     w->setAccessibleName(QString(desc.label).remove(u'&'));
     grid_->addWidget(w, desc.row, desc.column, desc.rowSpan, desc.columnSpan);
     if (desc.hidden) {
+        // Its place is kept from the start, so nothing moves when it appears.
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
         w->hide();
     }
     const CommandButtonKind* command = desc.as<CommandButtonKind>();

@@ -40,3 +40,7 @@ int GetGraphCursorIndex(int panel, int control, int cursor, int* plot, int* inde
 // A labelled vertical line on a graph at x, named "name = x unit"; not drawn
 // while x is not finite or lies outside the plotted x range.
 int SetGraphMarker(int panel, int control, int marker, double x, const char* name);
+// Part `part` of a graph's title, "name = value unit" in engineering notation;
+// the parts stand in the order of their numbers, separated by commas.
+int SetGraphTitleValue(int panel, int control, int part, const char* name, double value,
+                       const char* unit);

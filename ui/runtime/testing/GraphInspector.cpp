@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 
 #include "GraphControl.h"
@@ -44,6 +45,16 @@ int GraphInspector::cursorMarkersShown() const
 QString GraphInspector::note() const
 {
     return graph_.note_->isVisible() ? graph_.note_->text() : QString();
+}
+
+QString GraphInspector::staleHint() const
+{
+    return graph_.staleHint_->isVisible() ? graph_.staleHintText_->text() : QString();
+}
+
+QRectF GraphInspector::staleHintRect() const
+{
+    return graph_.staleHint_->mapRectToParent(graph_.staleHint_->rect());
 }
 
 LogSpan GraphInspector::wholeX() const
@@ -101,6 +112,12 @@ std::vector<std::pair<QString, QColor>> GraphInspector::texts() const
         if (item->isVisible() && !item->text().isEmpty()) {
             out.emplace_back(item->text(), item->brush().color());
         }
+    }
+    if (graph_.staleHint_->isVisible()) {
+        out.emplace_back(graph_.staleHintText_->text(), graph_.staleHintText_->brush().color());
+    }
+    if (!graph_.chart()->title().isEmpty()) {
+        out.emplace_back(graph_.chart()->title(), graph_.chart()->titleBrush().color());
     }
     return out;
 }

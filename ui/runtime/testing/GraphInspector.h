@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,9 @@ class GraphInspector
     int cursorMarkersShown() const;
     // The note shown instead of lines, empty when there is none.
     QString note() const;
+    // The hint that the cursor read-outs are the previous chart's, empty when not shown.
+    QString staleHint() const;
+    QRectF staleHintRect() const; // in the chart's coordinates
 
     // The axes' whole spans and views, in decades.
     LogSpan wholeX() const;

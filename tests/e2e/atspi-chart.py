@@ -1,0 +1,156 @@
+"""Drives the chart through the accessibility bus only, as a screen reader would:
+opens it with the calculator's Chart button, checks what the graph says of
+itself, sets its value to move the cursor, and reads the cursor read-outs and
+what was announced meanwhile. Prints one "ok: ..." or "FAIL: ..." line per
+check and exits non-zero when any failed."""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+WAIT = 20  # seconds for any one thing to appear
+failures = 0
+
+
+def report(ok, what, seen=""):
+    global failures
+    if ok:
+        print("ok: %s" % what)
+    else:
+        failures += 1
+        print("FAIL: %s%s" % (what, (": saw %r" % seen) if seen else ""))
+
+
+def find(root, predicate):
+    """The first object under root (breadth first) that predicate accepts."""
+    queue = [root]
+    while queue:
+        node = queue.pop(0)
+        if node is None:
+            continue
+        try:
+            if predicate(node):
+                return node
+            queue.extend(node[i] for i in range(node.childCount))
+        except Exception:  # an object that went away while we walked
+            continue
+    return None
+
+
+def wait_for(what, get):
+    deadline = time.monotonic() + WAIT
+    while time.monotonic() < deadline:
+        found = get()
+        if found:
+            return found
+        pump(0.1)
+    sys.exit("FAIL: %s did not appear within %ss" % (what, WAIT))
+
+
+def pump(seconds):
+    """Lets the event listeners run for a while."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.01)
+
+
+def settle(condition):
+    """Lets events arrive until condition holds, for at most WAIT seconds."""
+    deadline = time.monotonic() + WAIT
+    while not condition() and time.monotonic() < deadline:
+        pump(0.1)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop[i]
+        if app is not None and app.name in ("ondel", "Ondel"):
+            return app
+    return None
+
+
+def named(role, name):
+    return lambda node: node.getRole() == role and node.name == name
+
+
+def text_of(node):
+    t = node.queryText()
+    return t.getText(0, t.characterCount)
+
+
+descriptions = []
+values = []
+
+
+def on_event(event):
+    try:
+        if event.source is not None and event.source.getRole() == pyatspi.ROLE_CHART:
+            if event.type.endswith("accessible-description"):
+                descriptions.append(event.source.description)
+            else:
+                values.append(event.source.queryValue().currentValue)
+    except Exception:
+        pass
+
+
+pyatspi.Registry.registerEventListener(
+    on_event, "object:property-change:accessible-description",
+    "object:property-change:accessible-value")
+
+app = wait_for("the program on the accessibility bus", application)
+chart_button = wait_for("the Chart button",
+                        lambda: find(app, named(pyatspi.ROLE_PUSH_BUTTON, "Chart")))
+chart_button.queryAction().doAction(0)
+graph = wait_for("the graph", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_CHART))
+settle(lambda: any(d.startswith("New chart") for d in descriptions))
+
+report(graph.name == "Reactance chart", "the graph is named", graph.name)
+description = graph.description
+for part in ("L = 1 mH, C = 1 µF", "Frequency from 100 Hz to 10 kHz", "Reactance from",
+             "Marker f₀ = 5.03293 kHz", "Marker F = 1 kHz"):
+    report(part in description, "its description holds \"%s\"" % part, description)
+report(any(d.startswith("New chart for L = 1 mH, C = 1 µF") for d in descriptions),
+       "the new chart was announced", descriptions)
+
+value = graph.queryValue()
+report(value.minimumValue == 0 and value.maximumValue == 999,
+       "its value runs over the sweep's points",
+       "%s to %s" % (value.minimumValue, value.maximumValue))
+descriptions.clear()
+value.currentValue = 851
+settle(lambda: 851 in values and any("5.03501 kHz" in d for d in descriptions))
+report(value.currentValue == 851, "setting its value moves the cursor", value.currentValue)
+report(851 in values, "the move was announced as a value change", values)
+moved = [d for d in descriptions if "5.03501 kHz" in d]
+report(bool(moved) and "Inductive 31.6358 Ω" in moved[-1] and "Capacitive 31.6097 Ω" in moved[-1],
+       "the move announced the frequency and both reactances with units", descriptions)
+
+# A value read-out is announced with its unit; the unit read-out beside it shows the unit alone.
+expected = {"Cursor frequency": "5.03501 kHz", "Cursor frequency unit": "kHz",
+            "Cursor inductive reactance": "31.6358 Ω", "Cursor inductive reactance unit": "Ω",
+            "Cursor capacitive reactance": "31.6097 Ω", "Cursor capacitive reactance unit": "Ω"}
+for name, text in expected.items():
+    node = find(app, lambda n, name=name: n.name == name and n.getRole() != pyatspi.ROLE_LABEL)
+    seen = text_of(node) if node else "(no such object)"
+    report(seen == text, "the read-out \"%s\" shows %s" % (name, text), seen)
+
+# A chart request leaves the read-outs as they were, saying whose they are.
+frequency = find(app, lambda n: n.name == "Cursor frequency" and n.getRole() != pyatspi.ROLE_LABEL)
+chart_button.queryAction().doAction(0)
+settle(lambda: "previous chart" in frequency.description)
+report(text_of(frequency) == "5.03501 kHz", "a new chart keeps the read-out's value",
+       text_of(frequency))
+report("previous chart" in frequency.description,
+       "and describes it as the previous chart's", frequency.description)
+value.currentValue = 852
+settle(lambda: "previous chart" not in frequency.description)
+report("previous chart" not in frequency.description and text_of(frequency) != "5.03501 kHz",
+       "the next cursor move refreshes it",
+       "%s, %r" % (text_of(frequency), frequency.description))
+
+sys.exit(1 if failures else 0)

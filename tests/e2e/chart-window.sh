@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The chart window: it opens beside the calculator, follows the desktop's
+# palette (light by default, dark with a dark style sheet, its plot included),
+# and keeps its width when the cursor read-outs first appear, also at scale 2.
+# When ONDEL_SCREENSHOT_DIR is set, the dark chart is saved there as chart-dark.png.
+set -uo pipefail
+[ $# -eq 1 ] || { echo "usage: $0 PATH-TO-ONDEL" >&2; exit 2; }
+program=$1
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+
+# Mean grey level (0 black, 1 white) of the middle quarter of image $1: the plot.
+plot_grey() {
+  convert "$1" -gravity center -crop 50%x50%+0+0 +repage -colorspace Gray \
+    -format '%[fx:mean]' info:
+}
+
+# Whether the windows $1 and $2 overlap on screen.
+overlap() {
+  local a b
+  a=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width/ {w=$NF} /Height/ {h=$NF} END {print x, y, w, h}')
+  b=$(xwininfo -id "$2" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width/ {w=$NF} /Height/ {h=$NF} END {print x, y, w, h}')
+  echo "  calculator at $a, chart at $b (x y width height)"
+  # shellcheck disable=SC2086 # four numbers each
+  awk -v a="$a" -v b="$b" 'BEGIN { split(a, p, " "); split(b, q, " ")
+    exit !(p[1] < q[1] + q[3] && q[1] < p[1] + p[3] && p[2] < q[2] + q[4] && q[2] < p[2] + p[4]) }'
+}
+
+# Opens the chart of the program started with arguments $3..., checks that it
+# is beside the calculator when $2 is "beside", puts the cursor in it, grabs it
+# into $1 and quits.
+chart_of() {
+  local shot=$1 where=$2
+  shift 2
+  start_program "$@"
+  if ! calc=$(find_window "$CALC_TITLE"); then
+    fail "the calculator did not map"
+    program_stderr >&2
+    return 1
+  fi
+  focus "$calc"
+  xdotool key alt+h
+  if ! chart=$(find_window "$CHART_TITLE"); then
+    fail "Alt+H mapped no chart window"
+    return 1
+  fi
+  if [ "$where" = beside ]; then
+    check "the chart opens beside the calculator, not over it" eval '! overlap "$calc" "$chart"'
+  fi
+  eval "$(xdotool getwindowgeometry --shell "$chart")"
+  local before=$WIDTH
+  xdotool mousemove --window "$chart" $((WIDTH / 2)) $((HEIGHT / 3)) click 1
+  grab_settled "$chart" "$shot" || fail "the chart did not settle for a grab"
+  eval "$(xdotool getwindowgeometry --shell "$chart")"
+  check_eq "the chart's width once the cursor read-outs show" "$WIDTH" "$before"
+  focus "$calc"
+  xdotool key alt+q
+  await_exit
+  check_eq "Alt+Q ends the program with status" "$status" 0
+  check_quiet
+}
+
+if chart_of "$work/light.png" beside "$program"; then
+  grey=$(plot_grey "$work/light.png")
+  check "the plot is light on a light desktop (grey $grey)" \
+    awk -v g="$grey" 'BEGIN { exit !(g > 0.7) }'
+fi
+
+if chart_of "$work/dark.png" beside "$program" -stylesheet "$E2E_DIR/dark.qss"; then
+  grey=$(plot_grey "$work/dark.png")
+  check "the plot turns dark with the desktop (grey $grey)" \
+    awk -v g="$grey" 'BEGIN { exit !(g < 0.3) }'
+  if [ -n "${ONDEL_SCREENSHOT_DIR:-}" ]; then
+    mkdir -p "$ONDEL_SCREENSHOT_DIR"
+    cp "$work/dark.png" "$ONDEL_SCREENSHOT_DIR/chart-dark.png"
+    pass "saved $ONDEL_SCREENSHOT_DIR/chart-dark.png"
+  fi
+fi
+
+# At scale 2 this screen has no room beside the calculator for the chart.
+QT_SCALE_FACTOR=2 chart_of "$work/scaled.png" anywhere "$program"
+finish

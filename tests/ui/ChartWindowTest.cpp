@@ -1,0 +1,328 @@
+#include <string>
+
+#include <QApplication>
+#include <QChart>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTest>
+
+#include "GraphControl.h"
+#include "GraphInspector.h"
+#include "PanelIds.h"
+#include "ProgramFixture.h"
+#include "ProgramState.h"
+#include "Readout.h"
+#include "RunTimeTesting.h"
+#include "StaleReadouts.h"
+#include "graph/GraphColours.h"
+
+namespace {
+
+const int kCursorValues[] = {kChartCursorFreq,      kChartCursorXL,      kChartCursorXC,
+                             kChartCursorFreqIndex, kChartCursorXLIndex, kChartCursorXCIndex};
+
+class ChartWindow : public ProgramFixture
+{
+  protected:
+    static GraphControl* Graph() { return ChartAs<GraphControl>(kChartGraph); }
+    static QWidget* Window() { return PanelWindow(chartPanel); }
+
+    static void PressChart()
+    {
+        QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    static void Enter(int input, const char* text)
+    {
+        Retype(Calc(input), text);
+        QTest::keyClick(Calc(input), Qt::Key_Return);
+    }
+
+    static void MoveCursor(Qt::Key key)
+    {
+        Graph()->setFocus();
+        QTest::keyClick(Graph(), key);
+        QCoreApplication::processEvents();
+    }
+
+    static QStringList CursorTexts()
+    {
+        QStringList texts;
+        for (int id : kCursorValues) {
+            texts << ChartText(id);
+        }
+        return texts;
+    }
+
+    // How many of the cursor read-outs say they are the previous chart's, in
+    // their colour and in what assistive technology reads.
+    static int MarkedStale()
+    {
+        int marked = 0;
+        for (int id : kCursorValues) {
+            const QWidget* w = Chart(id);
+            const bool dimmed =
+                w->palette().color(QPalette::Text) != QApplication::palette().color(QPalette::Text);
+            const bool described = w->accessibleDescription() == StaleReadouts::Hint();
+            EXPECT_EQ(dimmed, described) << "read-out " << id;
+            marked += dimmed && described ? 1 : 0;
+        }
+        return marked;
+    }
+};
+
+TEST_F(ChartWindow, TitleNamesTheCalculatedCircuitNotTheInputsBeingEdited)
+{
+    PressChart();
+    EXPECT_EQ(Graph()->chart()->title(), QStringLiteral("L = 1 mH, C = 1 µF"));
+
+    Enter(kCalcInductance, "10");
+    Enter(kCalcCapacitance, "0.1");
+    PressChart();
+    EXPECT_EQ(Graph()->chart()->title(), QStringLiteral("L = 10 mH, C = 100 nF"));
+
+    // An edit not yet calculated changes neither the chart nor its title.
+    Retype(Calc(kCalcInductance), "470");
+    PressChart();
+    EXPECT_EQ(Graph()->chart()->title(), QStringLiteral("L = 10 mH, C = 100 nF"));
+    EXPECT_TRUE(Graph()->accessibleDescription().contains(QStringLiteral("L = 10 mH, C = 100 nF")))
+        << Graph()->accessibleDescription().toStdString();
+
+    // Beyond any real part, and a value with no place in engineering notation.
+    Enter(kCalcInductance, "1e33");
+    Enter(kCalcCapacitance, "0");
+    PressChart();
+    EXPECT_EQ(Graph()->chart()->title(), QStringLiteral("L = 1×10³⁰ H, C = 0 F"));
+}
+
+TEST_F(ChartWindow, CursorReadoutsKeepTheirValuesMarkedAsThePreviousChartsUntilTheCursorMoves)
+{
+    PressChart();
+    MoveCursor(Qt::Key_End);
+    const QStringList first = CursorTexts();
+    ASSERT_EQ(first[0], QStringLiteral("9.95405"));
+    EXPECT_EQ(MarkedStale(), 0);
+    EXPECT_TRUE(GraphInspector(Graph()).staleHint().isEmpty());
+
+    Enter(kCalcInductance, "0.01");
+    Enter(kCalcCapacitance, "0.0001");
+    PressChart();
+    EXPECT_EQ(CursorTexts(), first) << "the read-outs keep their last values";
+    EXPECT_EQ(MarkedStale(), 6);
+    EXPECT_FALSE(GraphInspector(Graph()).staleHint().isEmpty());
+    EXPECT_TRUE(Graph()->accessibleDescription().contains(QStringLiteral("previous chart")));
+    EXPECT_TRUE(Graph()->accessibleDescription().startsWith(QStringLiteral("New chart for ")))
+        << Graph()->accessibleDescription().toStdString();
+    // The hint stays off the traces' crossing and inside the plot.
+    EXPECT_TRUE(Graph()->chart()->plotArea().contains(GraphInspector(Graph()).staleHintRect()));
+
+    // A second chart request changes nothing of that.
+    PressChart();
+    EXPECT_EQ(MarkedStale(), 6);
+
+    MoveCursor(Qt::Key_Left);
+    EXPECT_EQ(MarkedStale(), 0);
+    EXPECT_TRUE(GraphInspector(Graph()).staleHint().isEmpty());
+    EXPECT_EQ(ChartText(kChartCursorFreq), QStringLiteral("9.90832"));
+    EXPECT_EQ(ChartText(kChartCursorFreqIndex), QStringLiteral("MHz"));
+    EXPECT_FALSE(Graph()->accessibleDescription().contains(QStringLiteral("previous chart")));
+    EXPECT_FALSE(Graph()->accessibleDescription().contains(QStringLiteral("New chart")));
+}
+
+TEST_F(ChartWindow, NoHintAboutReadoutsNotYetShown)
+{
+    PressChart();
+    PressChart();
+    EXPECT_TRUE(GraphInspector(Graph()).staleHint().isEmpty());
+    EXPECT_FALSE(Graph()->accessibleDescription().contains(QStringLiteral("previous chart")));
+    MoveCursor(Qt::Key_Right);
+    EXPECT_EQ(MarkedStale(), 0);
+}
+
+TEST_F(ChartWindow, NothingMovesWhenTheReadoutsFirstAppear)
+{
+    PressChart();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
+    QCoreApplication::processEvents();
+    const QRect graph = Graph()->geometry();
+    const QSize window = Window()->size();
+    const QSize minimum = Window()->minimumSize();
+    ASSERT_FALSE(Chart(kChartCursorFreq)->isVisible());
+
+    MoveCursor(Qt::Key_Right);
+    ASSERT_TRUE(Chart(kChartCursorFreq)->isVisible());
+    EXPECT_EQ(Graph()->geometry(), graph);
+    EXPECT_EQ(Window()->size(), window);
+    EXPECT_EQ(Window()->minimumSize(), minimum);
+}
+
+TEST_F(ChartWindow, AtItsSmallestEveryLabelIsWholeAndThePlotKeepsRoom)
+{
+    PressChart();
+    MoveCursor(Qt::Key_Right);
+    Window()->resize(1, 1);
+    QCoreApplication::processEvents();
+    const QSize size = Window()->size();
+    EXPECT_GE(size.width(), Window()->minimumSizeHint().width());
+    EXPECT_GE(size.height(), Window()->minimumSizeHint().height());
+
+    const QRectF plot = Graph()->chart()->plotArea();
+    EXPECT_GE(plot.width(), 300) << "at " << size.width() << "x" << size.height();
+    EXPECT_GE(plot.height(), 200) << "at " << size.width() << "x" << size.height();
+
+    for (const QLabel* label : Window()->findChildren<QLabel*>()) {
+        if (label->isVisible()) {
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+                << label->text().toStdString();
+        }
+    }
+    for (const QLineEdit* edit : Window()->findChildren<QLineEdit*>()) {
+        EXPECT_GE(edit->width(), edit->minimumSizeHint().width())
+            << edit->accessibleName().toStdString();
+        EXPECT_GE(edit->width(), edit->minimumWidth()) << edit->accessibleName().toStdString();
+    }
+    const QString title = Graph()->chart()->title();
+    EXPECT_LE(QFontMetrics(Graph()->chart()->titleFont()).horizontalAdvance(title),
+              Graph()->chart()->size().width());
+    for (const auto& [text, colour] : GraphInspector(Graph()).texts()) {
+        EXPECT_FALSE(text.contains(u'…')) << text.toStdString();
+    }
+}
+
+struct CloseKey
+{
+    const char* name;
+    QKeyCombination keys;
+    int focused; // the control that has the focus
+};
+
+class ChartWindowKeys : public ChartWindow, public ::testing::WithParamInterface<CloseKey>
+{
+};
+
+TEST_P(ChartWindowKeys, HideTheWindowWhichTheChartCommandBringsBackWhereItWas)
+{
+    const CloseKey& c = GetParam();
+    PressChart();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+    MoveCursor(Qt::Key_Right);
+    Window()->move(Window()->pos() + QPoint(37, 23));
+    const QPoint at = Window()->pos();
+
+    QWidget* target = Chart(c.focused);
+    target->setFocus();
+    QTest::keyClick(target, c.keys.key(), c.keys.keyboardModifiers());
+    EXPECT_FALSE(Window()->isVisible());
+    EXPECT_TRUE(PanelWindow(calcPanel)->isVisible());
+
+    PressChart();
+    EXPECT_TRUE(Window()->isVisible());
+    EXPECT_EQ(Window()->pos(), at);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ChartWindowKeys,
+    ::testing::Values(CloseKey{"EscOnTheGraph", Qt::Key_Escape, kChartGraph},
+                      CloseKey{"CtrlWOnTheGraph", Qt::CTRL | Qt::Key_W, kChartGraph},
+                      CloseKey{"EscOnAReadout", Qt::Key_Escape, kChartCursorXL},
+                      CloseKey{"CtrlWOnAReadout", Qt::CTRL | Qt::Key_W, kChartCursorFreq}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChartWindow, EscapeOnTheCalculatorDoesNotCloseIt)
+{
+    QTest::keyClick(Calc(kCalcInductance), Qt::Key_Escape);
+    QTest::keyClick(Calc(kCalcInductance), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(PanelWindow(calcPanel)->isVisible());
+}
+
+QPalette Dark()
+{
+    QPalette p(QColor(0x35, 0x35, 0x35));
+    p.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2B));
+    p.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+    p.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    p.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+    return p;
+}
+
+QPalette Light()
+{
+    QPalette p(QColor(0xEF, 0xEF, 0xEF));
+    p.setColor(QPalette::Window, QColor(0xEF, 0xEF, 0xEF));
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    return p;
+}
+
+struct PaletteCase
+{
+    const char* name;
+    QPalette (*palette)();
+    bool dark;
+};
+
+class ChartWindowPalette : public ChartWindow, public ::testing::WithParamInterface<PaletteCase>
+{
+  protected:
+    // The panels as they start on a desktop with this palette.
+    void SetUp() override
+    {
+        QApplication::setPalette(GetParam().palette());
+        ChartWindow::SetUp();
+    }
+    void TearDown() override
+    {
+        ChartWindow::TearDown();
+        QApplication::setPalette(QPalette());
+    }
+};
+
+TEST_P(ChartWindowPalette, PlotAndPanelTurnTogetherAndEveryTextStaysReadable)
+{
+    const PaletteCase& c = GetParam();
+    PressChart();
+    MoveCursor(Qt::Key_Right);
+    Enter(kCalcInductance, "2");
+    PressChart();
+    ASSERT_EQ(MarkedStale(), 6);
+
+    const GraphInspector g(Graph());
+    const QColor window = Window()->palette().color(QPalette::Window);
+    EXPECT_EQ(RelativeLuminance(window) < 0.18, c.dark);
+    EXPECT_EQ(g.background(), window) << "the chart sits on the panel's own background";
+    EXPECT_EQ(RelativeLuminance(g.plotBackground()) < 0.18, c.dark);
+
+    bool sawTitle = false, sawHint = false;
+    for (const auto& [text, colour] : g.texts()) {
+        sawTitle = sawTitle || text == Graph()->chart()->title();
+        sawHint = sawHint || text == g.staleHint();
+        EXPECT_GE(ContrastRatio(colour, g.background()), 4.5) << text.toStdString();
+        EXPECT_GE(ContrastRatio(colour, g.plotBackground()), 4.5) << text.toStdString();
+    }
+    EXPECT_TRUE(sawTitle && sawHint);
+
+    // The captions, and the read-outs dimmed as they are now.
+    for (const QLabel* label : Window()->findChildren<QLabel*>()) {
+        const QPalette& p = label->palette();
+        EXPECT_GE(ContrastRatio(p.color(QPalette::WindowText), p.color(QPalette::Window)), 4.5)
+            << label->text().toStdString();
+    }
+    for (int id : kCursorValues) {
+        const QPalette& p = Chart(id)->palette();
+        const double ratio = ContrastRatio(p.color(QPalette::Text), p.color(QPalette::Base));
+        EXPECT_GE(ratio, 4.5) << "read-out " << id;
+        EXPECT_LT(ratio, ContrastRatio(QApplication::palette().color(QPalette::Text),
+                                       p.color(QPalette::Base)))
+            << "read-out " << id << " is not dimmed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, ChartWindowPalette,
+                         ::testing::Values(PaletteCase{"Light", Light, false},
+                                           PaletteCase{"Dark", Dark, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

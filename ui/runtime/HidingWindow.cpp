@@ -1,0 +1,65 @@
+#include "HidingWindow.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
+#include <QWidget>
+
+#include "WindowPlacement.h"
+
+HidingWindow::HidingWindow(QWidget& window) : QObject(&window), window_(window)
+{
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(keys, &window);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, &window, &QWidget::close);
+    }
+    window.installEventFilter(this);
+}
+
+bool HidingWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_) {
+        switch (event->type()) {
+        case QEvent::Show:
+            if (lastPosition_) {
+                window_.move(*lastPosition_);
+            } else {
+                placeOnFirstShow();
+            }
+            break;
+        case QEvent::Hide:
+            lastPosition_ = window_.pos();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void HidingWindow::placeOnFirstShow()
+{
+    const QWidget* anchor = nullptr;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != &window_ && w->isVisible() && !w->isMinimized() && w->windowType() == Qt::Window) {
+            anchor = w;
+            break;
+        }
+    }
+    if (!anchor || !anchor->screen()) {
+        return;
+    }
+    // Not yet framed: take the decorations to be those of the window beside it.
+    const QRect anchorFrame = anchor->frameGeometry();
+    const QSize decorations = anchorFrame.size() - anchor->geometry().size();
+    if (const auto frame = PlaceBeside(anchorFrame, window_.size() + decorations,
+                                       window_.minimumSize() + decorations,
+                                       anchor->screen()->availableGeometry())) {
+        window_.move(frame->topLeft());
+        window_.resize(frame->size() - decorations);
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+#include <QRect>
+#include <QSize>
+
+// Where a window goes beside `anchor` (an outer frame) so that it covers none
+// of it and stays on `available`: to its right, else to its left, else below,
+// else above. It takes its preferred outer size where the room allows and
+// shrinks to fit, never below `minimum`; nothing when no side has the room.
+std::optional<QRect> PlaceBeside(const QRect& anchor, QSize preferred, QSize minimum,
+                                 const QRect& available);
