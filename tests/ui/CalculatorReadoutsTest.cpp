@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -351,6 +352,31 @@ TEST_F(FieldWidths, CalculatorOpensAtItsPreferredSizeAndCutsNoTextWhenShrunk)
     ExpectNothingCut(window);
 }
 
+// On a screen too small for the calculator's text (a large scale factor on a
+// small screen) the window fits the screen, and Tab brings every stop into view.
+TEST_F(FieldWidths, EveryTabStopCanBeSeenOnTheScreen)
+{
+    QWidget* window = PanelWindow(calcPanel);
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_LE(window->width(), screen.width());
+    EXPECT_LE(window->height(), screen.height());
+    Calc(kCalcResistance)->setFocus();
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_TRUE(first);
+    int stops = 0;
+    do {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_TRUE(w);
+        const QRect shown(w->mapTo(window, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(window->rect().contains(shown))
+            << Name(w).toStdString() << " at " << shown.x() << "," << shown.y() << " in "
+            << window->width() << "x" << window->height();
+        QTest::keyClick(w, Qt::Key_Tab);
+        QApplication::processEvents();
+    } while (QApplication::focusWidget() != first && ++stops < 100);
+    EXPECT_GT(stops, 10);
+}
+
 // The chart may open smaller than it would like, to fit beside the calculator,
 // but never below its minimum nor above its preferred size or the screen.
 TEST_F(FieldWidths, ChartOpensWithinItsSizesAndCutsNoTextWhenShrunk)
@@ -359,7 +385,10 @@ TEST_F(FieldWidths, ChartOpensWithinItsSizesAndCutsNoTextWhenShrunk)
     QWidget* window = PanelWindow(chartPanel);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const QSize screen = window->screen()->availableGeometry().size();
-    const QSize largest = window->sizeHint().boundedTo(screen).expandedTo(window->minimumSize());
+    // A window scrolled for want of room takes what the screen has.
+    const bool scrolled = window->findChild<QScrollArea*>() != nullptr;
+    const QSize largest =
+        scrolled ? screen : window->sizeHint().boundedTo(screen).expandedTo(window->minimumSize());
     EXPECT_GE(window->width(), window->minimumSize().width());
     EXPECT_GE(window->height(), window->minimumSize().height());
     EXPECT_LE(window->width(), largest.width());

@@ -4,6 +4,8 @@
 
 #include <QGridLayout>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "Control.h"
@@ -39,16 +41,45 @@ void SizeFields(const PanelDesc& desc, const std::map<int, Control*>& controls, 
     }
 }
 
+namespace {
+
+// A window whose text needs more room than the screen has (a large scale factor
+// on a small screen) would leave part of it beyond the screen's edge, out of
+// reach; moved into a scroll area, all of it can still be reached and read.
+void ScrollContents(QWidget* window)
+{
+    auto* contents = new QWidget;
+    // Takes the window's layout, and with it every control, to the contents.
+    contents->setLayout(window->layout());
+    auto* area = new QScrollArea(window);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setWidget(contents);
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+}
+
+} // namespace
+
 void FitToScreen(QWidget* window)
 {
     window->ensurePolished();
     window->adjustSize();
-    const QSize minimum = window->minimumSizeHint().expandedTo(window->minimumSize());
+    QSize minimum = window->minimumSizeHint().expandedTo(window->minimumSize());
     QSize size = window->sizeHint().expandedTo(minimum);
     if (const QScreen* screen = window->screen()) {
         // The window manager's frame comes on top of the window's own size.
         const QSize frame = window->frameGeometry().size() - window->geometry().size();
-        size = size.boundedTo(screen->availableGeometry().size() - frame).expandedTo(minimum);
+        const QSize room = screen->availableGeometry().size() - frame;
+        if ((minimum.width() > room.width() || minimum.height() > room.height()) &&
+            !window->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
+            ScrollContents(window);
+            minimum = minimum.boundedTo(room);
+            window->setMinimumSize(minimum);
+        }
+        size = size.boundedTo(room).expandedTo(minimum);
     }
     window->resize(size);
 }

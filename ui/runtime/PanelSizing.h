@@ -13,5 +13,6 @@ class QWidget;
 void SizeFields(const PanelDesc& desc, const std::map<int, Control*>& controls, QGridLayout* grid);
 
 // Sizes a window not yet shown to its preferred size, clamped to its screen
-// but never below the size at which text would be cut.
+// but never below the size at which text would be cut; a window whose text
+// needs more than the screen holds scrolls instead.
 void FitToScreen(QWidget* window);
