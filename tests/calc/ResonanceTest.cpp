@@ -11,7 +11,7 @@ namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-TEST(CalculateCircuit, ExampleMatchesPublishedDigits)
+TEST(CalculateCircuit, ExampleMatchesItsDigitsExactly)
 {
     EnterExampleCircuit();
     CalculateCircuit();
@@ -30,7 +30,7 @@ TEST(CalculateCircuit, ExampleMatchesPublishedDigits)
     EXPECT_NEAR(XC, 159.155077524, 1e-9);
     EXPECT_NEAR(LRes, 0.0253303387018, 1e-13);
     EXPECT_NEAR(CRes, 2.53303387018e-5, 1e-16);
-    // Full-precision 2π would give 5032.92121…; the calculator keeps its own value.
+    // Full-precision 2π would give 5032.92121…; the results must be those of 6.28318.
     EXPECT_GT(std::abs(FRes - 5032.92121), 0.004);
 }
 
