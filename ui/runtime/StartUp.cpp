@@ -109,12 +109,12 @@ int InitRunTime(int, char** argv, int)
     QApplication::setQuitOnLastWindowClosed(false);
     // Lets the desktop match the windows to the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ondel.Ondel"));
-    // The built-in icon is decoded only where no icon theme holds the installed one.
-    const QString icon = QStringLiteral("org.ondel.Ondel");
+    // One built-in size, decoded by the PNG reader inside Qt itself: task bars
+    // and launchers take their sizes from the installed hicolor icons through
+    // the desktop file, and a theme lookup here would parse the theme's whole
+    // index before the first window could paint.
     QApplication::setWindowIcon(
-        QIcon::hasThemeIcon(icon)
-            ? QIcon::fromTheme(icon)
-            : QIcon(QPixmap(QStringLiteral(":/icons/org.ondel.Ondel.png"), "PNG")));
+        QIcon(QPixmap(QStringLiteral(":/icons/org.ondel.Ondel.png"), "PNG")));
     return 1;
 }
 
