@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QStringList>
@@ -10,6 +11,18 @@
 #include "RunTimeState.h"
 
 namespace {
+
+// The window's own icon, one built-in size. Task bars and launchers take
+// their sizes from the installed hicolor icons through the desktop file; a
+// theme lookup here would parse the theme's whole index before the first
+// paint. Without format detection the reader goes straight to Qt's own PNG
+// decoder instead of loading every image-format plugin to ask it first.
+QIcon BuiltInIcon()
+{
+    QImageReader reader(QStringLiteral(":/icons/org.ondel.Ondel.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
 
 // The platform plugins that need a display server, and the variable that names it.
 QString DisplayVariable(const QString& platform)
@@ -109,12 +122,7 @@ int InitRunTime(int, char** argv, int)
     QApplication::setQuitOnLastWindowClosed(false);
     // Lets the desktop match the windows to the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ondel.Ondel"));
-    // One built-in size, decoded by the PNG reader inside Qt itself: task bars
-    // and launchers take their sizes from the installed hicolor icons through
-    // the desktop file, and a theme lookup here would parse the theme's whole
-    // index before the first window could paint.
-    QApplication::setWindowIcon(
-        QIcon(QPixmap(QStringLiteral(":/icons/org.ondel.Ondel.png"), "PNG")));
+    QApplication::setWindowIcon(BuiltInIcon());
     return 1;
 }
 
