@@ -6,6 +6,7 @@
 #include "Callbacks.h"
 #include "FirstPaintExit.h"
 #include "PanelIds.h"
+#include "ProgramNeeds.h"
 #include "ProgramState.h"
 #include "RunTimeTesting.h"
 
@@ -17,6 +18,7 @@ namespace {
 int main(int, char* argv[])
 {
     RegisterCallbacks(ProgramCallbacks());
+    RegisterPanelNeeds(ProgramPanelNeeds());
     if (InitRunTime(0, argv, 0) == 0) {
         return -1;
     }

@@ -20,6 +20,7 @@
 #include "Control.h"
 #include "FloorChart.h"
 #include "PanelIds.h"
+#include "ProgramNeeds.h"
 #include "ProgramState.h"
 #include "Retype.h"
 #include "RunTimeTesting.h"
@@ -275,6 +276,30 @@ void BM_CursorMove(benchmark::State& state)
 }
 BENCHMARK(BM_CursorMove)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// + then − on the focused graph: the frequency axis zooms one step about the
+// cursor, the labels and grid are placed again and the chart is repainted.
+void BM_ZoomStep(benchmark::State& state)
+{
+    OpenChart();
+    QWidget* graph = ChartWidget(kChartGraph);
+    PanelWindow(chartPanel)->activateWindow();
+    graph->setFocus();
+    PaintWatch watch;
+    watch.watch(graph);
+    int turn = 0;
+    for (auto _ : state) {
+        QTest::keyClick(graph, turn ? Qt::Key_Minus : Qt::Key_Plus);
+        turn ^= 1;
+        if (!watch.flush()) {
+            state.SkipWithError("the zoomed chart was not painted");
+            break;
+        }
+    }
+    watch.report(state);
+    QTest::keyClick(graph, Qt::Key_0, Qt::ControlModifier);
+}
+BENCHMARK(BM_ZoomStep)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 // Plain Qt for the same visible result: a key on a chart view, placed where
 // the program's graph is, moves a line and two markers over the sweep and sets
 // six line edits placed where the program's read-outs are.
@@ -380,6 +405,7 @@ int main(int argc, char** argv)
     static char name[] = "ui_bench";
     static char* args[] = {name, nullptr};
     RegisterCallbacks(ProgramCallbacks());
+    RegisterPanelNeeds(ProgramPanelNeeds());
     if (InitRunTime(0, args, 0) == 0) {
         return 1;
     }

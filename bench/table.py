@@ -172,6 +172,8 @@ def main(results):
         chart <= 8e-3 and chart <= 1.2 * chart_floor)
     cursor = ui["BM_CursorMove"]
     row("cursor move", cursor, ui["BM_CursorMoveFloor"], seconds, "≤ 2 ms", cursor <= 2e-3)
+    zoom = ui["BM_ZoomStep"]
+    row("zoom step", zoom, None, seconds, "≤ 8 ms", zoom <= 8e-3)
 
     ondel_rss = memory_median(os.path.join(results, "memory-ondel.txt"))
     floor_rss = memory_median(os.path.join(results, "memory-floor.txt"))

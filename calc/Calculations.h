@@ -3,9 +3,9 @@
 // The calculations work on the program state; none takes arguments but the
 // notation split, and none returns anything.
 
-// 2π as the calculator has always used it. Its published results were computed
-// with this five-decimal value, so the full-precision constant would change the
-// seventh significant digit of every result users compare against.
+// 2π taken as 6.28318, so that the results agree digit for digit with figures
+// computed with that constant; the full-precision value would change the
+// seventh significant digit of every result.
 inline constexpr double kTwoPi = 6.28318;
 
 // Splits x into NumVal × 1000^PowIndex, with the decade in PowVal.

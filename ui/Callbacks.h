@@ -27,6 +27,8 @@ int QMsg(int panel, int control, int event, void* callbackData, int eventData1, 
 
 int DisplayChart(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);
+// Marks the plotted sweep's resonance and entered frequency on the chart.
+void ShowChartMarkers();
 int CursorUpdate(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);
 

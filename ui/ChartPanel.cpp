@@ -11,6 +11,10 @@ constexpr int kPointStyleNone = 0;
 constexpr int kLineStyleSolid = 0;
 constexpr int kEveryPoint = 1;
 
+// The chart's markers: the sweep's resonance and the entered frequency.
+constexpr int kResonanceMarker = 1;
+constexpr int kFrequencyMarker = 2;
+
 int DrawTrace(const double* y, int colour)
 {
     return PlotXY(chartPanel, kChartGraph, f, y, kSweepPoints, kDataDouble, kDataDouble,
@@ -26,8 +30,17 @@ int DisplayChart(int, int, int event, void*, int, int)
         CalculateChart();
         SetPlotAttribute(chartPanel, kChartGraph, pHand1, kAttrTraceLabel, "Inductive");
         SetPlotAttribute(chartPanel, kChartGraph, pHand2, kAttrTraceLabel, "Capacitive");
+        ShowChartMarkers();
     }
     return 0;
+}
+
+// The values the plotted sweep was calculated from; the graph hides a marker
+// that is not finite or lies outside the sweep.
+void ShowChartMarkers()
+{
+    SetGraphMarker(chartPanel, kChartGraph, kResonanceMarker, FRes, "f₀");
+    SetGraphMarker(chartPanel, kChartGraph, kFrequencyMarker, F, "F");
 }
 
 void PaintPlot()

@@ -1,10 +1,12 @@
 #include "Callbacks.h"
 #include "PanelIds.h"
+#include "ProgramNeeds.h"
 #include "ProgramState.h"
 
 int main(int, char* argv[])
 {
     RegisterCallbacks(ProgramCallbacks());
+    RegisterPanelNeeds(ProgramPanelNeeds());
     if (InitRunTime(0, argv, 0) == 0) {
         return -1;
     }

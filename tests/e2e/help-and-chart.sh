@@ -36,6 +36,28 @@ check_help() {
 check_help "Resonant Frequency" "$TAB_RESONANT_FREQUENCY"
 check_help "Inductive Q" "$TAB_INDUCTIVE_Q"
 
+# The key $3 on the read-out $2 Tab stops after the frequency input opens the
+# help $1 once: dismissed, it does not come back.
+check_help_key() {
+  local title=$1 popup
+  focus "$calc"
+  # shellcheck disable=SC2046 # one key per word
+  xdotool key --delay 30 alt+f $(tab_keys "$2") "$3"
+  if ! popup=$(find_window "$title"); then
+    fail "$3 on its read-out mapped no window titled \"$title\""
+    list_windows
+    return
+  fi
+  pass "$3 on its read-out opens the help \"$title\""
+  focus "$popup"
+  xdotool key Return
+  check "Enter dismisses the help \"$title\"" poll window_gone "$title"
+  sleep 0.5
+  check "$3 opened the help \"$title\" only once" window_gone "$title"
+}
+check_help_key "Resonant Frequency" "$TAB_RESONANT_FREQUENCY" Menu
+check_help_key "Inductive Q" "$TAB_INDUCTIVE_Q" shift+F10
+
 focus "$calc"
 xdotool key alt+h
 if ! chart=$(find_window "$CHART_TITLE"); then
@@ -50,7 +72,7 @@ xdotool mousemove --window "$chart" $((WIDTH / 2)) $((HEIGHT / 3)) click 1
 focus "$chart"
 xdotool key --delay 30 Right Right Right
 first=$(copy_text "$chart" Tab)
-if [[ $first =~ ^[0-9.]+$ ]]; then
+if [[ $first =~ ^[0-9.]+\ k?Hz$ ]]; then
   pass "moving the cursor shows its frequency read-out ($first)"
 else
   fail "after a click into the chart and Right, the cursor frequency read-out shows '$first'"
@@ -60,7 +82,7 @@ xdotool key shift+Tab
 save_screenshot "$chart" chart.png
 
 next=$(copy_text "$chart" Right Tab)
-if [ "$next" != "$first" ] && [[ $next =~ ^[0-9.]+$ ]]; then
+if [ "$next" != "$first" ] && [[ $next =~ ^[0-9.]+\ k?Hz$ ]]; then
   pass "Right moves the cursor to another frequency ($first, then $next)"
 else
   fail "after Right the cursor frequency is '$next', before it was '$first'"
@@ -68,10 +90,10 @@ fi
 
 # The sweep's last point, 100 Hz·100^0.999, for 1 mH and 1 µF; each read goes
 # on by Tab from where the one before it left the focus.
-check_eq "End puts the cursor on the last frequency" "$(copy_text "$chart" shift+Tab End Tab)" 9.95405
-check_eq "its unit" "$(copy_text "$chart" Tab)" kHz
-check_eq "the inductive reactance there" "$(copy_text "$chart" Tab)" 62.5431
-check_eq "the capacitive reactance there" "$(copy_text "$chart" Tab Tab)" 15.989
+check_eq "End puts the cursor on the last frequency" "$(copy_text "$chart" shift+Tab End Tab)" \
+  "9.95405 kHz"
+check_eq "the inductive reactance there" "$(copy_text "$chart" Tab)" "62.5431 Ω"
+check_eq "the capacitive reactance there" "$(copy_text "$chart" Tab)" "15.989 Ω"
 
 focus "$calc"
 xdotool key alt+q

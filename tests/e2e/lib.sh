@@ -205,8 +205,9 @@ save_screenshot() {
   fi
 }
 
-# Tab stops after the frequency input (Alt+F), in the layout's order of controls.
-readonly TAB_RESONANT_FREQUENCY=2 TAB_INDUCTIVE_Q=12
+# Tab stops after the frequency input (Alt+F): its multiplier, the three
+# commands, then the six results; the unit read-outs are no Tab stops.
+readonly TAB_RESONANT_FREQUENCY=5 TAB_INDUCTIVE_Q=10
 
 # Prints "Tab" $1 times, as words for xdotool key.
 tab_keys() {

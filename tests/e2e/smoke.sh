@@ -10,11 +10,10 @@ start_xvfb
 start_calculator "$program"
 check "the chart window is not shown at start" window_gone "$CHART_TITLE"
 
-# Every result, with its unit, for the initial inputs 1 Ω, 1 mH, 1 µF, 1 kHz.
-expected=(5.03293 kHz 6.28318 Ω 159.155 Ω 25.3303 mH 25.3303 µF 6.28318)
-names=("resonant frequency" "its unit" "inductive reactance" "its unit" "capacitive reactance"
-  "its unit" "inductance for resonance" "its unit" "capacitance for resonance" "its unit"
-  "inductive Q")
+# Every result, copied with its unit, for the initial inputs 1 Ω, 1 mH, 1 µF, 1 kHz.
+expected=("5.03293 kHz" "6.28318 Ω" "159.155 Ω" "25.3303 mH" "25.3303 µF" 6.28318)
+names=("resonant frequency" "inductive reactance" "capacitive reactance"
+  "inductance for resonance" "capacitance for resonance" "inductive Q")
 for i in "${!expected[@]}"; do
   check_eq "at start, ${names[i]}" "$(read_field "$calc" $((TAB_RESONANT_FREQUENCY + i)))" \
     "${expected[i]}"
@@ -35,7 +34,7 @@ check_eq "without Enter, the inductive Q keeps its value" \
 focus "$calc"
 xdotool key alt+i ctrl+a && xdotool type 8 && xdotool key Return
 check_eq "Enter in the inductance input (8 mH) recalculates the resonant frequency" \
-  "$(read_field "$calc" $TAB_RESONANT_FREQUENCY)" 1.77941
+  "$(read_field "$calc" $TAB_RESONANT_FREQUENCY)" "1.77941 kHz"
 check_eq "and the inductive Q, with the resistance left un-entered (4 Ω)" \
   "$(read_field "$calc" $TAB_INDUCTIVE_Q)" 12.5664
 

@@ -259,14 +259,14 @@ TEST_F(CalculatorPanel, InvalidInputIsShownRefusedAndNeverRead)
     EXPECT_FALSE(input->toolTip().isEmpty());
     EXPECT_EQ(Lamp(), kRed);
 
-    // The "4.7" typed on the way to "4.7k" is not what was meant: the field
-    // returns to the value it held before this edit.
+    // Inductance offers no kilo: Enter keeps the refused text and calculates
+    // nothing, and the "4.7" typed on the way is not the value.
     QTest::keyClick(input, Qt::Key_Return);
-    EXPECT_EQ(input->text(), "1");
+    EXPECT_EQ(input->text(), "4.7k");
     EXPECT_EQ(CalcValue(kCalcInductance), 1.0);
-    EXPECT_TRUE(input->isTextValid());
+    EXPECT_FALSE(input->isTextValid());
     ExpectShown(Example());
-    EXPECT_EQ(Lamp(), kGreen);
+    EXPECT_EQ(Lamp(), kRed);
 
     Retype(input, "2e400");
     EXPECT_FALSE(input->isTextValid());
@@ -283,7 +283,7 @@ TEST_F(CalculatorPanel, ControlsAreNamedAndReadoutsSpeakTheirText)
     EXPECT_EQ(Calc(kCalculateButton)->accessibleName(), "Calculate");
     QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Calc(kCalcResonantFreq));
     ASSERT_TRUE(readout);
-    EXPECT_EQ(readout->text(QAccessible::Value), "5.03293");
+    EXPECT_EQ(readout->text(QAccessible::Value), "5.03293 kHz");
     QAccessibleInterface* unit =
         QAccessible::queryAccessibleInterface(Calc(kCalcResonantFreqIndex));
     ASSERT_TRUE(unit);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include <QChart>
 #include <QLineSeries>
@@ -202,11 +203,9 @@ TEST_F(ChartPanel, MouseMovesTheCursorToThePointUnderIt)
     PressChart();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(PanelWindow(chartPanel)));
     GraphControl* g = Graph();
-    auto* series = qobject_cast<QLineSeries*>(g->chart()->series().value(0));
-    ASSERT_TRUE(series);
     for (int target : {100, 851, 400}) {
-        const QPointF scenePos = g->chart()->mapToPosition(QPointF(f[target], XLc[target]), series);
-        const QPoint at = g->mapFromScene(scenePos);
+        const QPointF inChart = GraphInspector(g).chartPosition(f[target], XLc[target]);
+        const QPoint at = g->mapFromScene(g->chart()->mapToScene(inChart));
         QTest::mousePress(g->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, at);
         // A pixel spans about two sweep points.
@@ -257,6 +256,92 @@ TEST_F(ChartPanel, ClosingTheChartHidesItAndTheCommandBringsItBack)
     QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
     EXPECT_TRUE(PanelWindow(chartPanel)->isVisible());
     EXPECT_EQ(GraphInspector(Graph()).traceCount(), 2);
+}
+
+// Charts at inductances from the bench's to beyond any real coil: the axes must
+// follow each sweep, not keep the previous one's range.
+struct AxisCase
+{
+    const char* name;
+    const char* inductanceInMillihenries;
+    const char* firstLabel;
+    const char* lastLabel;
+};
+
+class ChartAxes : public ChartPanel, public ::testing::WithParamInterface<std::vector<AxisCase>>
+{
+};
+
+TEST_P(ChartAxes, FollowEachSweepWithBothEndsLabelledAndEveryPointInside)
+{
+    for (const AxisCase& c : GetParam()) {
+        SCOPED_TRACE(c.name);
+        Enter(kCalcInductance, c.inductanceInMillihenries);
+        PressChart();
+        QCoreApplication::processEvents();
+        const GraphInspector g(Graph());
+        EXPECT_EQ(g.viewX().lo, std::log10(fMin));
+        EXPECT_EQ(g.viewX().hi, std::log10(fMax));
+        const QStringList x = g.xLabels();
+        ASSERT_GE(x.size(), 2);
+        EXPECT_EQ(x.front(), QString::fromUtf8(c.firstLabel));
+        EXPECT_EQ(x.back(), QString::fromUtf8(c.lastLabel));
+        EXPECT_GE(g.yLabels().size(), 2);
+
+        // Qt Charts' own mapping of the sweep's ends, which went stale before.
+        const QRectF area = Graph()->chart()->plotArea().adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (int i : {0, kSweepPoints - 1}) {
+            for (const double* y : {XLc, XCc}) {
+                const QPointF p = g.chartPosition(f[i], y[i]);
+                EXPECT_TRUE(area.contains(p)) << "point " << i << " at " << p.x() << ", " << p.y();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, ChartAxes,
+    ::testing::Values(std::vector<AxisCase>{{"1mH", "1", "100 Hz", "10 kHz"},
+                                            {"1e30H", "1e33", "10 fHz", "1 pHz"},
+                                            {"1e40H", "1e43", "100 zHz", "10 aHz"},
+                                            {"1e-300H", "1e-297", "10×10¹⁵⁰ Hz", "1×10¹⁵³ Hz"}},
+                      std::vector<AxisCase>{{"1e-300H", "1e-297", "10×10¹⁵⁰ Hz", "1×10¹⁵³ Hz"},
+                                            {"1mH", "1", "100 Hz", "10 kHz"}}),
+    [](const auto& info) { return "Sequence" + std::to_string(info.index); });
+
+TEST_F(ChartPanel, MarksResonanceAndTheEnteredFrequencyInsideTheSweep)
+{
+    PressChart();
+    const GraphInspector g(Graph());
+    EXPECT_EQ(g.markerText(1), QStringLiteral("f₀ = 5.03293 kHz"));
+    EXPECT_EQ(g.markerText(2), QStringLiteral("F = 1 kHz"));
+
+    // 1 MHz lies far above the 100 Hz - 10 kHz sweep.
+    Enter(kCalcFrequency, "1000");
+    PressChart();
+    EXPECT_EQ(g.markerText(1), QStringLiteral("f₀ = 5.03293 kHz"));
+    EXPECT_TRUE(g.markerText(2).isEmpty());
+
+    // No resonance to mark without an inductance.
+    Enter(kCalcInductance, "0");
+    PressChart();
+    EXPECT_TRUE(g.markerText(1).isEmpty());
+    EXPECT_TRUE(g.markerText(2).isEmpty());
+}
+
+TEST_F(ChartPanel, KeyFSnapsTheCursorToResonanceAndFillsTheReadouts)
+{
+    PressChart();
+    GraphControl* g = Graph();
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_F);
+    const int at = GraphInspector(g).cursorPosition();
+    for (int i = 0; i < kSweepPoints; ++i) {
+        ASSERT_LE(std::abs(std::log10(f[at] / FRes)), std::abs(std::log10(f[i] / FRes)))
+            << "point " << i << " lies nearer resonance than " << at;
+    }
+    EXPECT_TRUE(ReadoutsShown());
+    ExpectReadoutsAt(at);
 }
 
 } // namespace

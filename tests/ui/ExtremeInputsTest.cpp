@@ -13,16 +13,20 @@
 
 namespace {
 
-// What a person can read: a number, a unit, or one of the non-finite words.
+// What a person can read: a number, a unit, or one of the non-finite words;
+// never a "NaN" or "inf" that the formatting let through.
 bool Readable(const QString& text)
 {
     if (text.isEmpty()) {
         return false;
     }
-    if (text == "NaN" || text == "∞" || text == "\u2212∞") {
-        return true;
-    }
     return !text.contains("nan", Qt::CaseInsensitive) && !text.contains("inf", Qt::CaseInsensitive);
+}
+
+// An index read-out is empty only beside an undefined mantissa, which has no unit.
+bool ReadablePair(const QString& mantissa, const QString& index)
+{
+    return Readable(mantissa) && (Readable(index) || (index.isEmpty() && mantissa == "undefined"));
 }
 
 class ExtremeInputs : public ProgramFixture
@@ -49,9 +53,11 @@ TEST_F(ExtremeInputs, EveryReadoutStaysReadableAndTheChartOpens)
     const int inputs[] = {kCalcResistance, kCalcInductance, kCalcCapacitance, kCalcFrequency};
     const int units[] = {kCalcResistanceMult, kCalcInductanceMult, kCalcCapacitanceMult,
                          kCalcFrequencyMult};
-    const int readouts[] = {kCalcResonantFreq, kCalcResonantFreqIndex, kCalcXL,   kCalcXLIndex,
-                            kCalcXC,           kCalcXCIndex,           kCalcLRes, kCalcLResIndex,
-                            kCalcCRes,         kCalcCResIndex,         kCalcQ};
+    const std::pair<int, int> pairs[] = {{kCalcResonantFreq, kCalcResonantFreqIndex},
+                                         {kCalcXL, kCalcXLIndex},
+                                         {kCalcXC, kCalcXCIndex},
+                                         {kCalcLRes, kCalcLResIndex},
+                                         {kCalcCRes, kCalcCResIndex}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.r) + " " + c.l + " " + c.c + " " + c.f);
         const char* texts[] = {c.r, c.l, c.c, c.f};
@@ -64,10 +70,12 @@ TEST_F(ExtremeInputs, EveryReadoutStaysReadableAndTheChartOpens)
         }
         QTest::keyClick(Calc(kCalcFrequency), Qt::Key_Return);
         EXPECT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kGreen);
-        for (int id : readouts) {
-            EXPECT_TRUE(Readable(CalcText(id)))
-                << "control " << id << ": " << CalcText(id).toStdString();
+        for (const auto& [mantissa, index] : pairs) {
+            EXPECT_TRUE(ReadablePair(CalcText(mantissa), CalcText(index)))
+                << "controls " << mantissa << ", " << index << ": "
+                << CalcText(mantissa).toStdString() << " " << CalcText(index).toStdString();
         }
+        EXPECT_TRUE(Readable(CalcText(kCalcQ))) << CalcText(kCalcQ).toStdString();
 
         QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
         auto* graph = ChartAs<GraphControl>(kChartGraph);
@@ -77,9 +85,11 @@ TEST_F(ExtremeInputs, EveryReadoutStaysReadableAndTheChartOpens)
         const int before = GraphInspector(graph).cursorPosition();
         QTest::keyClick(graph, before > 0 ? Qt::Key_Left : Qt::Key_Right);
         EXPECT_NE(GraphInspector(graph).cursorPosition(), before);
-        for (int id : {kChartCursorFreq, kChartCursorFreqIndex, kChartCursorXL, kChartCursorXLIndex,
-                       kChartCursorXC, kChartCursorXCIndex}) {
-            EXPECT_TRUE(Readable(ChartText(id))) << "chart control " << id;
+        for (const auto& [mantissa, index] : {std::pair{kChartCursorFreq, kChartCursorFreqIndex},
+                                              std::pair{kChartCursorXL, kChartCursorXLIndex},
+                                              std::pair{kChartCursorXC, kChartCursorXCIndex}}) {
+            EXPECT_TRUE(ReadablePair(ChartText(mantissa), ChartText(index)))
+                << "chart controls " << mantissa << ", " << index;
         }
         // Back to the layout's units for the next row.
         for (int unit : units) {

@@ -2,10 +2,12 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "Control.h"
+#include "LayoutLimits.h"
 #include "RunTime.h"
 #include "RunTimeTesting.h"
 
@@ -41,27 +43,46 @@ class LayoutStress : public ::testing::Test
     std::vector<int> loaded_;
 };
 
-TEST_F(LayoutStress, ThousandsOfControlsLoadAndAnswer)
+// Controls of alternating kinds in distinct cells, filling the grid column by column.
+QByteArray ManyControls(int count)
 {
     QByteArray controls;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < count; ++i) {
         controls += QByteArray(i ? "," : "") + R"({"id": )" + QByteArray::number(i) +
                     R"(, "kind": ")" + (i % 2 ? "readout" : "number") + R"(", "label": "c)" +
-                    QByteArray::number(i) + R"(", "row": )" + QByteArray::number(i % 999) +
-                    R"(, "column": )" + QByteArray::number(i / 999) + "}";
+                    QByteArray::number(i) + R"(", "row": )" +
+                    QByteArray::number(i % (kMaxGridLine + 1)) + R"(, "column": )" +
+                    QByteArray::number(i / (kMaxGridLine + 1)) + "}";
     }
-    const int panel = Load(controls);
+    return controls;
+}
+
+TEST_F(LayoutStress, AsManyControlsAsAllowedLoadShowAndAnswer)
+{
+    const int last = kMaxControlsPerPanel - 1;
+    const int panel = Load(ManyControls(kMaxControlsPerPanel));
     ASSERT_GE(panel, 0);
-    EXPECT_EQ(SetCtrlVal(panel, 2999, 4.5), 0);
+    EXPECT_EQ(SetCtrlVal(panel, last, 4.5), 0);
     double v = 0;
-    EXPECT_EQ(GetCtrlVal(panel, 2999, &v), 0);
+    EXPECT_EQ(GetCtrlVal(panel, last, &v), 0);
     EXPECT_EQ(v, 4.5);
     EXPECT_EQ(DisplayPanel(panel), 0);
+    PanelWindow(panel)->repaint();
+}
+
+TEST_F(LayoutStress, OneControlMoreThanAllowedIsRefusedWithItsReason)
+{
+    testing::internal::CaptureStderr();
+    EXPECT_LT(Load(ManyControls(kMaxControlsPerPanel + 1)), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("panel 2: has 2001 controls, more than the limit of 2000"),
+              std::string::npos)
+        << err;
 }
 
 TEST_F(LayoutStress, ExtremeButValidValuesLoad)
 {
-    const std::string longLabel(100000, 'x');
+    const std::string longLabel(kMaxTextLength, 'x');
     const QByteArray controls =
         R"({"id": -2147483648, "kind": "number", "label": "low", "row": 0, "column": 0, "minimum": -1.7976931348623157e308, "maximum": 1.7976931348623157e308, "value": -1e308},
            {"id": 2147483647, "kind": "readout", "label": ")" +
@@ -94,6 +115,9 @@ TEST_F(LayoutStress, RefusedLayoutsAndWrongCallsFailCleanly)
         Load(R"({"id": 1, "kind": "number", "label": "x", "row": 0, "column": 0, "value": 1e309})"),
         0);
     EXPECT_LT(Load(R"({"id": 1, "kind": "number", "label": "x", "row": 1000, "column": 0})"), 0);
+    EXPECT_LT(Load(R"({"id": 1, "kind": "number", "label": ")" +
+                   QByteArray(kMaxTextLength + 1, 'x') + R"(", "row": 0, "column": 0})"),
+              0);
     EXPECT_LT(LoadPanel(0, dir_.filePath("stress.uir").toUtf8().constData(), 7), 0);
 
     const int panel = Load(R"({"id": 1, "kind": "readout", "label": "x", "row": 0, "column": 0})");

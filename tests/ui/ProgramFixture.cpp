@@ -64,6 +64,10 @@ void ProgramFixture::SetUp()
 
 void ProgramFixture::TearDown()
 {
+    // An edit menu a test opened would take the next test's keys.
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
     DiscardPanel(chartPanel);
     DiscardPanel(calcPanel);
     SetPopupObserver({});

@@ -6,7 +6,8 @@
 #include "LayoutDescription.h"
 #include "controls/CommandButtonKind.h"
 
-// A push button that reports commit; its label's '&' marks the mnemonic.
+// A push button that reports commit; its label's '&' marks the mnemonic, and
+// its kind may give it a shortcut key too.
 class CommandButton : public QPushButton, public Control
 {
   public:

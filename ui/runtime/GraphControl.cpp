@@ -3,119 +3,67 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
 
-#include <QCoreApplication>
-#include <QGraphicsEllipseItem>
+#include <QAccessible>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
 #include <QGraphicsLayout>
-#include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
 #include <QKeyEvent>
 #include <QLegend>
-#include <QLegendMarker>
-#include <QLineSeries>
-#include <QLogValueAxis>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QValueAxis>
+#include <QWheelEvent>
 
 #include "Events.h"
+#include "NumberText.h"
+#include "graph/AxisMapping.h"
+#include "graph/GraphAccessible.h"
+#include "graph/GraphColours.h"
+#include "graph/GraphCursor.h"
+#include "graph/GraphMarkers.h"
+#include "graph/SeriesPool.h"
+#include "graph/SweepTable.h"
+#include "graph/ViewSpan.h"
 
 namespace {
 
-constexpr double kTraceWidth = 1.5;
-constexpr double kMarkerRadius = 3.5;
-constexpr int kPageStep = 50;
 constexpr double kFrameTolerance = 4;
-constexpr double kYPadding = 1.25;    // factor between the data's extremes and the frame
-constexpr double kMaxMajorTicks = 10; // labels per axis before decades are grouped
-constexpr std::size_t kSpareSeries = 4;
-constexpr double kTinyValue =
-    1e-300; // axis limits stay where powers and logarithms are exact enough
-constexpr double kHugeValue = 1e300;
-constexpr double kCursorZ = 1000;
+constexpr double kZoomStep = 0.8;     // of the view's width per key press or wheel notch
+constexpr double kWheelNotch = 120.0; // angle delta of one notch
+constexpr double kFewestPointsAcross = 5;
+constexpr double kNarrowestYShare = 1e-3; // of the whole reactance span
+constexpr double kNoteZ = 1000;
+constexpr int kResonanceMarker = 1; // the marker the F key snaps the cursor to
 
 const QString kNothingToPlot =
     QStringLiteral("Nothing to plot: the sweep has no finite, positive values");
 
-QEvent::Type syncEventType()
+QEvent::Type SyncEventType()
 {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
     return type;
 }
 
-bool drawable(double v)
+QString ValueText(double value, const QString& unit, const QLocale& locale)
 {
-    return std::isfinite(v) && v > 0;
-}
-
-bool drawable(double x, double y)
-{
-    return drawable(x) && drawable(y);
-}
-
-QPen tracePen(const QColor& colour)
-{
-    QPen pen(colour, kTraceWidth);
-    pen.setCosmetic(true);
-    return pen;
-}
-
-QPen cursorPen(bool focused)
-{
-    QPen pen(QColor(0x30, 0x30, 0x30), focused ? 2.0 : 1.0);
-    pen.setCosmetic(true);
-    return pen;
-}
-
-double pow10(double exponent)
-{
-    return std::pow(10.0, exponent);
-}
-
-int powersInside(double lo, double hi, double decadesPerPower)
-{
-    return static_cast<int>(std::floor(std::log10(hi) / decadesPerPower) -
-                            std::ceil(std::log10(lo) / decadesPerPower)) +
-           1;
-}
-
-// Half-open index ranges of the contiguous drawable points.
-std::vector<std::pair<std::size_t, std::size_t>> drawableRuns(const std::vector<double>& x,
-                                                              const std::vector<double>& y)
-{
-    std::vector<std::pair<std::size_t, std::size_t>> runs;
-    for (std::size_t i = 0; i < x.size();) {
-        while (i < x.size() && !drawable(x[i], y[i])) {
-            ++i;
-        }
-        const std::size_t begin = i;
-        while (i < x.size() && drawable(x[i], y[i])) {
-            ++i;
-        }
-        if (begin < i) {
-            runs.emplace_back(begin, i);
-        }
+    if (Drawable(value)) {
+        return ValueLabel(std::log10(value), unit, locale, 6);
     }
-    return runs;
-}
-
-auto hasHandle(int handle)
-{
-    return [handle](const auto& trace) { return trace.handle == handle; };
-}
-
-QLegendMarker* legendMarker(QChart& chart, QLineSeries* series)
-{
-    return chart.legend()->markers(series).value(0);
+    return FormatNumber(value, 6) + u' ' + unit;
 }
 
 } // namespace
 
 GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent)
-    : QChartView(parent)
+    : QChartView(parent), columns_(kind.columns)
 {
+    GraphAccessible::Install();
     setAccessibleName(desc.label);
     setFocusPolicy(Qt::StrongFocus);
-    // Dragging moves the cursor; zooming would leave the ranges the data set.
+    // Our own zoom keeps the view on the sweep; Qt's rubber band would not.
     setRubberBand(QChartView::NoRubberBand);
     setRenderHint(QPainter::Antialiasing);
 
@@ -125,65 +73,46 @@ GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidg
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignTop);
+    chart->setPlotAreaBackgroundVisible(true);
 
-    xAxis_ = new QLogValueAxis(chart);
-    yAxis_ = new QLogValueAxis(chart);
-    xAxis_->setTitleText(kind.xTitle);
-    yAxis_->setTitleText(kind.yTitle);
-    for (QLogValueAxis* axis : {xAxis_, yAxis_}) {
-        axis->setLabelFormat(QStringLiteral("%g"));
-        // Minor grid lines take most of a repaint; minor ticks on the axis show the scale as well.
-        axis->setMinorGridLineVisible(false);
-        applyRange(*axis, LogRange{});
-    }
-    chart->addAxis(xAxis_, Qt::AlignBottom);
-    chart->addAxis(yAxis_, Qt::AlignLeft);
-
-    cursorLine_ = new QGraphicsLineItem(chart);
-    cursorLine_->setPen(cursorPen(false));
-    cursorLine_->setZValue(kCursorZ);
-    cursorLine_->hide();
+    axes_ = std::make_unique<AxisMapping>(*chart, AxisText{kind.xTitle, kind.xUnit},
+                                          AxisText{kind.yTitle, kind.yUnit});
+    axes_->setLocale(locale());
+    series_ = std::make_unique<SeriesPool>(*chart, *axes_->xAxis(), *axes_->yAxis());
+    markers_ = std::make_unique<GraphMarkers>(*chart);
+    cursor_ = std::make_unique<GraphCursor>(*chart);
 
     note_ = new QGraphicsSimpleTextItem(kNothingToPlot, chart);
-    note_->setZValue(kCursorZ);
+    note_->setZValue(kNoteZ);
     note_->hide();
 
-    connect(chart, &QChart::plotAreaChanged, this, [this] {
-        updateCursorGraphics();
-        updateNote();
-    });
+    connect(chart, &QChart::plotAreaChanged, this, [this] { arrange(); });
 
+    applyColours();
     updateDescription();
     if (desc.hidden) {
         hide();
     }
 }
 
+GraphControl::~GraphControl() = default;
+
 int GraphControl::plot(const double* x, const double* y, int count, int colour)
 {
-    if (!x || !y || count < 1) {
+    const int handle = traces_.add(x, y, count, colour);
+    if (handle == 0) {
         return 0;
     }
-    Trace trace;
-    trace.handle = ++lastHandle_;
-    trace.colour = QColor::fromRgb(static_cast<QRgb>(colour & 0xFFFFFF));
-    trace.x.assign(x, x + count);
-    trace.y.assign(y, y + count);
-    for (int i = 0; i < count; ++i) {
-        trace.drawablePoints += drawable(x[i], y[i]);
-    }
-    traces_.push_back(std::move(trace));
-    if (cursor_ < 0) {
-        cursor_ = count / 2;
-    }
+    cursor_->traceAdded(count);
+    newChart_ = true;
     scheduleSync();
     updateDescription();
-    return lastHandle_;
+    return handle;
 }
 
 bool GraphControl::deletePlot(int handle)
 {
-    if (std::erase_if(traces_, hasHandle(handle)) == 0) {
+    if (!traces_.remove(handle)) {
         return false;
     }
     scheduleSync();
@@ -193,11 +122,9 @@ bool GraphControl::deletePlot(int handle)
 
 bool GraphControl::setPlotLabel(int handle, const QString& label)
 {
-    const auto it = std::find_if(traces_.begin(), traces_.end(), hasHandle(handle));
-    if (it == traces_.end()) {
+    if (!traces_.setLabel(handle, label)) {
         return false;
     }
-    it->label = label;
     scheduleSync();
     return true;
 }
@@ -207,92 +134,141 @@ bool GraphControl::cursorIndex(int cursor, int& plotHandle, int& index) const
     if (cursor != 1 || traces_.empty()) {
         return false;
     }
-    plotHandle = traces_.front().handle;
+    plotHandle = traces_.traces().front().handle;
     index = cursorPosition();
     return true;
 }
 
 bool GraphControl::setCursorPosition(int index)
 {
-    if (traces_.empty() || index < 0 || index >= static_cast<int>(traces_.front().x.size())) {
+    if (traces_.empty() || index < 0 || index >= traces_.pointCount()) {
         return false;
     }
-    cursor_ = index;
-    updateCursorGraphics();
+    cursor_->set(index);
+    cursorMoved();
+    return true;
+}
+
+bool GraphControl::setMarker(int marker, double x, const QString& name)
+{
+    if (!markers_->set(marker, x, name)) {
+        return false;
+    }
+    markers_->draw(*axes_, traces_.xExtent());
     updateDescription();
     return true;
 }
 
 int GraphControl::cursorPosition() const
 {
-    if (traces_.empty() || cursor_ < 0) {
-        return cursor_;
+    return cursor_->position(traces_);
+}
+
+void GraphControl::moveCursorByAccess(int index)
+{
+    if (!traces_.empty() && index >= 0 && index < traces_.pointCount()) {
+        moveCursorTo(index);
     }
-    return std::min(cursor_, static_cast<int>(traces_.front().x.size()) - 1);
 }
 
 bool GraphControl::event(QEvent* event)
 {
-    if (event->type() == syncEventType()) {
+    if (event->type() == SyncEventType()) {
         syncPosted_ = false;
         sync();
         return true;
+    }
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        applyColours();
+    }
+    if (event->type() == QEvent::LocaleChange) {
+        axes_->setLocale(locale());
+        arrange();
+        updateDescription();
     }
     return QChartView::event(event);
 }
 
 void GraphControl::keyPressEvent(QKeyEvent* event)
 {
-    if (traces_.empty() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->matches(QKeySequence::Copy)) {
+        copyToClipboard();
+        event->accept();
+        return;
+    }
+    if (traces_.empty()) {
         QChartView::keyPressEvent(event);
         return;
     }
-    const int here = cursorPosition();
-    const int last = static_cast<int>(traces_.front().x.size()) - 1;
-    int target = here;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        target = here - 1;
-        break;
-    case Qt::Key_Right:
-        target = here + 1;
-        break;
-    case Qt::Key_PageDown:
-        target = here - kPageStep;
-        break;
-    case Qt::Key_PageUp:
-        target = here + kPageStep;
-        break;
-    case Qt::Key_Home:
-        target = 0;
-        break;
-    case Qt::Key_End:
-        target = last;
-        break;
-    default:
+    if (modifiers == Qt::ControlModifier && event->key() == Qt::Key_0) {
+        resetZoom();
+        event->accept();
+        return;
+    }
+    // '+' needs Shift on many keyboards, and '=' shares its key.
+    const bool plus = event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal;
+    const bool minus = event->key() == Qt::Key_Minus;
+    if ((plus || minus) && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        const int here = cursorPosition();
+        const double x = traces_.traces().front().x[static_cast<std::size_t>(here)];
+        const LogSpan& view = axes_->viewX();
+        const double about =
+            Drawable(x) && view.contains(std::log10(x)) ? std::log10(x) : (view.lo + view.hi) / 2;
+        zoomX(about, plus ? kZoomStep : 1 / kZoomStep);
+        event->accept();
+        return;
+    }
+    if (modifiers != Qt::NoModifier) {
         QChartView::keyPressEvent(event);
         return;
     }
-    moveCursorTo(std::clamp(target, 0, last));
+    if (event->key() == Qt::Key_F) {
+        if (const auto f0 = markers_->value(kResonanceMarker)) {
+            const LogSpan everywhere{-1e9, 1e9};
+            const int index = NearestIndex(traces_.traces().front().x, std::log10(*f0), everywhere);
+            if (index >= 0) {
+                moveCursorTo(index);
+            }
+        }
+        event->accept();
+        return;
+    }
+    const int target = CursorStep(event->key(), cursorPosition(), traces_.pointCount());
+    if (target < 0) {
+        QChartView::keyPressEvent(event);
+        return;
+    }
+    moveCursorTo(target);
     event->accept();
 }
 
 void GraphControl::mousePressEvent(QMouseEvent* event)
 {
-    // Only the left button acts on the graph; the panel gives right clicks their meaning.
+    // Only the left and middle buttons act on the graph; the panel gives right
+    // clicks their meaning.
     event->accept();
+    const QPointF p = chartPoint(event->position());
+    if (!inPlot(p) || traces_.empty()) {
+        return;
+    }
+    const bool pan =
+        event->button() == Qt::MiddleButton ||
+        (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier));
+    if (pan) {
+        panning_ = true;
+        panFrom_ = p;
+        panViewX_ = axes_->viewX();
+        panViewY_ = axes_->viewY();
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    const QPointF p = chartPoint(event->position());
-    // The end points lie on the frame, so a press just beside it still counts.
-    const QRectF target = chart()->plotArea().adjusted(-kFrameTolerance, -kFrameTolerance,
-                                                       kFrameTolerance, kFrameTolerance);
-    if (!target.contains(p)) {
-        return;
-    }
     dragging_ = true;
-    if (const int index = nearestIndex(p.x()); index >= 0) {
+    const int index =
+        NearestIndex(traces_.traces().front().x, axes_->decadeAtX(p.x()), axes_->viewX());
+    if (index >= 0) {
         moveCursorTo(index);
     }
 }
@@ -300,10 +276,22 @@ void GraphControl::mousePressEvent(QMouseEvent* event)
 void GraphControl::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    if (!dragging_ || !(event->buttons() & Qt::LeftButton)) {
+    const QPointF p = chartPoint(event->position());
+    if (panning_ && !chart()->plotArea().isEmpty()) {
+        const QRectF area = chart()->plotArea();
+        const double dx = (p.x() - panFrom_.x()) / area.width() * panViewX_.decades();
+        const double dy = (p.y() - panFrom_.y()) / area.height() * panViewY_.decades();
+        axes_->setView(PanBy(panViewX_, -dx, axes_->wholeX()),
+                       PanBy(panViewY_, dy, axes_->wholeY()));
+        arrange();
         return;
     }
-    if (const int index = nearestIndex(chartPoint(event->position()).x()); index >= 0) {
+    if (!dragging_ || !(event->buttons() & Qt::LeftButton) || traces_.empty()) {
+        return;
+    }
+    const int index =
+        NearestIndex(traces_.traces().front().x, axes_->decadeAtX(p.x()), axes_->viewX());
+    if (index >= 0) {
         moveCursorTo(index);
     }
 }
@@ -313,6 +301,33 @@ void GraphControl::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (event->button() == Qt::LeftButton) {
         dragging_ = false;
+    }
+    if (event->button() == Qt::LeftButton || event->button() == Qt::MiddleButton) {
+        panning_ = false;
+    }
+}
+
+void GraphControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        resetZoom();
+    }
+}
+
+void GraphControl::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    const QPointF p = chartPoint(event->position());
+    const double notches = event->angleDelta().y() / kWheelNotch;
+    if (traces_.empty() || notches == 0 || !inPlot(p)) {
+        return;
+    }
+    const double factor = std::pow(kZoomStep, notches);
+    if (event->modifiers() & Qt::ControlModifier) {
+        zoomY(axes_->decadeAtY(p.y()), factor);
+    } else {
+        zoomX(axes_->decadeAtX(p.x()), factor);
     }
 }
 
@@ -324,13 +339,13 @@ void GraphControl::contextMenuEvent(QContextMenuEvent* event)
 
 void GraphControl::focusInEvent(QFocusEvent* event)
 {
-    cursorLine_->setPen(cursorPen(true));
+    cursor_->setFocused(true);
     QChartView::focusInEvent(event);
 }
 
 void GraphControl::focusOutEvent(QFocusEvent* event)
 {
-    cursorLine_->setPen(cursorPen(false));
+    cursor_->setFocused(false);
     QChartView::focusOutEvent(event);
 }
 
@@ -340,140 +355,45 @@ void GraphControl::scheduleSync()
     // them); the chart catches up once, ahead of the repaint those changes cause.
     if (!syncPosted_) {
         syncPosted_ = true;
-        QCoreApplication::postEvent(this, new QEvent(syncEventType()), Qt::HighEventPriority);
+        QCoreApplication::postEvent(this, new QEvent(SyncEventType()), Qt::HighEventPriority);
     }
 }
 
 void GraphControl::sync()
 {
-    LogRange x = xRange_, y = yRange_;
     // Without traces the axes stay as they are: the program deletes its traces
-    // and draws before plotting the next ones, and relabelling twice costs more
-    // than all the points.
-    if (!traces_.empty()) {
-        computeRanges(x, y);
+    // and draws before plotting the next ones.
+    if (newChart_ && !traces_.empty()) {
+        const LogSpan x = WholeDecades(traces_.xExtent()).value_or(LogSpan{});
+        const LogSpan y = ReactanceSpan(traces_.yExtent()).value_or(LogSpan{});
+        if (x != axes_->wholeX() || y != axes_->wholeY() || axes_->zoomed()) {
+            axes_->setWhole(x, y);
+        }
+        newChart_ = false;
     }
-    // Ranges first: Qt Charts must never take a log axis range from attached data.
-    if (x != xRange_) {
-        applyRange(*xAxis_, x);
-        xRange_ = x;
-    }
-    if (y != yRange_) {
-        applyRange(*yAxis_, y);
-        yRange_ = y;
-    }
+    series_->show(traces_);
+    arrange();
+    updateDescription();
+}
 
-    std::size_t used = 0;
-    for (const Trace& trace : traces_) {
-        const auto runs = drawableRuns(trace.x, trace.y);
-        for (std::size_t r = 0; r < runs.size(); ++r) {
-            Slot& s = slot(used++);
-            if (s.handle != trace.handle || s.run != static_cast<int>(r)) {
-                QList<QPointF> points;
-                points.reserve(static_cast<qsizetype>(runs[r].second - runs[r].first));
-                for (std::size_t i = runs[r].first; i < runs[r].second; ++i) {
-                    points.append(QPointF(trace.x[i], trace.y[i]));
-                }
-                s.series->replace(points);
-                s.handle = trace.handle;
-                s.run = static_cast<int>(r);
-            }
-            if (s.colour != trace.colour) {
-                s.series->setPen(tracePen(trace.colour));
-                s.colour = trace.colour;
-            }
-            // One legend entry per trace, on its first run.
-            const bool inLegend = r == 0 && !trace.label.isEmpty();
-            if (inLegend && s.name != trace.label) {
-                s.series->setName(trace.label);
-                s.name = trace.label;
-            }
-            if (s.inLegend != inLegend) {
-                legendMarker(*chart(), s.series)->setVisible(inLegend);
-                s.inLegend = inLegend;
-            }
-        }
-    }
-    for (std::size_t k = used; k < slots_.size(); ++k) {
-        Slot& s = slots_[k];
-        if (s.handle != 0) {
-            s.series->clear();
-            s.handle = 0;
-            s.run = -1;
-        }
-        if (s.inLegend) {
-            legendMarker(*chart(), s.series)->setVisible(false);
-            s.inLegend = false;
-        }
-    }
-    while (slots_.size() > used + kSpareSeries) {
-        std::unique_ptr<QLineSeries> detached(slots_.back().series);
-        chart()->removeSeries(detached.get());
-        slots_.pop_back();
-    }
-
-    updateCursorGraphics();
+void GraphControl::arrange()
+{
+    axes_->arrange();
+    cursor_->draw(traces_, *axes_);
+    markers_->draw(*axes_, traces_.xExtent());
     updateNote();
 }
 
-GraphControl::Slot& GraphControl::slot(std::size_t index)
+void GraphControl::applyColours()
 {
-    if (index == slots_.size()) {
-        auto* series = new QLineSeries(chart());
-        chart()->addSeries(series);
-        series->attachAxis(xAxis_);
-        series->attachAxis(yAxis_);
-        legendMarker(*chart(), series)->setVisible(false);
-        slots_.emplace_back().series = series;
-    }
-    return slots_[index];
-}
-
-void GraphControl::computeRanges(LogRange& x, LogRange& y) const
-{
-    double xLo = std::numeric_limits<double>::infinity(), xHi = 0;
-    double yLo = xLo, yHi = 0;
-    for (const Trace& trace : traces_) {
-        for (std::size_t i = 0; i < trace.x.size(); ++i) {
-            if (drawable(trace.x[i], trace.y[i])) {
-                xLo = std::min(xLo, trace.x[i]);
-                xHi = std::max(xHi, trace.x[i]);
-                yLo = std::min(yLo, trace.y[i]);
-                yHi = std::max(yHi, trace.y[i]);
-            }
-        }
-    }
-    auto readable = [](double lo, double hi, double padding) {
-        if (!(lo <= hi)) {
-            return LogRange{};
-        }
-        lo = std::clamp(lo / padding, kTinyValue, kHugeValue);
-        hi = std::clamp(hi * padding, kTinyValue, kHugeValue);
-        if (lo == hi) {
-            lo /= 2;
-            hi *= 2;
-        }
-        // Group decades when one label each would crowd the axis.
-        const double decadesPerLabel =
-            std::max(1.0, std::ceil(std::log10(hi / lo) / kMaxMajorTicks));
-        // A log axis labels only powers of its base: widen to the enclosing
-        // ones when fewer than two would be inside.
-        if (powersInside(lo, hi, decadesPerLabel) < 2) {
-            lo = pow10(decadesPerLabel * std::floor(std::log10(lo) / decadesPerLabel));
-            hi = pow10(decadesPerLabel * std::ceil(std::log10(hi) / decadesPerLabel));
-        }
-        return LogRange{lo, hi, pow10(decadesPerLabel)};
-    };
-    x = readable(xLo, xHi, 1.0);
-    y = readable(yLo, yHi, kYPadding);
-}
-
-void GraphControl::applyRange(QLogValueAxis& axis, const LogRange& range)
-{
-    axis.setBase(range.base);
-    // Minor ticks at 2..9 times a power of ten; between grouped decades they would not be.
-    axis.setMinorTickCount(range.base == 10.0 ? 8 : 0);
-    axis.setRange(range.lo, range.hi);
+    const GraphColours c = ColoursFor(palette());
+    chart()->setBackgroundBrush(c.background);
+    chart()->setPlotAreaBackgroundBrush(c.plot);
+    chart()->legend()->setLabelColor(c.text);
+    axes_->setColours(c);
+    cursor_->setColours(c.cursor, c.plot);
+    markers_->setColours(c.marker, c.text);
+    note_->setBrush(c.text);
 }
 
 bool GraphControl::moveCursorTo(int index)
@@ -481,11 +401,18 @@ bool GraphControl::moveCursorTo(int index)
     if (index == cursorPosition()) {
         return false;
     }
-    cursor_ = index;
-    updateCursorGraphics();
-    updateDescription();
+    cursor_->set(index);
+    cursorMoved();
     report(kEventCommit);
     return true;
+}
+
+void GraphControl::cursorMoved()
+{
+    cursor_->draw(traces_, *axes_);
+    updateDescription();
+    QAccessibleValueChangeEvent changed(this, cursorPosition());
+    QAccessible::updateAccessibility(&changed);
 }
 
 QPointF GraphControl::chartPoint(QPointF viewportPosition) const
@@ -494,83 +421,94 @@ QPointF GraphControl::chartPoint(QPointF viewportPosition) const
     return chart()->mapFromScene(viewportTransform().inverted().map(viewportPosition));
 }
 
-int GraphControl::nearestIndex(double chartX) const
+bool GraphControl::inPlot(QPointF p) const
 {
     const QRectF area = chart()->plotArea();
-    if (traces_.empty() || area.width() <= 0) {
-        return -1;
-    }
-    const double lo = std::log10(xRange_.lo), hi = std::log10(xRange_.hi);
-    const double target = lo + (chartX - area.left()) / area.width() * (hi - lo);
-    const std::vector<double>& x = traces_.front().x;
-    int best = -1;
-    double bestDistance = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        if (!drawable(x[i])) {
-            continue;
-        }
-        const double distance = std::abs(std::log10(x[i]) - target);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = static_cast<int>(i);
-        }
-    }
-    return best;
+    // The end points lie on the frame, so a press just beside it still counts;
+    // a window too small for a plot has nothing to press.
+    return !area.isEmpty() &&
+           area.adjusted(-kFrameTolerance, -kFrameTolerance, kFrameTolerance, kFrameTolerance)
+               .contains(p);
 }
 
-void GraphControl::updateCursorGraphics()
+double GraphControl::narrowestX() const
 {
-    const QRectF area = chart()->plotArea();
-    const int index = cursorPosition();
-    const double xLo = std::log10(xRange_.lo), xHi = std::log10(xRange_.hi);
-    const double yLo = std::log10(yRange_.lo), yHi = std::log10(yRange_.hi);
-    auto toChartX = [&](double x) {
-        return area.left() + (std::log10(x) - xLo) / (xHi - xLo) * area.width();
-    };
-    auto toChartY = [&](double y) {
-        return area.bottom() - (std::log10(y) - yLo) / (yHi - yLo) * area.height();
-    };
+    const PositiveExtent x = traces_.xExtent();
+    const int points = traces_.pointCount();
+    if (x.empty() || points < 2 || !(x.lo < x.hi)) {
+        return axes_->wholeX().decades() * kNarrowestYShare;
+    }
+    return kFewestPointsAcross * (std::log10(x.hi) - std::log10(x.lo)) / (points - 1);
+}
 
-    bool lineShown = false;
-    double lineX = 0;
-    if (!traces_.empty() && index >= 0 && area.width() > 0) {
-        const double x = traces_.front().x[static_cast<std::size_t>(index)];
-        lineShown = drawable(x) && x >= xRange_.lo && x <= xRange_.hi;
-        lineX = lineShown ? toChartX(x) : 0;
-    }
-    cursorLine_->setVisible(lineShown);
-    if (lineShown) {
-        cursorLine_->setLine(lineX, area.top(), lineX, area.bottom());
-    }
+void GraphControl::zoomX(double about, double factor)
+{
+    axes_->setView(ZoomAbout(axes_->viewX(), about, factor, axes_->wholeX(), narrowestX()),
+                   axes_->viewY());
+    arrange();
+    updateDescription();
+}
 
-    while (cursorMarkers_.size() < traces_.size()) {
-        auto* marker = new QGraphicsEllipseItem(-kMarkerRadius, -kMarkerRadius, 2 * kMarkerRadius,
-                                                2 * kMarkerRadius, chart());
-        marker->setZValue(kCursorZ + 1);
-        marker->setBrush(Qt::white);
-        cursorMarkers_.push_back(marker);
+void GraphControl::zoomY(double about, double factor)
+{
+    const LogSpan& whole = axes_->wholeY();
+    axes_->setView(axes_->viewX(), ZoomAbout(axes_->viewY(), about, factor, whole,
+                                             whole.decades() * kNarrowestYShare));
+    arrange();
+    updateDescription();
+}
+
+void GraphControl::resetZoom()
+{
+    if (axes_->zoomed()) {
+        axes_->setView(axes_->wholeX(), axes_->wholeY());
+        arrange();
+        updateDescription();
     }
-    const auto i = static_cast<std::size_t>(index);
-    for (std::size_t t = 0; t < cursorMarkers_.size(); ++t) {
-        QGraphicsEllipseItem* marker = cursorMarkers_[t];
-        const Trace* trace = t < traces_.size() ? &traces_[t] : nullptr;
-        const bool shown =
-            lineShown && trace && i < trace->y.size() && drawable(trace->x[i], trace->y[i]);
-        marker->setVisible(shown);
-        if (shown) {
-            marker->setPen(tracePen(trace->colour));
-            marker->setPos(lineX, toChartY(trace->y[i]));
-        }
-    }
+}
+
+void GraphControl::copyToClipboard()
+{
+    auto data = std::make_unique<QMimeData>();
+    const QImage picture = grab().toImage();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    data->setData(QStringLiteral("image/png"), png);
+    data->setImageData(picture);
+    data->setText(SweepTable(traces_, columns_));
+    // The clipboard owns what it holds.
+    QApplication::clipboard()->setMimeData(data.release());
 }
 
 void GraphControl::updateNote()
 {
-    note_->setVisible(!traces_.empty() && !anythingDrawable());
+    note_->setVisible(!traces_.empty() && !traces_.anyDrawable());
     if (note_->isVisible()) {
         const QRectF area = chart()->plotArea();
         note_->setPos(area.center() - note_->boundingRect().center());
     }
+}
+
+QString GraphControl::cursorSummary() const
+{
+    if (traces_.empty()) {
+        return QStringLiteral("Nothing plotted");
+    }
+    const auto i = static_cast<std::size_t>(cursorPosition());
+    const Trace& first = traces_.traces().front();
+    QString text = QStringLiteral("Cursor at %1, point %2 of %3")
+                       .arg(ValueText(first.x[i], axes_->xText().unit, locale()))
+                       .arg(i)
+                       .arg(first.x.size());
+    for (const Trace& trace : traces_.traces()) {
+        if (i < trace.y.size()) {
+            text += QStringLiteral("; %1 %2").arg(
+                trace.label, ValueText(trace.y[i], axes_->yText().unit, locale()));
+        }
+    }
+    return text;
 }
 
 void GraphControl::updateDescription()
@@ -579,19 +517,25 @@ void GraphControl::updateDescription()
         setAccessibleDescription(QStringLiteral("Nothing plotted"));
         return;
     }
-    QString description = QStringLiteral("Cursor at point %1 of %2")
-                              .arg(cursorPosition())
-                              .arg(traces_.front().x.size());
-    if (!anythingDrawable()) {
-        description += QStringLiteral(". ") + kNothingToPlot;
+    QString description = cursorSummary() + u'.';
+    if (!traces_.anyDrawable()) {
+        description += u' ' + kNothingToPlot + u'.';
+    } else {
+        const LogSpan& x = axes_->viewX();
+        const LogSpan& y = axes_->viewY();
+        description +=
+            QStringLiteral(" %1 from %2 to %3; %4 from %5 to %6.")
+                .arg(axes_->xText().title, ValueLabel(x.lo, axes_->xText().unit, locale()),
+                     ValueLabel(x.hi, axes_->xText().unit, locale()), axes_->yText().title,
+                     ValueLabel(y.lo, axes_->yText().unit, locale()),
+                     ValueLabel(y.hi, axes_->yText().unit, locale()));
+    }
+    for (int id = 1; id <= GraphMarkers::kMaxId; ++id) {
+        if (const QString marker = markers_->shownText(id); !marker.isEmpty()) {
+            description += QStringLiteral(" Marker %1.").arg(marker);
+        }
     }
     setAccessibleDescription(description);
-}
-
-bool GraphControl::anythingDrawable() const
-{
-    return std::any_of(traces_.begin(), traces_.end(),
-                       [](const Trace& t) { return t.drawablePoints > 0; });
 }
 
 Control* GraphKind::makeWidget(const ControlDesc& desc, QWidget* parent) const

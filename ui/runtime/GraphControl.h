@@ -1,30 +1,31 @@
 #pragma once
 
-#include <vector>
+#include <memory>
 
 #include <QChartView>
-#include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include "Control.h"
 #include "LayoutDescription.h"
 #include "controls/GraphKind.h"
+#include "graph/TraceStore.h"
 
-class QGraphicsEllipseItem;
-class QGraphicsLineItem;
+class AxisMapping;
+class GraphCursor;
+class GraphMarkers;
 class QGraphicsSimpleTextItem;
-class QLineSeries;
-class QLogValueAxis;
+class SeriesPool;
 
 // Traces of y against x on logarithmic axes, with one cursor that snaps to the
-// sweep points. Only finite, positive points reach the chart; the caller's
-// arrays are kept whole so that cursor indices always refer to them. Changes to
-// the traces reach the chart in one step at the next event pass, ahead of the
-// repaint they cause.
+// sweep points, labelled markers, zoom and pan, and copy to the clipboard.
+// Changes to the traces reach the chart in one step at the next event pass,
+// ahead of the repaint they cause.
 class GraphControl : public QChartView, public Control
 {
   public:
     GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent);
+    ~GraphControl() override;
 
     QWidget* widget() override { return this; }
 
@@ -37,6 +38,18 @@ class GraphControl : public QChartView, public Control
     bool cursorIndex(int cursor, int& plotHandle, int& index) const;
     // Places the cursor without reporting; false when index is not a point.
     bool setCursorPosition(int index);
+    // A vertical line at x named "name = x unit"; hidden while x is not a
+    // finite value inside the plotted x range.
+    bool setMarker(int marker, double x, const QString& name);
+
+    // The picture and the traces as text, both on the clipboard.
+    void copyToClipboard();
+
+    // For assistive technology.
+    QString cursorSummary() const;
+    int cursorPositionForAccess() const { return cursorPosition(); }
+    void moveCursorByAccess(int index);
+    int pointCount() const { return traces_.pointCount(); }
 
     // Sized in lines of text, so the chart opens readable at any screen scale.
     QSize sizeHint() const override
@@ -56,65 +69,43 @@ class GraphControl : public QChartView, public Control
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    friend class GraphInspector; // what tests read of the traces and the cursor
-
-    struct Trace
-    {
-        int handle = 0;
-        QString label;
-        QColor colour;
-        std::vector<double> x, y;
-        int drawablePoints = 0;
-    };
-    // A series of the chart and what it shows: run `run` of the trace `handle`,
-    // or nothing when handle is 0. A trace's data never changes, so equal
-    // (handle, run) means equal points.
-    struct Slot
-    {
-        QLineSeries* series = nullptr;
-        int handle = 0;
-        int run = -1;
-        QColor colour;
-        QString name;
-        bool inLegend = false;
-    };
-    struct LogRange
-    {
-        double lo = 1.0, hi = 10.0;
-        double base = 10.0;
-        bool operator==(const LogRange&) const = default;
-    };
+    friend class GraphInspector; // what tests read of the parts
 
     void scheduleSync();
     void sync();
-    Slot& slot(std::size_t index);
-    void computeRanges(LogRange& x, LogRange& y) const;
-    static void applyRange(QLogValueAxis& axis, const LogRange& range);
+    void arrange();
+    void applyColours();
     bool moveCursorTo(int index);
+    void cursorMoved();
     QPointF chartPoint(QPointF viewportPosition) const;
-    int nearestIndex(double chartX) const;
-    void updateCursorGraphics();
+    bool inPlot(QPointF chartPosition) const;
+    void zoomX(double about, double factor);
+    void zoomY(double about, double factor);
+    void resetZoom();
+    double narrowestX() const;
     void updateNote();
     void updateDescription();
-    bool anythingDrawable() const;
     // The point the cursor is at, or -1 before anything was plotted.
     int cursorPosition() const;
 
-    QLogValueAxis* xAxis_ = nullptr;
-    QLogValueAxis* yAxis_ = nullptr;
-    QGraphicsLineItem* cursorLine_ = nullptr;
-    std::vector<QGraphicsEllipseItem*> cursorMarkers_; // one per trace, in trace order
+    QStringList columns_;
+    TraceStore traces_;
+    std::unique_ptr<AxisMapping> axes_;
+    std::unique_ptr<SeriesPool> series_;
+    std::unique_ptr<GraphCursor> cursor_;
+    std::unique_ptr<GraphMarkers> markers_;
     QGraphicsSimpleTextItem* note_ = nullptr;
-    std::vector<Slot> slots_;   // in the chart's series order, which the legend follows
-    std::vector<Trace> traces_; // in plot order
-    LogRange xRange_, yRange_;  // as the axes show them
-    int lastHandle_ = 0;
-    int cursor_ = -1; // kept across replots; clamped to the first trace when read
     bool syncPosted_ = false;
+    bool newChart_ = false; // traces were added since the last sync
     bool dragging_ = false;
+    bool panning_ = false;
+    QPointF panFrom_;
+    LogSpan panViewX_, panViewY_;
 };

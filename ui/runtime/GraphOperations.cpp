@@ -49,3 +49,12 @@ int GetGraphCursorIndex(int panel, int control, int cursor, int* plot, int* inde
     }
     return g->cursorIndex(cursor, *plot, *index) ? 0 : kFailure;
 }
+
+int SetGraphMarker(int panel, int control, int marker, double x, const char* name)
+{
+    GraphControl* g = FindGraph(panel, control);
+    if (!g || !name) {
+        return kFailure;
+    }
+    return g->setMarker(marker, x, QString::fromUtf8(name)) ? 0 : kFailure;
+}

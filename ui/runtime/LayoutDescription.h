@@ -27,6 +27,7 @@ struct PanelDesc
     int resource = 0;
     QString title;
     QString closeCallback; // called with commit when the window is closed; empty: closing hides
+    bool copyAll = false;  // Ctrl+Shift+C copies every input and result as a table
     std::vector<ControlDesc> controls;
 };
 

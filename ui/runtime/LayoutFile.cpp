@@ -1,13 +1,14 @@
 #include "LayoutFile.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include "JsonDuplicateKeys.h"
+#include "LayoutFileBytes.h"
 #include "ObjectReader.h"
 
 LayoutResult ParseLayout(const QByteArray& bytes, const QString& fileName,
-                         const CallbackKnown& callbackKnown)
+                         const CallbackKnown& callbackKnown, const LayoutNeeds* needs)
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
@@ -21,8 +22,17 @@ LayoutResult ParseLayout(const QByteArray& bytes, const QString& fileName,
                                   .arg(column)
                                   .arg(parseError.errorString())};
     }
+    // Checked only once the text is known to be JSON, so a syntax error is
+    // reported as such rather than as a key the scan happened to see twice.
+    if (const auto fault = FindDuplicateKey(bytes)) {
+        return {std::nullopt, fault->message(fileName)};
+    }
     try {
-        return {ReadLayoutDocument(doc, callbackKnown), {}};
+        LayoutDesc layout = ReadLayoutDocument(doc, callbackKnown);
+        if (needs) {
+            CheckLayoutNeeds(layout, *needs);
+        }
+        return {std::move(layout), {}};
     } catch (const Fault& fault) {
         return {std::nullopt, QStringLiteral("%1: %2: %3").arg(fileName, fault.where, fault.what)};
     }
@@ -30,9 +40,6 @@ LayoutResult ParseLayout(const QByteArray& bytes, const QString& fileName,
 
 LayoutBytes ReadLayoutBytes(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {std::nullopt, QStringLiteral("%1: cannot read: %2").arg(path, file.errorString())};
-    }
-    return {file.readAll(), {}};
+    FileBytes read = ReadLayoutFileBytes(path);
+    return {std::move(read.bytes), std::move(read.error)};
 }

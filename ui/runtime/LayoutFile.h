@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "LayoutDescription.h"
+#include "LayoutNeeds.h"
 #include "LayoutSchema.h"
 
 // Reads a layout file into a validated description, without creating any widget.
@@ -17,8 +18,9 @@ struct LayoutResult
     QString error;
 };
 
+// With needs, the layout must also hold what the program declared it needs.
 LayoutResult ParseLayout(const QByteArray& bytes, const QString& fileName,
-                         const CallbackKnown& callbackKnown);
+                         const CallbackKnown& callbackKnown, const LayoutNeeds* needs = nullptr);
 
 // The file's bytes, or the error line saying why it cannot be read.
 struct LayoutBytes

@@ -41,6 +41,13 @@ void RegisterCallbacks(std::span<const CallbackEntry> table)
     State().lastLayout.reset();
 }
 
+void RegisterPanelNeeds(const PanelNeeds& needs)
+{
+    State().needs = LayoutNeeds::From(needs);
+    // A layout read before may lack what is now needed.
+    State().lastLayout.reset();
+}
+
 int LoadPanel(int parent, const char* fileName, int resource)
 {
     RunTimeState& state = State();
@@ -56,22 +63,23 @@ int LoadPanel(int parent, const char* fileName, int resource)
                              QDir::cleanPath(appDir.filePath(kDataFromProgram))));
         return kFailure;
     }
-    LayoutBytes read = ReadLayoutBytes(path);
-    if (!read.bytes) {
-        ReportError(read.error);
-        return kFailure;
-    }
-    if (!state.lastLayout || state.lastLayout->path != path ||
-        state.lastLayout->bytes != *read.bytes) {
-        LayoutResult result = ParseLayout(*read.bytes, path, [&state](const QString& callback) {
-            return state.callbacks.contains(callback);
-        });
+    // Both panels come from one reading, so an edit between the two loads cannot
+    // mix two versions of the file, and a file that can be read only once still works.
+    if (!state.lastLayout || state.lastLayout->path != path) {
+        LayoutBytes read = ReadLayoutBytes(path);
+        if (!read.bytes) {
+            ReportError(read.error);
+            return kFailure;
+        }
+        LayoutResult result = ParseLayout(
+            *read.bytes, path,
+            [&state](const QString& callback) { return state.callbacks.contains(callback); },
+            state.needs ? &*state.needs : nullptr);
         if (!result.layout) {
             ReportError(result.error);
             return kFailure;
         }
-        state.lastLayout =
-            RunTimeState::CachedLayout{path, std::move(*read.bytes), std::move(*result.layout)};
+        state.lastLayout = RunTimeState::CachedLayout{path, std::move(*result.layout)};
     }
     const PanelDesc* desc = state.lastLayout->layout.panel(resource);
     if (!desc) {

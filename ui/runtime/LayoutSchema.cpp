@@ -1,20 +1,19 @@
 #include "LayoutSchema.h"
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
+#include "LayoutLimits.h"
 #include "ObjectReader.h"
 
 namespace {
 
-// Grids larger than this are typing mistakes, and would make the layout allocate
-// rows and columns by the million.
-constexpr int kMaxGridCell = 999;
-
 // The keys read below, whatever the control's kind; the fuzzer's dictionary is made of them.
 constexpr const char* kKeys[] = {
-    "panels", "comment", "resource", "title",   "closeCallback", "controls", "id",       "kind",
-    "label",  "row",     "column",   "rowSpan", "columnSpan",    "hidden",   "callback",
+    "panels",   "comment",    "resource", "title",    "closeCallback", "copyAll",
+    "controls", "id",         "kind",     "label",    "row",           "column",
+    "rowSpan",  "columnSpan", "hidden",   "callback",
 };
 
 using FieldsReader = KindFields (*)(ObjectReader& r);
@@ -50,10 +49,10 @@ ControlDesc ReadControl(const QJsonValue& value, const QString& where,
     r.setWhere(where + QStringLiteral(" (id %1)").arg(c.id));
     const FieldsReader readFields = FindKind(r);
     c.label = r.string(QStringLiteral("label"), std::nullopt);
-    c.row = r.integer(QStringLiteral("row"), std::nullopt, 0, kMaxGridCell);
-    c.column = r.integer(QStringLiteral("column"), std::nullopt, 0, kMaxGridCell);
-    c.rowSpan = r.integer(QStringLiteral("rowSpan"), 1, 1, kMaxGridCell + 1 - c.row);
-    c.columnSpan = r.integer(QStringLiteral("columnSpan"), 1, 1, kMaxGridCell + 1 - c.column);
+    c.row = r.integer(QStringLiteral("row"), std::nullopt, 0, kMaxGridLine);
+    c.column = r.integer(QStringLiteral("column"), std::nullopt, 0, kMaxGridLine);
+    c.rowSpan = r.integer(QStringLiteral("rowSpan"), 1, 1, kMaxGridLine + 1 - c.row);
+    c.columnSpan = r.integer(QStringLiteral("columnSpan"), 1, 1, kMaxGridLine + 1 - c.column);
     c.hidden = r.boolean(QStringLiteral("hidden"));
     c.callback = r.string(QStringLiteral("callback"), QString());
     if (!c.callback.isEmpty() && !callbackKnown(c.callback)) {
@@ -61,7 +60,87 @@ ControlDesc ReadControl(const QJsonValue& value, const QString& where,
     }
     c.fields = readFields(r);
     r.rejectUnknownKeys();
+    const auto* selector = c.as<MultiplierSelectorKind>();
+    const auto* indicator = c.as<ColourIndicatorKind>();
+    if ((selector && selector->factors.size() > kMaxListEntries) ||
+        (indicator && indicator->states.size() > kMaxListEntries)) {
+        r.fail(QStringLiteral("lists more than %1 %2")
+                   .arg(kMaxListEntries)
+                   .arg(selector ? QStringLiteral("factors") : QStringLiteral("states")));
+    }
     return c;
+}
+
+// A number input's "multiplier" must name a multiplier selector of its panel.
+void CheckMultiplierLinks(const PanelDesc& p, const QString& here)
+{
+    for (const auto& c : p.controls) {
+        const NumberInputKind* number = c.as<NumberInputKind>();
+        if (!number || !number->multiplier) {
+            continue;
+        }
+        const auto named =
+            std::find_if(p.controls.begin(), p.controls.end(),
+                         [&](const ControlDesc& d) { return d.id == *number->multiplier; });
+        if (named == p.controls.end() || !named->as<MultiplierSelectorKind>()) {
+            throw Fault{here + QStringLiteral(", control id %1").arg(c.id),
+                        QStringLiteral("\"multiplier\" names control %1, which is not a "
+                                       "multiplier of the panel")
+                            .arg(*number->multiplier)};
+        }
+    }
+}
+
+// Two shown controls in one grid cell are drawn over each other, and the one
+// underneath can be neither read nor clicked.
+void CheckNoSharedCells(const PanelDesc& p)
+{
+    auto overlap = [](const ControlDesc& a, const ControlDesc& b) {
+        return a.row < b.row + b.rowSpan && b.row < a.row + a.rowSpan &&
+               a.column < b.column + b.columnSpan && b.column < a.column + a.columnSpan;
+    };
+    for (std::size_t i = 0; i < p.controls.size(); ++i) {
+        const ControlDesc& later = p.controls[i];
+        for (std::size_t j = 0; j < i && !later.hidden; ++j) {
+            const ControlDesc& earlier = p.controls[j];
+            if (!earlier.hidden && overlap(earlier, later)) {
+                throw Fault{QStringLiteral("panel %1, control %2 (id %3)")
+                                .arg(p.resource)
+                                .arg(i + 1)
+                                .arg(later.id),
+                            QStringLiteral("shares grid cells with control %1 (id %2), and both "
+                                           "are shown")
+                                .arg(j + 1)
+                                .arg(earlier.id)};
+            }
+        }
+    }
+}
+
+// Each index read-out's "for" names a number read-out of the panel that no other index scales.
+void CheckIndexPairs(const PanelDesc& p, const QString& here)
+{
+    std::set<int> scaled;
+    for (const auto& c : p.controls) {
+        const IndexReadoutKind* index = c.as<IndexReadoutKind>();
+        if (!index || !index->mantissa) {
+            continue;
+        }
+        const int id = *index->mantissa;
+        const auto named = std::find_if(p.controls.begin(), p.controls.end(),
+                                        [id](const ControlDesc& other) { return other.id == id; });
+        QString fault;
+        if (named == p.controls.end()) {
+            fault = QStringLiteral("\"for\" names control %1, which the panel does not have");
+        } else if (!named->as<NumericReadoutKind>()) {
+            fault = QStringLiteral("\"for\" names control %1, which is not a readout");
+        } else if (!scaled.insert(id).second) {
+            fault = QStringLiteral("\"for\" names control %1, which another index already scales");
+        }
+        if (!fault.isEmpty()) {
+            throw Fault{here + QStringLiteral(", control id %1").arg(c.id), fault.arg(id)};
+        }
+    }
 }
 
 PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
@@ -78,8 +157,14 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
     if (!p.closeCallback.isEmpty() && !callbackKnown(p.closeCallback)) {
         r.fail(QStringLiteral("unknown callback %1").arg(Quoted(p.closeCallback)));
     }
+    p.copyAll = r.boolean(QStringLiteral("copyAll"));
     const QJsonArray controls = r.array(QStringLiteral("controls"));
     r.rejectUnknownKeys();
+    if (controls.size() > kMaxControlsPerPanel) {
+        r.fail(QStringLiteral("has %1 controls, more than the limit of %2")
+                   .arg(controls.size())
+                   .arg(kMaxControlsPerPanel));
+    }
 
     std::set<int> ids;
     for (qsizetype i = 0; i < controls.size(); ++i) {
@@ -90,6 +175,8 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
         }
         p.controls.push_back(std::move(c));
     }
+    CheckMultiplierLinks(p, here);
+    CheckNoSharedCells(p);
     for (const auto& c : p.controls) {
         const TextKind* text = c.as<TextKind>();
         if (text && text->buddy && !ids.contains(*text->buddy)) {
@@ -98,6 +185,7 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
                             .arg(*text->buddy)};
         }
     }
+    CheckIndexPairs(p, here);
     return p;
 }
 
@@ -112,6 +200,11 @@ LayoutDesc ReadLayoutDocument(const QJsonDocument& doc, const CallbackKnown& cal
     const QJsonArray panels = top.array(QStringLiteral("panels"));
     top.has(QStringLiteral("comment"));
     top.rejectUnknownKeys();
+    if (panels.size() > kMaxPanels) {
+        top.fail(QStringLiteral("has %1 panels, more than the limit of %2")
+                     .arg(panels.size())
+                     .arg(kMaxPanels));
+    }
 
     LayoutDesc layout;
     for (qsizetype i = 0; i < panels.size(); ++i) {

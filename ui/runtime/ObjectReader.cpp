@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "LayoutLimits.h"
+#include "ParseColour.h"
+
 QString Quoted(const QString& s)
 {
     constexpr qsizetype kLongest = 60;
@@ -100,6 +103,10 @@ QString ObjectReader::string(const QString& key, std::optional<QString> fallback
     if (!v.isString()) {
         fail(QStringLiteral("%1 must be a string").arg(Quoted(key)));
     }
+    if (v.toString().size() > kMaxTextLength) {
+        fail(
+            QStringLiteral("%1 is longer than %2 characters").arg(Quoted(key)).arg(kMaxTextLength));
+    }
     return v.toString();
 }
 
@@ -126,13 +133,11 @@ QJsonArray ObjectReader::array(const QString& key)
 
 int ObjectReader::colour(const QString& key)
 {
-    const QString text = string(key, std::nullopt);
-    bool ok = text.size() == 7 && text[0] == u'#';
-    const int value = ok ? text.mid(1).toInt(&ok, 16) : 0;
-    if (!ok) {
+    const std::optional<int> value = ParseColour(string(key, std::nullopt));
+    if (!value) {
         fail(QStringLiteral("%1 must be a colour written #RRGGBB").arg(Quoted(key)));
     }
-    return value;
+    return *value;
 }
 
 ObjectReader ReaderAt(const QJsonValue& value, const QString& where)

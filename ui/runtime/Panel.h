@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include <QWidget>
 
@@ -9,6 +10,7 @@
 #include "LayoutDescription.h"
 
 class Control;
+class NumberInput;
 class QGridLayout;
 class QPushButton;
 
@@ -31,12 +33,19 @@ class Panel : public QWidget
 
   private:
     void addControl(const ControlDesc& desc, const CallbackLookup& lookup);
+    void pairReadouts(const PanelDesc& desc);
+    void addCopyAll(const PanelDesc& desc);
     void dispatch(CtrlCallback callback, int control, int event);
+    void linkMultipliers(const PanelDesc& desc);
+    bool inputsReadable();
+    static bool rightClickGoesToCallback(const ControlDesc& desc);
+    void openFocusedContextMenu();
 
     int handle_;
     QGridLayout* grid_;
     CtrlCallback closeCallback_ = nullptr;
     QPushButton* defaultButton_ = nullptr;
     std::map<int, Control*> controls_;
+    std::vector<NumberInput*> numberInputs_; // in the layout's order
     std::map<QObject*, std::pair<int, CtrlCallback>> rightClickTargets_;
 };

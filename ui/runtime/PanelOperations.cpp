@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "Control.h"
+#include "PanelSizing.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
 
@@ -36,6 +37,9 @@ int DisplayPanel(int panel)
     if (p->isVisible() && !p->isMinimized() && !OverlapsOtherWindow(p)) {
         p->raise();
         return 0;
+    }
+    if (!p->testAttribute(Qt::WA_Resized)) {
+        FitToScreen(p);
     }
     if (p->isMinimized()) {
         p->showNormal();

@@ -1,36 +1,36 @@
 #include "Readout.h"
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
 #include "NumberText.h"
 
 Readout::Readout(const NumericReadoutKind& kind, QWidget* parent)
-    : Readout(
-          kind.value, [digits = kind.digits](double v) { return FormatNumber(v, digits); },
-          QString(kind.digits + 6, u'8'), parent)
+    : Readout(Role::Value, kind.value, kind.digits, QString(), parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 Readout::Readout(const IndexReadoutKind& kind, QWidget* parent)
-    : Readout(
-          kind.value, [unit = kind.unit](double v) { return FormatPowerIndex(v, unit); },
-          QStringLiteral("×10⁻³⁰⁰ ") + kind.unit, parent)
+    : Readout(Role::Index, kind.value, 0, kind.unit, parent)
 {
     setFrame(false);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The unit belongs to the number beside it, which is where Tab stops.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
-Readout::Readout(double value, std::function<QString(double)> format, const QString& widest,
-                 QWidget* parent)
-    : QLineEdit(parent), format_(std::move(format)), value_(value)
+Readout::Readout(Role role, double value, int digits, QString unit, QWidget* parent)
+    : QLineEdit(parent), role_(role), value_(value), digits_(digits), unit_(std::move(unit))
 {
-    // Wide enough for the longest text it shows, so no digit is ever cut off.
-    setMinimumWidth(fontMetrics().horizontalAdvance(widest) + 2 * fontMetrics().averageCharWidth());
     setReadOnly(true);
     // A read-out takes the window's background so it is not mistaken for an input.
     QPalette pal = palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::Window));
     setPalette(pal);
-    setText(format_(value_));
+    present();
 }
 
 bool Readout::value(double& out) const
@@ -42,9 +42,92 @@ bool Readout::value(double& out) const
 bool Readout::setValue(double v)
 {
     value_ = v;
-    setText(format_(v));
-    setCursorPosition(0);
+    present();
     return true;
+}
+
+void Readout::scale(Readout* mantissa)
+{
+    partner_ = mantissa;
+    mantissa->partner_ = this;
+    mantissa->role_ = Role::Mantissa;
+    mantissa->present();
+}
+
+QList<QString> Readout::widestTexts() const
+{
+    switch (role_) {
+    case Role::Index:
+        // The widest prefix is a written-out power of ten, the longest that of
+        // the smallest double, 4.9e-324, whose index is -108.
+        return {FormatPowerIndex(-108.0, unit_)};
+    case Role::Mantissa:
+        return LongestReadoutTexts(ReadoutKind::Mantissa, locale(), digits_);
+    case Role::Value:
+        break;
+    }
+    return LongestReadoutTexts(ReadoutKind::Value, locale(), digits_);
+}
+
+void Readout::present()
+{
+    switch (role_) {
+    case Role::Index:
+        if (partner_) {
+            const ReadoutText pair =
+                PresentSplit(partner_->value_, value_, unit_, locale(), partner_->digits_);
+            show(pair, pair.unit, true);
+            partner_->show(pair, pair.number, false);
+        } else {
+            const QString unit = FormatPowerIndex(value_, unit_);
+            show(ReadoutText{QString(), unit, unit, QString()}, unit, true);
+        }
+        return;
+    case Role::Mantissa: {
+        const ReadoutText pair =
+            PresentSplit(value_, partner_->value_, partner_->unit_, locale(), digits_);
+        show(pair, pair.number, true);
+        partner_->show(pair, pair.unit, false);
+        return;
+    }
+    case Role::Value: {
+        const ReadoutText plain = PresentValue(value_, QString(), locale(), digits_);
+        show(plain, plain.number, true);
+        return;
+    }
+    }
+}
+
+void Readout::show(const ReadoutText& shown, const QString& text, bool afresh)
+{
+    const bool announcedChanged = shown.text != shown_.text;
+    if (shown.explanation != shown_.explanation) {
+        setToolTip(shown.explanation);
+        setAccessibleDescription(shown.explanation);
+    }
+    shown_ = shown;
+    // The control written to is shown afresh, as any written value is; its
+    // partner only when its part of the pair has changed.
+    if (afresh || text != QLineEdit::text()) {
+        setText(text);
+        setCursorPosition(0);
+    }
+    // The pair is announced as one value, which changes when either part does.
+    if (announcedChanged && role_ != Role::Index && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void Readout::keyPressEvent(QKeyEvent* event)
+{
+    // Without a selection of part of the text, a copy takes the whole value with its unit.
+    if (event == QKeySequence::Copy && (!hasSelectedText() || selectedText() == text())) {
+        QGuiApplication::clipboard()->setText(CopyText(shown_));
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 Control* NumericReadoutKind::makeWidget(const ControlDesc&, QWidget* parent) const

@@ -11,6 +11,7 @@
 
 #include "CallbackTypes.h"
 #include "LayoutDescription.h"
+#include "LayoutNeeds.h"
 #include "Panel.h"
 
 class Control;
@@ -26,16 +27,17 @@ struct RunTimeState
     int argc = 0;
     std::unique_ptr<QApplication> app;
     std::map<QString, CtrlCallback> callbacks;
+    // What the program declared a layout must hold; unchecked while unset.
+    std::optional<LayoutNeeds> needs;
     std::map<int, std::unique_ptr<Panel>> panels;
     int nextPanel = 1;
     // While set, message popups go to it instead of a box.
     std::function<void(const QString& title, const QString& message)> popupObserver;
     QString heldStartupMessage;
-    // The last layout read: both panels come from one file, which is parsed once.
+    // The last layout read: both panels come from one file, which is read once.
     struct CachedLayout
     {
         QString path;
-        QByteArray bytes;
         LayoutDesc layout;
     };
     std::optional<CachedLayout> lastLayout;

@@ -3,12 +3,13 @@
 
 #include <QIcon>
 #include <QImageReader>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QStringList>
 
+#include "Accessibility.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
+#include "ScaleFactorCheck.h"
 
 namespace {
 
@@ -112,6 +113,10 @@ int InitRunTime(int, char** argv, int)
                         .arg(missing));
         return 0;
     }
+    if (const auto problem = ScaleEnvironmentProblem(ScaleEnvironment::FromProcess())) {
+        ReportError(QStringLiteral("cannot start the user interface: %1").arg(*problem));
+        return 0;
+    }
     while (argv[state.argc]) {
         ++state.argc;
     }
@@ -120,6 +125,7 @@ int InitRunTime(int, char** argv, int)
     qInstallMessageHandler(previous);
     state.heldStartupMessage.clear();
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibility();
     // Lets the desktop match the windows to the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ondel.Ondel"));
     QApplication::setWindowIcon(BuiltInIcon());
@@ -137,20 +143,5 @@ int RunUserInterface()
 int QuitUserInterface(int code)
 {
     QCoreApplication::exit(code);
-    return 0;
-}
-
-int MessagePopup(const char* title, const char* message)
-{
-    const QString t = QString::fromUtf8(title), m = QString::fromUtf8(message);
-    if (State().popupObserver) {
-        State().popupObserver(t, m);
-        return 0;
-    }
-    if (!State().app) {
-        return kFailure;
-    }
-    QMessageBox box(QMessageBox::Information, t, m, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
     return 0;
 }

@@ -1,70 +1,14 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <memory>
-#include <numbers>
 #include <set>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include <QApplication>
 #include <QContextMenuEvent>
-#include <QLegend>
-#include <QLegendMarker>
-#include <QLineSeries>
-#include <QLogValueAxis>
-#include <QTest>
 
-#include "Events.h"
-#include "GraphControl.h"
-#include "GraphInspector.h"
+#include "GraphTestFixture.h"
 
 namespace {
-
-constexpr int kPoints = 1000;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// One QApplication for the whole run, gone before static destruction begins.
-class QtEnvironment : public ::testing::Environment
-{
-  public:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    int argc_ = 1;
-    char name_[17] = "GraphControlTest";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-
-const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-// The program's sweep: two decades of frequency and the reactances of 1 mH and 1 uF.
-struct Sweep
-{
-    std::vector<double> f, xl, xc;
-};
-
-Sweep exampleSweep()
-{
-    Sweep s;
-    for (int i = 0; i < kPoints; ++i) {
-        const double f = 100 * std::pow(100.0, i / double(kPoints));
-        s.f.push_back(f);
-        s.xl.push_back(2 * std::numbers::pi * f * 1e-3);
-        s.xc.push_back(1 / (2 * std::numbers::pi * f * 1e-6));
-    }
-    return s;
-}
 
 struct ContextMenuSpy : QObject
 {
@@ -76,122 +20,42 @@ struct ContextMenuSpy : QObject
     }
 };
 
-class GraphControlTest : public ::testing::Test
-{
-  protected:
-    GraphControlTest() : graph_(description(), axes(), nullptr)
-    {
-        graph_.setEventSink([this](int event) { events_.push_back(event); });
-        graph_.resize(800, 600);
-        graph_.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&graph_));
-    }
-
-    static ControlDesc description()
-    {
-        ControlDesc desc;
-        desc.label = QStringLiteral("Reactance against frequency");
-        desc.fields = axes();
-        return desc;
-    }
-
-    static GraphKind axes()
-    {
-        GraphKind graph;
-        graph.xTitle = QStringLiteral("Frequency (Hz)");
-        graph.yTitle = QStringLiteral("Reactance (ohm)");
-        return graph;
-    }
-
-    // Plots the sweep's two reactances the way the program does.
-    std::pair<int, int> plotSweep(const Sweep& s)
-    {
-        const int xl = graph_.plot(s.f.data(), s.xl.data(), kPoints, 0xFF0000);
-        const int xc = graph_.plot(s.f.data(), s.xc.data(), kPoints, 0x0000FF);
-        graph_.setPlotLabel(xl, QStringLiteral("XL"));
-        graph_.setPlotLabel(xc, QStringLiteral("XC"));
-        settle();
-        return {xl, xc};
-    }
-
-    // The graph catches up with its traces in one event pass; Qt Charts lays
-    // out a changed legend in the pass after.
-    static void settle()
-    {
-        for (int pass = 0; pass < 3; ++pass) {
-            QCoreApplication::processEvents();
-        }
-    }
-
-    QLogValueAxis* axis(Qt::Orientation orientation) const
-    {
-        return qobject_cast<QLogValueAxis*>(graph_.chart()->axes(orientation).value(0));
-    }
-
-    // Where the chart itself draws the value (x, y), in viewport coordinates.
-    QPoint viewportPoint(double x, double y) const
-    {
-        const QPointF inChart = graph_.chart()->mapToPosition(QPointF(x, y));
-        return graph_.mapFromScene(graph_.chart()->mapToScene(inChart));
-    }
-
-    QPoint viewportPointAtX(double x) const
-    {
-        const QLogValueAxis* y = axis(Qt::Vertical);
-        return viewportPoint(x, std::sqrt(y->min() * y->max()));
-    }
-
-    std::vector<QList<QPointF>> drawnRuns() const
-    {
-        std::vector<QList<QPointF>> runs;
-        for (QAbstractSeries* series : graph_.chart()->series()) {
-            const auto* line = qobject_cast<QLineSeries*>(series);
-            if (line && line->count() > 0) {
-                runs.push_back(line->points());
-            }
-        }
-        return runs;
-    }
-
-    QStringList legendLabels() const
-    {
-        QStringList labels;
-        for (QLegendMarker* marker : graph_.chart()->legend()->markers()) {
-            if (marker->isVisible()) {
-                labels << marker->label();
-            }
-        }
-        return labels;
-    }
-
-    int commits() const
-    {
-        return static_cast<int>(std::count(events_.begin(), events_.end(), kEventCommit));
-    }
-
-    GraphControl graph_;
-    std::vector<int> events_;
-};
-
-TEST_F(GraphControlTest, ShowsTitledLogarithmicAxesWithPlainNumbers)
+TEST_F(GraphControlTest, FrequencyAxisSpansTheSweepsWholeDecadesWithUnitsOnEveryLabel)
 {
     EXPECT_EQ(graph_.accessibleName(), QStringLiteral("Reactance against frequency"));
     EXPECT_EQ(graph_.focusPolicy(), Qt::StrongFocus);
-    ASSERT_TRUE(axis(Qt::Horizontal));
-    ASSERT_TRUE(axis(Qt::Vertical));
-    EXPECT_EQ(axis(Qt::Horizontal)->titleText(), QStringLiteral("Frequency (Hz)"));
-    EXPECT_EQ(axis(Qt::Vertical)->titleText(), QStringLiteral("Reactance (ohm)"));
-    EXPECT_EQ(axis(Qt::Horizontal)->base(), 10);
-    EXPECT_EQ(axis(Qt::Horizontal)->labelFormat(), QStringLiteral("%g"));
     EXPECT_TRUE(graph_.chart()->legend()->isVisible());
 
     const Sweep s = exampleSweep();
     plotSweep(s);
-    EXPECT_LE(axis(Qt::Horizontal)->min(), s.f.front());
-    EXPECT_GE(axis(Qt::Horizontal)->max(), s.f.back());
+    EXPECT_EQ(inspect().viewX(), (LogSpan{2, 4}));
+    const QStringList x = inspect().xLabels();
+    ASSERT_FALSE(x.isEmpty());
+    EXPECT_EQ(x.front(), QStringLiteral("100 Hz"));
+    EXPECT_EQ(x.back(), QStringLiteral("10 kHz"));
+    EXPECT_TRUE(x.contains(QStringLiteral("1 kHz")));
+    EXPECT_TRUE(x.contains(QStringLiteral("200 Hz"))) << x.join(u'|').toStdString();
+    EXPECT_TRUE(x.contains(QStringLiteral("5 kHz"))) << x.join(u'|').toStdString();
     // Neither line sits on the frame.
-    EXPECT_LT(axis(Qt::Vertical)->min(), s.xl.front());
-    EXPECT_GT(axis(Qt::Vertical)->max(), s.xc.front());
+    const LogSpan y = inspect().viewY();
+    EXPECT_LT(y.lo, std::log10(s.xl.front()));
+    EXPECT_GT(y.hi, std::log10(s.xc.front()));
+    for (const QString& label : inspect().yLabels()) {
+        EXPECT_TRUE(label.endsWith(QStringLiteral("ohm"))) << label.toStdString();
+    }
+    // A line at each 1-9 step of the two decades, the decades themselves major.
+    EXPECT_GE(inspect().gridLines(false), 3);
+    EXPECT_GE(inspect().gridLines(true), 16);
+
+    const QStringList titles = [&] {
+        QStringList out;
+        for (const auto& [text, colour] : inspect().texts()) {
+            out << text;
+        }
+        return out;
+    }();
+    EXPECT_TRUE(titles.contains(QStringLiteral("Frequency")));
+    EXPECT_TRUE(titles.contains(QStringLiteral("Reactance")));
 }
 
 TEST_F(GraphControlTest, HandlesAreNonZeroUniqueAndDeleteRemovesExactlyOne)
@@ -279,8 +143,9 @@ TEST_P(GraphKeyboard, MovesTheCursorAndReportsEachActualMove)
     ASSERT_TRUE(graph_.cursorIndex(1, handle, index));
     EXPECT_EQ(index, c.to);
     EXPECT_EQ(commits(), c.from == c.to ? 0 : 1);
-    EXPECT_EQ(graph_.accessibleDescription(),
-              QStringLiteral("Cursor at point %1 of %2").arg(c.to).arg(kPoints));
+    EXPECT_TRUE(graph_.accessibleDescription().contains(
+        QStringLiteral("point %1 of %2").arg(c.to).arg(kPoints)))
+        << graph_.accessibleDescription().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -333,9 +198,7 @@ TEST_F(GraphControlTest, MousePressAndDragSnapTheCursorToTheNearestPoint)
 TEST_F(GraphControlTest, RightClickLeavesRangesAndCursorAloneAndReachesThePanel)
 {
     plotSweep(exampleSweep());
-    const QLogValueAxis* x = axis(Qt::Horizontal);
-    const QLogValueAxis* y = axis(Qt::Vertical);
-    const double ranges[] = {x->min(), x->max(), y->min(), y->max()};
+    const LogSpan x = inspect().viewX(), y = inspect().viewY();
     const int cursor = GraphInspector(&graph_).cursorPosition();
     ContextMenuSpy panel;
     graph_.installEventFilter(&panel);
@@ -349,11 +212,8 @@ TEST_F(GraphControlTest, RightClickLeavesRangesAndCursorAloneAndReachesThePanel)
     QApplication::sendEvent(viewport, &menu);
     settle();
 
-    EXPECT_FALSE(graph_.chart()->isZoomed());
-    EXPECT_EQ(x->min(), ranges[0]);
-    EXPECT_EQ(x->max(), ranges[1]);
-    EXPECT_EQ(y->min(), ranges[2]);
-    EXPECT_EQ(y->max(), ranges[3]);
+    EXPECT_EQ(inspect().viewX(), x);
+    EXPECT_EQ(inspect().viewY(), y);
     EXPECT_EQ(GraphInspector(&graph_).cursorPosition(), cursor);
     EXPECT_EQ(commits(), 0);
     EXPECT_EQ(panel.seen, 1) << "the panel watches the graph widget for context menu events";
@@ -449,8 +309,9 @@ TEST_P(GraphDegenerateData, DrawsOnlyFinitePositivePointsAndKeepsTheCursor)
     int points = 0;
     for (const auto& run : runs) {
         for (const QPointF& p : run) {
-            ASSERT_TRUE(std::isfinite(p.x()) && p.x() > 0) << p.x();
-            ASSERT_TRUE(std::isfinite(p.y()) && p.y() > 0) << p.y();
+            // Points are drawn as their logarithms, so every one is finite.
+            ASSERT_TRUE(std::isfinite(p.x())) << p.x();
+            ASSERT_TRUE(std::isfinite(p.y())) << p.y();
         }
         points += static_cast<int>(run.size());
     }
@@ -462,8 +323,7 @@ TEST_P(GraphDegenerateData, DrawsOnlyFinitePositivePointsAndKeepsTheCursor)
 
     if (c.drawnPoints == 0) {
         EXPECT_FALSE(GraphInspector(&graph_).note().isEmpty());
-        EXPECT_EQ(axis(Qt::Horizontal)->min(), 1);
-        EXPECT_EQ(axis(Qt::Horizontal)->max(), 10);
+        EXPECT_EQ(inspect().viewX(), (LogSpan{0, 1}));
         EXPECT_FALSE(GraphInspector(&graph_).cursorLineShown());
     } else {
         EXPECT_TRUE(GraphInspector(&graph_).note().isEmpty());

@@ -1,6 +1,7 @@
 #include "ColourIndicatorKind.h"
 
 #include "ObjectReader.h"
+#include "RepeatedColour.h"
 
 void ColourIndicatorKind::read(ObjectReader& r)
 {
@@ -16,5 +17,12 @@ void ColourIndicatorKind::read(ObjectReader& r)
         state.description = sr.string(QStringLiteral("description"), QString());
         sr.rejectUnknownKeys();
         states.push_back(state);
+    }
+    std::vector<int> colours;
+    for (const State& s : states) {
+        colours.push_back(s.colour);
+    }
+    if (const auto repeat = FirstRepeatedColour(colours)) {
+        r.fail(QStringLiteral("state %1 repeats the colour of an earlier state").arg(*repeat + 1));
     }
 }

@@ -1,5 +1,7 @@
 #include "NumberInputKind.h"
 
+#include <limits>
+
 #include "ObjectReader.h"
 
 void NumberInputKind::read(ObjectReader& r)
@@ -16,4 +18,17 @@ void NumberInputKind::read(ObjectReader& r)
                    .arg(minimum)
                    .arg(maximum));
     }
+    unit = r.string(QStringLiteral("unit"), QString());
+    unitName = r.string(QStringLiteral("unitName"), QString());
+    if (r.has(QStringLiteral("multiplier"))) {
+        multiplier = r.integer(QStringLiteral("multiplier"), std::nullopt,
+                               std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    }
+    const QString rightClick = r.string(QStringLiteral("rightClick"), QStringLiteral("callback"));
+    if (rightClick != QLatin1StringView("callback") &&
+        rightClick != QLatin1StringView("editMenu")) {
+        r.fail(QStringLiteral("\"rightClick\" is %1; it must be \"callback\" or \"editMenu\"")
+                   .arg(Quoted(rightClick)));
+    }
+    editMenu = rightClick == QLatin1StringView("editMenu");
 }

@@ -4,6 +4,7 @@
 
 #include "CallbackTypes.h"
 #include "Events.h"
+#include "PanelNeeds.h"
 
 // The operations the program takes from its user-interface run-time. Handles
 // and identifiers are 32-bit integers, control values doubles; a negative
@@ -11,6 +12,9 @@
 
 // The callbacks a layout file may name; a name not in the table fails the load.
 void RegisterCallbacks(std::span<const CallbackEntry> table);
+
+// What every layout loaded after it must hold for the program; see PanelNeeds.h.
+void RegisterPanelNeeds(const PanelNeeds& needs);
 
 int InitRunTime(int reserved, char** argv, int reserved2);
 int LoadPanel(int parent, const char* fileName, int resource);
@@ -33,3 +37,6 @@ int DeleteGraphPlot(int panel, int control, int plot, int refresh);
 int ProcessDrawEvents();
 int SetPlotAttribute(int panel, int control, int plot, int attribute, const char* value);
 int GetGraphCursorIndex(int panel, int control, int cursor, int* plot, int* index);
+// A labelled vertical line on a graph at x, named "name = x unit"; not drawn
+// while x is not finite or lies outside the plotted x range.
+int SetGraphMarker(int panel, int control, int marker, double x, const char* name);

@@ -1,36 +1,29 @@
 #include "GraphInspector.h"
 
-#include <algorithm>
+#include <cmath>
 
-#include <QGraphicsEllipseItem>
-#include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
 
 #include "GraphControl.h"
+#include "graph/AxisMapping.h"
+#include "graph/GraphCursor.h"
+#include "graph/GraphMarkers.h"
 
 int GraphInspector::traceCount() const
 {
-    return static_cast<int>(graph_.traces_.size());
+    return static_cast<int>(graph_.traces_.traces().size());
 }
 
 QString GraphInspector::traceLabel(int handle) const
 {
-    for (const auto& trace : graph_.traces_) {
-        if (trace.handle == handle) {
-            return trace.label;
-        }
-    }
-    return QString();
+    const Trace* trace = graph_.traces_.find(handle);
+    return trace ? trace->label : QString();
 }
 
 std::vector<double> GraphInspector::traceY(int handle) const
 {
-    for (const auto& trace : graph_.traces_) {
-        if (trace.handle == handle) {
-            return trace.y;
-        }
-    }
-    return {};
+    const Trace* trace = graph_.traces_.find(handle);
+    return trace ? trace->y : std::vector<double>();
 }
 
 int GraphInspector::cursorPosition() const
@@ -40,17 +33,84 @@ int GraphInspector::cursorPosition() const
 
 bool GraphInspector::cursorLineShown() const
 {
-    return graph_.cursorLine_->isVisible();
+    return graph_.cursor_->lineShown();
 }
 
 int GraphInspector::cursorMarkersShown() const
 {
-    return static_cast<int>(std::count_if(graph_.cursorMarkers_.begin(),
-                                          graph_.cursorMarkers_.end(),
-                                          [](const auto* m) { return m->isVisible(); }));
+    return graph_.cursor_->dotsShown();
 }
 
 QString GraphInspector::note() const
 {
     return graph_.note_->isVisible() ? graph_.note_->text() : QString();
+}
+
+LogSpan GraphInspector::wholeX() const
+{
+    return graph_.axes_->wholeX();
+}
+
+LogSpan GraphInspector::wholeY() const
+{
+    return graph_.axes_->wholeY();
+}
+
+LogSpan GraphInspector::viewX() const
+{
+    return graph_.axes_->viewX();
+}
+
+LogSpan GraphInspector::viewY() const
+{
+    return graph_.axes_->viewY();
+}
+
+QStringList GraphInspector::xLabels() const
+{
+    return graph_.axes_->xLabels();
+}
+
+QStringList GraphInspector::yLabels() const
+{
+    return graph_.axes_->yLabels();
+}
+
+int GraphInspector::gridLines(bool minor) const
+{
+    return graph_.axes_->gridLines(minor);
+}
+
+QPointF GraphInspector::chartPosition(double x, double y) const
+{
+    return graph_.chart()->mapToPosition(QPointF(std::log10(x), std::log10(y)));
+}
+
+QString GraphInspector::markerText(int marker) const
+{
+    return graph_.markers_->shownText(marker);
+}
+
+std::vector<std::pair<QString, QColor>> GraphInspector::texts() const
+{
+    std::vector<std::pair<QString, QColor>> out;
+    auto items = graph_.axes_->textItems();
+    const auto markers = graph_.markers_->textItems();
+    items.insert(items.end(), markers.begin(), markers.end());
+    for (const QGraphicsSimpleTextItem* item : items) {
+        if (item->isVisible() && !item->text().isEmpty()) {
+            out.emplace_back(item->text(), item->brush().color());
+        }
+    }
+    return out;
+}
+
+QColor GraphInspector::background() const
+{
+    return graph_.chart()->backgroundBrush().color();
+}
+
+QColor GraphInspector::plotBackground() const
+{
+    return graph_.chart()->plotAreaBackgroundBrush().color();
 }

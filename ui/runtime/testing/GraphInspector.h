@@ -2,12 +2,18 @@
 
 #include <vector>
 
+#include <QColor>
+#include <QPointF>
 #include <QString>
+#include <QStringList>
+
+#include "LogAxisRange.h"
 
 class GraphControl;
 
 // What tests and benchmarks read of a graph beyond what the program can ask of
-// it: its traces as given, the cursor and what is drawn of it, and the note.
+// it: its traces as given, the cursor and what is drawn of it, the axes, the
+// markers and the note.
 class GraphInspector
 {
   public:
@@ -22,6 +28,23 @@ class GraphInspector
     int cursorMarkersShown() const;
     // The note shown instead of lines, empty when there is none.
     QString note() const;
+
+    // The axes' whole spans and views, in decades.
+    LogSpan wholeX() const;
+    LogSpan wholeY() const;
+    LogSpan viewX() const;
+    LogSpan viewY() const;
+    QStringList xLabels() const;
+    QStringList yLabels() const;
+    int gridLines(bool minor) const;
+    // Where Qt Charts draws the value (x, y), in the chart's coordinates.
+    QPointF chartPosition(double x, double y) const;
+    QString markerText(int marker) const;
+
+    // Every text we draw on the chart with its colour, and the colours under it.
+    std::vector<std::pair<QString, QColor>> texts() const;
+    QColor background() const;
+    QColor plotBackground() const;
 
   private:
     const GraphControl& graph_;

@@ -1,0 +1,62 @@
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+
+#include "GraphTestFixture.h"
+
+namespace {
+
+class GraphAccess : public GraphControlTest
+{
+  protected:
+    GraphAccess() { handles_ = plotSweep(exampleSweep()); }
+
+    std::pair<int, int> handles_;
+};
+
+TEST_F(GraphAccess, IsANamedChartWhoseValueIsTheCursorAndSettingItMovesTheCursor)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&graph_);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->role(), QAccessible::Chart);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Reactance against frequency"));
+    QAccessibleValueInterface* value = a->valueInterface();
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->currentValue().toInt(), kPoints / 2);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), kPoints - 1);
+
+    value->setCurrentValue(700);
+    EXPECT_EQ(inspect().cursorPosition(), 700);
+    EXPECT_EQ(commits(), 1) << "a client's move is reported like the user's";
+    EXPECT_EQ(value->currentValue().toInt(), 700);
+    value->setCurrentValue(kPoints);
+    EXPECT_EQ(inspect().cursorPosition(), 700) << "not a point of the sweep";
+    EXPECT_EQ(commits(), 1);
+}
+
+TEST_F(GraphAccess, AnnouncesTheCursorWithUnitsTheAxesAndANewChart)
+{
+    // Qt forwards a changed description to the accessibility bridge.
+    QTest::keyClick(&graph_, Qt::Key_Right);
+    const QString d = graph_.accessibleDescription();
+    // Point 501 of the 100 Hz - 10 kHz sweep of 1 mH and 1 uF.
+    EXPECT_TRUE(d.startsWith(QStringLiteral("Cursor at 1.00462 kHz, point 501 of 1000; "
+                                            "XL 6.31219 ohm; XC 158.424 ohm.")))
+        << d.toStdString();
+    EXPECT_TRUE(d.contains(QStringLiteral("Frequency from 100 Hz to 10 kHz"))) << d.toStdString();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&graph_);
+    EXPECT_EQ(a->text(QAccessible::Value), graph_.cursorSummary());
+
+    Sweep higher = exampleSweep();
+    for (double& f : higher.f) {
+        f *= 1000;
+    }
+    graph_.deletePlot(handles_.first);
+    graph_.deletePlot(handles_.second);
+    plotSweep(higher);
+    EXPECT_TRUE(
+        graph_.accessibleDescription().contains(QStringLiteral("Frequency from 100 kHz to 10 MHz")))
+        << graph_.accessibleDescription().toStdString();
+}
+
+} // namespace

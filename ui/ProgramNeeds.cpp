@@ -1,0 +1,62 @@
+#include "ProgramNeeds.h"
+
+#include "PanelIds.h"
+
+namespace {
+
+constexpr unsigned kInputKinds = kKindNumberInput | kKindMultiplier;
+constexpr unsigned kHelpKinds = kKindReadout | kKindIndexReadout | kKindNumberInput;
+
+constexpr ControlNeed kControls[] = {
+    {kCalcPanelResource, kCalcFrequency, kKindNumberInput, true},
+    {kCalcPanelResource, kCalcInductance, kKindNumberInput, true},
+    {kCalcPanelResource, kCalcCapacitance, kKindNumberInput, true},
+    {kCalcPanelResource, kCalcResistance, kKindNumberInput, true},
+    {kCalcPanelResource, kCalcFrequencyMult, kKindMultiplier, true},
+    {kCalcPanelResource, kCalcInductanceMult, kKindMultiplier, true},
+    {kCalcPanelResource, kCalcCapacitanceMult, kKindMultiplier, true},
+    {kCalcPanelResource, kCalcResistanceMult, kKindMultiplier, true},
+    {kCalcPanelResource, kCalcResonantFreq, kKindReadout, true},
+    {kCalcPanelResource, kCalcLRes, kKindReadout, true},
+    {kCalcPanelResource, kCalcCRes, kKindReadout, true},
+    {kCalcPanelResource, kCalcXC, kKindReadout, true},
+    {kCalcPanelResource, kCalcXL, kKindReadout, true},
+    {kCalcPanelResource, kCalcQ, kKindReadout, true},
+    {kCalcPanelResource, kCalcResonantFreqIndex, kKindIndexReadout, true},
+    {kCalcPanelResource, kCalcLResIndex, kKindIndexReadout, true},
+    {kCalcPanelResource, kCalcCResIndex, kKindIndexReadout, true},
+    {kCalcPanelResource, kCalcXCIndex, kKindIndexReadout, true},
+    {kCalcPanelResource, kCalcXLIndex, kKindIndexReadout, true},
+    {kCalcPanelResource, kCalcStatus, kKindIndicator, true},
+    {kChartPanelResource, kChartGraph, kKindGraph, true},
+    // The cursor's read-outs appear with the cursor's first move.
+    {kChartPanelResource, kChartCursorCaption, kKindText, false},
+    {kChartPanelResource, kChartCursorFreq, kKindReadout, false},
+    {kChartPanelResource, kChartCursorXL, kKindReadout, false},
+    {kChartPanelResource, kChartCursorXC, kKindReadout, false},
+    {kChartPanelResource, kChartCursorFreqIndex, kKindIndexReadout, false},
+    {kChartPanelResource, kChartCursorXLIndex, kKindIndexReadout, false},
+    {kChartPanelResource, kChartCursorXCIndex, kKindIndexReadout, false},
+};
+
+constexpr CommandNeed kCommands[] = {
+    {kCalcPanelResource, "Calculate"},
+    {kCalcPanelResource, "DisplayChart"},
+    {kCalcPanelResource, "QuitCallback"},
+};
+
+constexpr CallbackUse kCallbacks[] = {
+    {"Calculate", kKindCommand, false},    {"Change", kInputKinds, false},
+    {"ResonateMsg", kHelpKinds, false},    {"LReactMsg", kHelpKinds, false},
+    {"CReactMsg", kHelpKinds, false},      {"LResMsg", kHelpKinds, false},
+    {"CResMsg", kHelpKinds, false},        {"QMsg", kHelpKinds, false},
+    {"DisplayChart", kKindCommand, false}, {"QuitCallback", kKindCommand, true},
+    {"CursorUpdate", kKindGraph, false},
+};
+
+} // namespace
+
+PanelNeeds ProgramPanelNeeds()
+{
+    return {kControls, kCommands, kCallbacks};
+}

@@ -1,0 +1,113 @@
+#include "MultiplierSelectorAccessible.h"
+
+#include <QPointer>
+
+#include "MultiplierSelector.h"
+
+namespace {
+
+class MultiplierItem : public QAccessibleInterface, public QAccessibleActionInterface
+{
+  public:
+    MultiplierItem(MultiplierSelector* selector, int index) : selector_(selector), index_(index) {}
+
+    bool isValid() const override { return selector_ && index_ < selector_->count(); }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(selector_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && isValid() ? selector_->itemText(index_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        return isValid() ? QRect(selector_->mapToGlobal(QPoint(0, 0)), selector_->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.selectable = true;
+        s.selected = isValid() && selector_->currentIndex() == index_;
+        s.invisible = !isValid() || !selector_->isVisible();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name != pressAction() || !isValid() || !selector_->isEnabled()) {
+            return;
+        }
+        // The same as choosing the item from the open list: the choice is reported.
+        selector_->setCurrentIndex(index_);
+        emit selector_->activated(index_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    QPointer<MultiplierSelector> selector_;
+    int index_;
+};
+
+} // namespace
+
+MultiplierSelectorAccessible::MultiplierSelectorAccessible(MultiplierSelector* selector)
+    : QAccessibleWidget(selector, QAccessible::ComboBox)
+{
+}
+
+MultiplierSelectorAccessible::~MultiplierSelectorAccessible()
+{
+    for (QAccessible::Id id : items_) {
+        QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+QString MultiplierSelectorAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Value) {
+        return static_cast<QComboBox*>(widget())->currentText();
+    }
+    return QAccessibleWidget::text(t);
+}
+
+int MultiplierSelectorAccessible::childCount() const
+{
+    return static_cast<QComboBox*>(widget())->count();
+}
+
+QAccessibleInterface* MultiplierSelectorAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount()) {
+        return nullptr;
+    }
+    while (static_cast<int>(items_.size()) <= index) {
+        auto* item = new MultiplierItem(static_cast<MultiplierSelector*>(widget()),
+                                        static_cast<int>(items_.size()));
+        items_.push_back(QAccessible::registerAccessibleInterface(item));
+    }
+    return QAccessible::accessibleInterface(items_[static_cast<std::size_t>(index)]);
+}
+
+int MultiplierSelectorAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (QAccessible::accessibleInterface(items_[i]) == child) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}

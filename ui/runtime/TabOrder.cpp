@@ -1,0 +1,43 @@
+#include "TabOrder.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include <QWidget>
+
+#include "Control.h"
+
+namespace {
+
+// What a person does with a control, in the order they come to them.
+int Group(const ControlDesc& c)
+{
+    if (c.as<NumberInputKind>() || c.as<MultiplierSelectorKind>() || c.as<GraphKind>()) {
+        return 0;
+    }
+    if (c.as<CommandButtonKind>()) {
+        return 1;
+    }
+    return 2;
+}
+
+} // namespace
+
+void OrderTabStops(const PanelDesc& desc, const std::map<int, Control*>& controls)
+{
+    std::vector<std::tuple<int, int, int, QWidget*>> stops;
+    for (const auto& c : desc.controls) {
+        QWidget* w = controls.at(c.id)->widget();
+        if (w->focusPolicy() & Qt::TabFocus) {
+            stops.emplace_back(Group(c), c.row, c.column, w);
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) {
+        return std::tie(std::get<0>(a), std::get<1>(a), std::get<2>(a)) <
+               std::tie(std::get<0>(b), std::get<1>(b), std::get<2>(b));
+    });
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(std::get<3>(stops[i - 1]), std::get<3>(stops[i]));
+    }
+}

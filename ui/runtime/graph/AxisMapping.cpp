@@ -1,0 +1,320 @@
+#include "AxisMapping.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QChart>
+#include <QFontMetricsF>
+#include <QGraphicsLineItem>
+#include <QGraphicsSimpleTextItem>
+#include <QPen>
+#include <QValueAxis>
+
+#include "RoundSteps.h"
+
+namespace {
+
+// Qt Charts draws its plot-area background, shades, grid, axes and series at
+// z 0 to 4; our grid goes between the background and the series.
+constexpr double kGridZ = 1.5;
+constexpr double kLabelZ = 10;
+constexpr double kGap = 4;          // pixels between the axis, its labels and its title
+constexpr double kLabelSpace = 2;   // ems between neighbouring labels along x
+constexpr int kMostRoundSteps = 6;  // grid lines across a view zoomed in beyond the 1-9 steps
+constexpr double kSameLinePx = 0.5; // a round value this close to a grid line is that line
+
+QPen LinePen(const QColor& colour)
+{
+    QPen pen(colour, 1.0);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+} // namespace
+
+AxisMapping::AxisMapping(QChart& chart, const AxisText& x, const AxisText& y)
+    : chart_(chart), xAxis_(new QValueAxis(&chart)), yAxis_(new QValueAxis(&chart)), xText_(x),
+      yText_(y), xTitle_(new QGraphicsSimpleTextItem(x.title, &chart)),
+      yTitle_(new QGraphicsSimpleTextItem(y.title, &chart))
+{
+    for (QValueAxis* axis : {xAxis_, yAxis_}) {
+        axis->setLabelsVisible(false);
+        axis->setGridLineVisible(false);
+        axis->setMinorGridLineVisible(false);
+        axis->setTitleVisible(false);
+        axis->setTickCount(2);
+    }
+    xAxis_->setTitleText(x.title);
+    yAxis_->setTitleText(y.title);
+    chart.addAxis(xAxis_, Qt::AlignBottom);
+    chart.addAxis(yAxis_, Qt::AlignLeft);
+    yTitle_->setRotation(-90);
+    for (auto* title : {xTitle_, yTitle_}) {
+        title->setZValue(kLabelZ);
+    }
+    applyRange();
+}
+
+void AxisMapping::setWhole(const LogSpan& x, const LogSpan& y)
+{
+    wholeX_ = x;
+    wholeY_ = y;
+    marginsFollowData_ = true;
+    setView(x, y);
+}
+
+void AxisMapping::setView(const LogSpan& x, const LogSpan& y)
+{
+    viewX_ = x;
+    viewY_ = y;
+    applyRange();
+}
+
+void AxisMapping::applyRange()
+{
+    xAxis_->setRange(viewX_.lo, viewX_.hi);
+    yAxis_->setRange(viewY_.lo, viewY_.hi);
+}
+
+double AxisMapping::chartX(double decade) const
+{
+    const QRectF area = chart_.plotArea();
+    return area.left() + (decade - viewX_.lo) / viewX_.decades() * area.width();
+}
+
+double AxisMapping::chartY(double decade) const
+{
+    const QRectF area = chart_.plotArea();
+    return area.bottom() - (decade - viewY_.lo) / viewY_.decades() * area.height();
+}
+
+double AxisMapping::decadeAtX(double x) const
+{
+    const QRectF area = chart_.plotArea();
+    return viewX_.lo + (x - area.left()) / area.width() * viewX_.decades();
+}
+
+double AxisMapping::decadeAtY(double y) const
+{
+    const QRectF area = chart_.plotArea();
+    return viewY_.lo + (area.bottom() - y) / area.height() * viewY_.decades();
+}
+
+LogAxisLayout AxisMapping::layoutFor(double length, bool horizontal) const
+{
+    const QFontMetricsF metrics(chart_.font());
+    LogAxisLayout layout;
+    layout.length = length;
+    layout.unit = horizontal ? xText_.unit : yText_.unit;
+    layout.locale = locale_;
+    // The frequency axis names its ends, zoomed or not; the reactance axis its steps.
+    layout.labelEnds = horizontal;
+    const double em = metrics.height();
+    if (horizontal) {
+        layout.extent = [metrics, em](const QString& text) {
+            return metrics.horizontalAdvance(text) + kLabelSpace * em;
+        };
+    } else {
+        layout.extent = [em](const QString&) { return 1.5 * em; };
+    }
+    return layout;
+}
+
+LogAxisTicks AxisMapping::ticksFor(const LogSpan& span, double length, bool horizontal) const
+{
+    const LogAxisLayout layout = layoutFor(length, horizontal);
+    LogAxisTicks ticks = ComputeLogAxisTicks(span, layout);
+    // Zoomed in beyond the 1-9 steps, which leave one line at most: round
+    // values between the end labels.
+    const RoundSteps steps = RoundStepsInside(span, kMostRoundSteps);
+    auto px = [&](double at) { return (at - span.lo) / span.decades() * length; };
+    auto onALine = [&](double at) {
+        auto near = [&](double line) { return std::abs(px(line) - px(at)) < kSameLinePx; };
+        return std::any_of(ticks.majorLines.begin(), ticks.majorLines.end(), near) ||
+               std::any_of(ticks.minorLines.begin(), ticks.minorLines.end(), near);
+    };
+    std::vector<AxisLabel> added;
+    for (double at : steps.at) {
+        if (!onALine(at)) {
+            ticks.minorLines.push_back(at);
+        }
+        AxisLabel label{at, ValueLabel(at, layout.unit, layout.locale, steps.digits)};
+        auto clear = [&](const AxisLabel& other) {
+            return std::abs(px(other.at) - px(at)) >=
+                   (layout.extent(other.text) + layout.extent(label.text)) / 2;
+        };
+        if (std::all_of(ticks.labels.begin(), ticks.labels.end(), clear) &&
+            std::all_of(added.begin(), added.end(), clear)) {
+            added.push_back(std::move(label));
+        }
+    }
+    ticks.labels.insert(ticks.labels.end(), added.begin(), added.end());
+    std::sort(ticks.labels.begin(), ticks.labels.end(),
+              [](const AxisLabel& a, const AxisLabel& b) { return a.at < b.at; });
+    return ticks;
+}
+
+QGraphicsLineItem* AxisMapping::line(std::size_t index)
+{
+    if (index == lines_.size()) {
+        auto* item = new QGraphicsLineItem(&chart_);
+        item->setZValue(kGridZ);
+        lines_.push_back(item);
+        lineMinor_.push_back(-1);
+    }
+    return lines_[index];
+}
+
+QGraphicsSimpleTextItem* AxisMapping::label(std::vector<QGraphicsSimpleTextItem*>& pool,
+                                            std::size_t index)
+{
+    if (index == pool.size()) {
+        auto* item = new QGraphicsSimpleTextItem(&chart_);
+        item->setZValue(kLabelZ);
+        item->setBrush(colours_.text);
+        pool.push_back(item);
+    }
+    return pool[index];
+}
+
+void AxisMapping::arrange()
+{
+    const QRectF area = chart_.plotArea();
+    if (area.width() <= 0 || area.height() <= 0) {
+        return;
+    }
+    const QFontMetricsF metrics(chart_.font());
+    const LogAxisTicks x = ticksFor(viewX_, area.width(), true);
+    const LogAxisTicks y = ticksFor(viewY_, area.height(), false);
+
+    std::size_t lines = 0;
+    auto addLine = [&](QLineF at, bool minor) {
+        QGraphicsLineItem* item = line(lines);
+        item->setLine(at);
+        if (lineMinor_[lines] != minor) {
+            item->setPen(LinePen(minor ? colours_.minorGrid : colours_.grid));
+            lineMinor_[lines] = minor;
+        }
+        item->show();
+        ++lines;
+    };
+    for (bool minor : {true, false}) {
+        for (double d : minor ? x.minorLines : x.majorLines) {
+            const double px = chartX(d);
+            addLine(QLineF(px, area.top(), px, area.bottom()), minor);
+        }
+        for (double d : minor ? y.minorLines : y.majorLines) {
+            const double py = chartY(d);
+            addLine(QLineF(area.left(), py, area.right(), py), minor);
+        }
+    }
+    for (std::size_t k = lines; k < lines_.size(); ++k) {
+        lines_[k]->hide();
+    }
+    linesShown_ = lines;
+
+    const double labelTop = area.bottom() + kGap;
+    double widestX = 0;
+    for (std::size_t k = 0; k < x.labels.size(); ++k) {
+        QGraphicsSimpleTextItem* item = label(xLabels_, k);
+        item->setText(x.labels[k].text);
+        const double width = item->boundingRect().width();
+        widestX = std::max(widestX, width);
+        item->setPos(chartX(x.labels[k].at) - width / 2, labelTop);
+        item->show();
+    }
+    for (std::size_t k = x.labels.size(); k < xLabels_.size(); ++k) {
+        xLabels_[k]->hide();
+    }
+    xShown_ = x.labels.size();
+
+    double widestY = 0;
+    for (std::size_t k = 0; k < y.labels.size(); ++k) {
+        QGraphicsSimpleTextItem* item = label(yLabels_, k);
+        item->setText(y.labels[k].text);
+        widestY = std::max(widestY, item->boundingRect().width());
+    }
+    for (std::size_t k = 0; k < y.labels.size(); ++k) {
+        QGraphicsSimpleTextItem* item = yLabels_[k];
+        const QRectF box = item->boundingRect();
+        item->setPos(area.left() - kGap - box.width(), chartY(y.labels[k].at) - box.height() / 2);
+        item->show();
+    }
+    for (std::size_t k = y.labels.size(); k < yLabels_.size(); ++k) {
+        yLabels_[k]->hide();
+    }
+    yShown_ = y.labels.size();
+
+    const double line = metrics.height();
+    xTitle_->setPos(area.center().x() - xTitle_->boundingRect().width() / 2,
+                    labelTop + line + kGap);
+    yTitle_->setPos(area.left() - 2 * kGap - widestY - line - kGap,
+                    area.center().y() + yTitle_->boundingRect().width() / 2);
+
+    // Room around the plot for what we draw there; once the data is set it only
+    // grows, so that a relayout cannot swing back and forth between two widths.
+    const QMargins wanted(static_cast<int>(std::ceil(3 * kGap + widestY + line + kGap)),
+                          chart_.margins().top(), static_cast<int>(std::ceil(widestX / 2 + kGap)),
+                          static_cast<int>(std::ceil(3 * kGap + 2 * line)));
+    const QMargins now = chart_.margins();
+    QMargins next = wanted;
+    if (!marginsFollowData_) {
+        next = QMargins(std::max(now.left(), wanted.left()), now.top(),
+                        std::max(now.right(), wanted.right()),
+                        std::max(now.bottom(), wanted.bottom()));
+    }
+    marginsFollowData_ = false;
+    if (next != now) {
+        chart_.setMargins(next);
+    }
+}
+
+void AxisMapping::setColours(const GraphColours& colours)
+{
+    colours_ = colours;
+    for (QValueAxis* axis : {xAxis_, yAxis_}) {
+        axis->setLinePenColor(colours.axis);
+    }
+    for (auto* item : textItems()) {
+        item->setBrush(colours.text);
+    }
+    for (std::size_t k = 0; k < lines_.size(); ++k) {
+        lines_[k]->setPen(LinePen(lineMinor_[k] == 1 ? colours.minorGrid : colours.grid));
+    }
+}
+
+QStringList AxisMapping::xLabels() const
+{
+    QStringList out;
+    for (std::size_t k = 0; k < xShown_; ++k) {
+        out << xLabels_[k]->text();
+    }
+    return out;
+}
+
+QStringList AxisMapping::yLabels() const
+{
+    QStringList out;
+    for (std::size_t k = 0; k < yShown_; ++k) {
+        out << yLabels_[k]->text();
+    }
+    return out;
+}
+
+std::vector<QGraphicsSimpleTextItem*> AxisMapping::textItems() const
+{
+    std::vector<QGraphicsSimpleTextItem*> items(xLabels_.begin(), xLabels_.end());
+    items.insert(items.end(), yLabels_.begin(), yLabels_.end());
+    items.push_back(xTitle_);
+    items.push_back(yTitle_);
+    return items;
+}
+
+int AxisMapping::gridLines(bool minor) const
+{
+    int n = 0;
+    for (std::size_t k = 0; k < linesShown_; ++k) {
+        n += lineMinor_[k] == static_cast<signed char>(minor);
+    }
+    return n;
+}

@@ -1,0 +1,72 @@
+#include "GraphAccessible.h"
+
+#include "GraphControl.h"
+
+namespace {
+
+QAccessibleInterface* Factory(const QString&, QObject* object)
+{
+    // No meta-object of its own: the class name is the chart view's.
+    if (auto* graph = dynamic_cast<GraphControl*>(object)) {
+        return new GraphAccessible(graph);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+GraphAccessible::GraphAccessible(GraphControl* graph) : QAccessibleWidget(graph, QAccessible::Chart)
+{
+}
+
+void GraphAccessible::Install()
+{
+    static const bool installed = (QAccessible::installFactory(Factory), true);
+    (void)installed;
+}
+
+GraphControl* GraphAccessible::graph() const
+{
+    return static_cast<GraphControl*>(widget());
+}
+
+void* GraphAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ValueInterface) {
+        return static_cast<QAccessibleValueInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString GraphAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Value) {
+        return graph()->cursorSummary();
+    }
+    return QAccessibleWidget::text(t);
+}
+
+QVariant GraphAccessible::currentValue() const
+{
+    return graph()->cursorPositionForAccess();
+}
+
+void GraphAccessible::setCurrentValue(const QVariant& value)
+{
+    graph()->moveCursorByAccess(value.toInt());
+}
+
+QVariant GraphAccessible::maximumValue() const
+{
+    return std::max(0, graph()->pointCount() - 1);
+}
+
+QVariant GraphAccessible::minimumValue() const
+{
+    return 0;
+}
+
+QVariant GraphAccessible::minimumStepSize() const
+{
+    return 1;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include <QColor>
+
+#include "TraceStore.h"
+
+class AxisMapping;
+class QChart;
+class QGraphicsEllipseItem;
+class QGraphicsLineItem;
+
+// The graph's one cursor: an index into the first trace, kept across chart
+// requests, drawn as a vertical line with a dot on each trace.
+class GraphCursor
+{
+  public:
+    explicit GraphCursor(QChart& chart);
+
+    // The point the cursor is at, clamped to the first trace; -1 before
+    // anything was plotted.
+    int position(const TraceStore& traces) const;
+    void set(int index) { index_ = index; }
+    // The first trace starts the cursor in its middle.
+    void traceAdded(int points);
+
+    void draw(const TraceStore& traces, const AxisMapping& axes);
+    void setColours(const QColor& line, const QColor& dotFill);
+    void setFocused(bool focused);
+
+    bool lineShown() const;
+    int dotsShown() const;
+
+  private:
+    QChart& chart_;
+    QGraphicsLineItem* line_;
+    std::vector<QGraphicsEllipseItem*> dots_; // one per trace, in trace order
+    QColor lineColour_, dotFill_;
+    bool focused_ = false;
+    int index_ = -1;
+};
+
+// Where a key moves the cursor from `here` among `points`; -1 for a key that
+// does not move it.
+int CursorStep(int key, int here, int points);
+
+// The point of x nearest in log10 to `decade` among those inside the view; -1
+// when none is.
+int NearestIndex(const std::vector<double>& x, double decade, const LogSpan& view);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include <QColor>
+#include <QString>
+
+#include "LogAxisRange.h"
+
+class AxisMapping;
+class QChart;
+class QGraphicsLineItem;
+class QGraphicsSimpleTextItem;
+
+// Labelled vertical lines at given x values ("f₀ = 5.03293 kHz"). A marker is
+// drawn only for a finite positive value inside the plotted data's x range and
+// the view.
+class GraphMarkers
+{
+  public:
+    explicit GraphMarkers(QChart& chart);
+
+    // False for an identifier out of range.
+    bool set(int id, double x, const QString& name);
+    // The value of a marker that is set to a drawable value.
+    std::optional<double> value(int id) const;
+
+    void draw(const AxisMapping& axes, const PositiveExtent& data);
+    void setColours(const QColor& line, const QColor& text);
+
+    // The text of a shown marker, empty when it is not drawn.
+    QString shownText(int id) const;
+    std::vector<QGraphicsSimpleTextItem*> textItems() const;
+
+    static constexpr int kMaxId = 8;
+
+  private:
+    struct Marker
+    {
+        double x = 0;
+        QString name;
+        QGraphicsLineItem* line = nullptr;
+        QGraphicsSimpleTextItem* text = nullptr;
+    };
+
+    QChart& chart_;
+    std::map<int, Marker> markers_;
+    QColor lineColour_, textColour_;
+};

@@ -1,0 +1,96 @@
+#include "SeriesPool.h"
+
+#include <cmath>
+#include <memory>
+
+#include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPen>
+
+namespace {
+
+constexpr double kTraceWidth = 1.5;
+constexpr std::size_t kSpareSeries = 4;
+
+QPen TracePen(const QColor& colour)
+{
+    QPen pen(colour, kTraceWidth);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+} // namespace
+
+SeriesPool::SeriesPool(QChart& chart, QAbstractAxis& x, QAbstractAxis& y)
+    : chart_(chart), x_(x), y_(y)
+{
+}
+
+void SeriesPool::show(const TraceStore& store)
+{
+    std::size_t used = 0;
+    for (const Trace& trace : store.traces()) {
+        const auto runs = DrawableRuns(trace);
+        const QColor colour = QColor::fromRgb(static_cast<QRgb>(trace.colour));
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            Slot& s = slot(used++);
+            if (s.handle != trace.handle || s.run != static_cast<int>(r)) {
+                QList<QPointF> points;
+                points.reserve(static_cast<qsizetype>(runs[r].end - runs[r].begin));
+                for (std::size_t i = runs[r].begin; i < runs[r].end; ++i) {
+                    points.append(QPointF(std::log10(trace.x[i]), std::log10(trace.y[i])));
+                }
+                s.series->replace(points);
+                s.handle = trace.handle;
+                s.run = static_cast<int>(r);
+            }
+            if (s.colour != colour) {
+                s.series->setPen(TracePen(colour));
+                s.colour = colour;
+            }
+            const bool inLegend = r == 0 && !trace.label.isEmpty();
+            if (inLegend && s.name != trace.label) {
+                s.series->setName(trace.label);
+                s.name = trace.label;
+            }
+            setInLegend(s, inLegend);
+        }
+    }
+    for (std::size_t k = used; k < slots_.size(); ++k) {
+        Slot& s = slots_[k];
+        if (s.handle != 0) {
+            s.series->clear();
+            s.handle = 0;
+            s.run = -1;
+        }
+        setInLegend(s, false);
+    }
+    while (slots_.size() > used + kSpareSeries) {
+        std::unique_ptr<QLineSeries> detached(slots_.back().series);
+        chart_.removeSeries(detached.get());
+        slots_.pop_back();
+    }
+}
+
+SeriesPool::Slot& SeriesPool::slot(std::size_t index)
+{
+    if (index == slots_.size()) {
+        auto* series = new QLineSeries(&chart_);
+        chart_.addSeries(series);
+        series->attachAxis(&x_);
+        series->attachAxis(&y_);
+        slots_.emplace_back().series = series;
+        chart_.legend()->markers(series).value(0)->setVisible(false);
+    }
+    return slots_[index];
+}
+
+void SeriesPool::setInLegend(Slot& s, bool shown)
+{
+    if (s.inLegend != shown) {
+        chart_.legend()->markers(s.series).value(0)->setVisible(shown);
+        s.inLegend = shown;
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include <QColor>
+#include <QString>
+
+#include "TraceStore.h"
+
+class QAbstractAxis;
+class QChart;
+class QLineSeries;
+
+// The chart's line series, one per drawable run of each trace, with one legend
+// entry per labelled trace. Series are reused across chart requests, because
+// adding one to a chart costs more than all its points.
+class SeriesPool
+{
+  public:
+    SeriesPool(QChart& chart, QAbstractAxis& x, QAbstractAxis& y);
+
+    // Shows the traces as log10 of their drawable points.
+    void show(const TraceStore& traces);
+
+  private:
+    // A series and what it shows: run `run` of the trace `handle`, or nothing
+    // when handle is 0. A trace's data never changes, so equal (handle, run)
+    // means equal points.
+    struct Slot
+    {
+        QLineSeries* series = nullptr;
+        int handle = 0;
+        int run = -1;
+        QColor colour;
+        QString name;
+        bool inLegend = false;
+    };
+
+    Slot& slot(std::size_t index);
+    void setInLegend(Slot& s, bool shown);
+
+    QChart& chart_;
+    QAbstractAxis& x_;
+    QAbstractAxis& y_;
+    std::vector<Slot> slots_; // in the chart's series order, which the legend follows
+};

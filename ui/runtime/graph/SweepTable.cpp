@@ -1,0 +1,41 @@
+#include "SweepTable.h"
+
+#include <charconv>
+
+namespace {
+
+void Append(QString& out, double value)
+{
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    out += QLatin1StringView(text, result.ptr - text);
+}
+
+} // namespace
+
+QString SweepTable(const TraceStore& store, const QStringList& columns)
+{
+    const auto& traces = store.traces();
+    if (traces.empty()) {
+        return QString();
+    }
+    QString out = columns.value(0, QStringLiteral("x"));
+    for (std::size_t t = 0; t < traces.size(); ++t) {
+        const qsizetype column = static_cast<qsizetype>(t) + 1;
+        out += u'\t';
+        out += column < columns.size() ? columns[column] : traces[t].label;
+    }
+    out += u'\n';
+    const std::vector<double>& x = traces.front().x;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        Append(out, x[i]);
+        for (const Trace& trace : traces) {
+            out += u'\t';
+            if (i < trace.y.size()) {
+                Append(out, trace.y[i]);
+            }
+        }
+        out += u'\n';
+    }
+    return out;
+}

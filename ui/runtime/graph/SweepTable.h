@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "TraceStore.h"
+
+// The traces as tab-separated text for a spreadsheet: a header line, then one
+// row per point of the first trace with x and each trace's y. Numbers are the
+// shortest text that reads back as the same double. Column titles come in
+// order (x first, then the traces in plot order); a trace without one is
+// headed by its label.
+QString SweepTable(const TraceStore& traces, const QStringList& columns);
