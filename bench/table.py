@@ -146,7 +146,12 @@ def x_path_table(results):
           f"floor: plain Qt with the program's widget count and a hidden chart view. "
           f"Times: damage events seen by an X client, median of {start['ondel']['runs']} "
           f"start-ups and of {chart_runs} chart requests and cursor moves per program "
-          "and size, the program's runs alternating with its floor's.")
+          "and size, the program's runs alternating with its floor's. Chart floor: the "
+          "same widgets, its visible chart window left as it is at each request, so only "
+          "the plot repaints; re-activating floor: the same, raising and activating that "
+          "window at every request. A full-window repaint is one damage rectangle over "
+          "99 % of the window or more; the share repainted adds up all rectangles, so "
+          "more than 100 % means parts painted twice.")
 
 
 def main(results):

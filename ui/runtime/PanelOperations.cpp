@@ -1,7 +1,28 @@
+#include <algorithm>
+
+#include <QApplication>
+
 #include "Control.h"
 #include "PanelSizing.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
+
+namespace {
+
+// Whether another window of the program lies over part of this one. Which of
+// two overlapping windows is on top is the window manager's to know, so any
+// overlap counts as covering.
+bool OverlapsOtherWindow(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [&](const QWidget* other) {
+        return other != window && other->isVisible() && !other->isMinimized() &&
+               other->frameGeometry().intersects(frame);
+    });
+}
+
+} // namespace
 
 int DisplayPanel(int panel)
 {
@@ -9,10 +30,22 @@ int DisplayPanel(int panel)
     if (!p) {
         return kFailure;
     }
+    // Activating a window repaints all of it in the active palette, so a panel
+    // already on the screen and clear of the program's other windows is only
+    // raised: that costs nothing when nothing covers it and redraws just the
+    // covered parts when another program's window does.
+    if (p->isVisible() && !p->isMinimized() && !OverlapsOtherWindow(p)) {
+        p->raise();
+        return 0;
+    }
     if (!p->testAttribute(Qt::WA_Resized)) {
         FitToScreen(p);
     }
-    p->show();
+    if (p->isMinimized()) {
+        p->showNormal();
+    } else {
+        p->show();
+    }
     p->raise();
     p->activateWindow();
     return 0;

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 #include <QStringList>
 
@@ -11,6 +12,18 @@
 #include "ScaleFactorCheck.h"
 
 namespace {
+
+// The window's own icon, one built-in size. Task bars and launchers take
+// their sizes from the installed hicolor icons through the desktop file; a
+// theme lookup here would parse the theme's whole index before the first
+// paint. Without format detection the reader goes straight to Qt's own PNG
+// decoder instead of loading every image-format plugin to ask it first.
+QIcon BuiltInIcon()
+{
+    QImageReader reader(QStringLiteral(":/icons/org.ondel.Ondel.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
 
 // The platform plugins that need a display server, and the variable that names it.
 QString DisplayVariable(const QString& platform)
@@ -115,12 +128,7 @@ int InitRunTime(int, char** argv, int)
     InstallAccessibility();
     // Lets the desktop match the windows to the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ondel.Ondel"));
-    // The built-in icon is decoded only where no icon theme holds the installed one.
-    const QString icon = QStringLiteral("org.ondel.Ondel");
-    QApplication::setWindowIcon(
-        QIcon::hasThemeIcon(icon)
-            ? QIcon::fromTheme(icon)
-            : QIcon(QPixmap(QStringLiteral(":/icons/org.ondel.Ondel.png"), "PNG")));
+    QApplication::setWindowIcon(BuiltInIcon());
     return 1;
 }
 
