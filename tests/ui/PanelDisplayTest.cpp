@@ -36,14 +36,19 @@ TEST_P(PanelDisplay, ActivatesOnlyAChartThatWasHiddenOrCovered)
     QWidget* calc = PanelWindow(calcPanel);
     QWidget* chart = PanelWindow(chartPanel);
     const QRect calcFrame = calc->frameGeometry();
-    chart->move(c.overCalculator ? calcFrame.topLeft() + QPoint(20, 20)
-                                 : calcFrame.topRight() + QPoint(40, 0));
+    const QPoint place = c.overCalculator ? calcFrame.topLeft() + QPoint(20, 20)
+                                          : calcFrame.topRight() + QPoint(40, 0);
     if (c.shownBefore) {
         chart->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
+        // Moved once shown, since its first showing places it beside the calculator.
+        chart->move(place);
+        QCoreApplication::processEvents();
         if (c.minimised) {
             chart->showMinimized();
         }
+    } else {
+        chart->move(place);
     }
     calc->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(calc));
