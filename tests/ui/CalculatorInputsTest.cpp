@@ -21,6 +21,7 @@
 #include "ProgramFixture.h"
 #include "ProgramState.h"
 #include "RunTimeTesting.h"
+#include "graph/GraphColours.h"
 
 namespace {
 
@@ -643,5 +644,24 @@ INSTANTIATE_TEST_SUITE_P(
             "Too small: the smallest nonzero magnitude is 2.2e-308; enter 0 or a larger value.",
             ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Refused text must stay readable on the field, on a light desktop as on a dark one.
+TEST_F(CalculatorInputs, RefusedTextIsReadableOnLightAndDarkFields)
+{
+    NumberInput* input = Input(kCalcInductance);
+    for (const QColor base : {QColor(Qt::white), QColor(0xF0, 0xF0, 0xF0), QColor(0x2A, 0x2A, 0x2A),
+                              QColor(Qt::black)}) {
+        QPalette palette = input->palette();
+        palette.setColor(QPalette::Base, base);
+        input->setPalette(palette);
+        Type(input, "2.5 F");
+        ASSERT_FALSE(input->isTextValid());
+        const QColor text = input->palette().color(QPalette::Text);
+        EXPECT_GE(ContrastRatio(text, base), 4.5) << base.name().toStdString();
+        EXPECT_GT(text.red(), text.green()) << "refused text is red: " << text.name().toStdString();
+        Type(input, "2.5");
+        ASSERT_TRUE(input->isTextValid());
+    }
+}
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "LayoutDescription.h"
 #include "MultiplierSelector.h"
 #include "NumberText.h"
+#include "graph/GraphColours.h"
 
 NumberInput::NumberInput(const NumberInputKind& kind, const QString& quantity, QWidget* parent)
     : QLineEdit(parent), value_(kind.value), committed_(kind.value)
@@ -140,9 +141,24 @@ void NumberInput::showProblem(const QString& problem)
     setToolTip(problem);
     setAccessibleDescription(problem);
     QPalette pal = palette();
-    pal.setColor(QPalette::Text,
-                 problem.isEmpty() ? QPalette().color(QPalette::Text) : QColor(0xC0, 0, 0));
+    pal.setColor(QPalette::Text, problem.isEmpty() ? QPalette().color(QPalette::Text)
+                                                   : RefusedTextColour(pal.color(QPalette::Base)));
     setPalette(pal);
+}
+
+QColor NumberInput::RefusedTextColour(const QColor& base)
+{
+    // Dark reds on a light field, light reds on a dark one: whichever the desktop's
+    // palette gives, refused text stays as readable as ordinary text must be.
+    constexpr double kReadable = 4.5;
+    const QColor reds[] = {QColor(0xC0, 0, 0), QColor(0x90, 0, 0), QColor(0xFF, 0x80, 0x80),
+                           QColor(0xFF, 0xB8, 0xB8)};
+    for (const QColor& red : reds) {
+        if (ContrastRatio(red, base) >= kReadable) {
+            return red;
+        }
+    }
+    return QPalette().color(QPalette::Text);
 }
 
 Control* NumberInputKind::makeWidget(const ControlDesc& desc, QWidget* parent) const

@@ -40,6 +40,9 @@ class NumberInput : public QLineEdit, public Control
     // Takes the focus and shows why the text is refused, beside the field.
     void pointOutProblem();
 
+    // The colour refused text is written in on a field of the given colour.
+    static QColor RefusedTextColour(const QColor& base);
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
