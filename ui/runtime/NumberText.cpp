@@ -73,8 +73,9 @@ ScannedNumber Convert(bool negative, const QString& intDigits, const QString& fr
         const long long order = static_cast<long long>(intDigits.size()) - 1 - first;
         bool expOk = false;
         const long long exp = exponent.isEmpty() ? 0 : exponent.toLongLong(&expOk);
+        // Compared as exp >= -order: the exponent may be any long long, and the sum overflow.
         const bool huge =
-            expOk || exponent.isEmpty() ? order + exp >= 0 : !exponent.startsWith(u'-');
+            expOk || exponent.isEmpty() ? exp >= -order : !exponent.startsWith(u'-');
         if (huge) {
             out.value = negative ? -std::numeric_limits<double>::infinity()
                                  : std::numeric_limits<double>::infinity();

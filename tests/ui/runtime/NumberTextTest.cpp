@@ -103,6 +103,9 @@ TEST(ParseNumber, RangeMessagesAreTrue)
         {"huge_exponent", "1e99999999999999999999", -1e300, "Too large"},
         {"huge_negative_exponent", "1e-99999999999999999999", -1e300, "smallest nonzero"},
         {"many_digits_then_tiny", "123456789e-330", -1e300, "smallest nonzero"},
+        // Found by fuzzing: the decimal order plus the largest long long overflowed.
+        {"largest_long_long_exponent", "581e9223372036854775807", -1e300, "Too large"},
+        {"smallest_long_long_exponent", "0.0001e-9223372036854775808", -1e300, "smallest nonzero"},
     };
     for (const auto& c : cases) {
         const ParsedNumber parsed =
