@@ -6,10 +6,10 @@
 #include <QGraphicsPathItem>
 #include <QLineF>
 
-// One family of grid lines (major or minor) as a single path, drawn with a
-// one-pixel cosmetic pen and without antialiasing: the lines are parallel to
-// the axes, so snapping them to whole pixels keeps them sharp, and one
-// aliased path costs a fraction of as many antialiased line items.
+// One family of grid lines (major or minor) as one item. The lines are
+// parallel to the axes and opaque, so each is filled as a rectangle one pixel
+// wide, snapped to whole pixels: sharp, and a fraction of the cost of as many
+// antialiased line items (or of stroking them pixel by pixel).
 class GridLines : public QGraphicsPathItem
 {
   public:
@@ -19,10 +19,11 @@ class GridLines : public QGraphicsPathItem
     // unchanged view repaints nothing of the grid beyond what else is dirty.
     void setLines(const std::vector<QLineF>& lines);
     void setColour(const QColor& colour);
-    int count() const { return count_; }
+    int count() const { return static_cast<int>(lines_.size()); }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
   private:
-    int count_ = 0;
+    std::vector<QLineF> lines_;
+    QColor colour_;
 };
