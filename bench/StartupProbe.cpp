@@ -1,7 +1,8 @@
 // Runs main's steps and exits at the calculator window's first paint, so that
 // the whole process's run time is the program's start-up. Built a second time
 // with ONDEL_PROBE_OPENS_CHART, it opens the chart as the Chart button does and
-// waits for that window's first paint as well.
+// waits for that window's first paint as well, then prints both windows'
+// sizes, so that the memory floor can draw windows of the same area.
 
 #include "Callbacks.h"
 #include "FirstPaintExit.h"
@@ -11,8 +12,9 @@
 #include "RunTimeTesting.h"
 
 #ifdef ONDEL_PROBE_OPENS_CHART
-namespace {
-}
+#include <cstdio>
+
+#include <QWidget>
 #endif
 
 int main(int, char* argv[])
@@ -39,6 +41,11 @@ int main(int, char* argv[])
     DisplayChart(calcPanel, kChartButton, kEventCommit, nullptr, 0, 0);
 #endif
     RunUserInterface();
+#ifdef ONDEL_PROBE_OPENS_CHART
+    const QSize calc = PanelWindow(calcPanel)->size();
+    const QSize chart = PanelWindow(chartPanel)->size();
+    std::printf("%dx%d %dx%d\n", calc.width(), calc.height(), chart.width(), chart.height());
+#endif
     DiscardPanel(calcPanel);
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "Calculations.h"
 #include "ColourIndicator.h"
+#include "Events.h"
 #include "GraphControl.h"
 #include "GraphInspector.h"
 #include "PanelIds.h"
@@ -76,6 +77,73 @@ class ChartPanel : public ProgramFixture
         QTest::keyClick(Calc(input), Qt::Key_Return);
     }
 };
+
+// The chart panel is loaded hidden and its graph builds its chart only when
+// needed, so everything the program may do to it before it is first shown
+// must hold once it is shown.
+TEST_F(ChartPanel, EveryOperationOnTheNeverShownPanelHoldsOnceItIsShown)
+{
+    QWidget* window = PanelWindow(chartPanel);
+    ASSERT_FALSE(window->isVisible());
+    const GraphInspector graph(Graph());
+    ASSERT_FALSE(graph.partsBuilt()) << "the hidden chart built its parts at load";
+
+    double value = 0;
+    ASSERT_EQ(GetCtrlVal(chartPanel, kChartCursorFreq, &value), 0);
+    EXPECT_TRUE(std::isnan(value) || value == 0) << "the layout's initial value, " << value;
+    ASSERT_EQ(SetCtrlVal(chartPanel, kChartCursorFreq, 123.5), 0);
+    ASSERT_EQ(GetCtrlVal(chartPanel, kChartCursorFreq, &value), 0);
+    EXPECT_EQ(value, 123.5);
+    ASSERT_EQ(SetCtrlAttribute(chartPanel, kChartCursorFreq, kAttrVisible, 1), 0);
+
+    int plot = -1, index = -1;
+    EXPECT_LT(GetGraphCursorIndex(chartPanel, kChartGraph, 1, &plot, &index), 0)
+        << "a cursor before anything is plotted";
+    ASSERT_EQ(SetGraphTitleValue(chartPanel, kChartGraph, 1, "L", 2e-3, "H"), 0);
+    const double x[] = {10, 100, 1000, 10000};
+    const double up[] = {1, 10, 100, 1000};
+    const double down[] = {1000, 100, 10, 1};
+    const int first =
+        PlotXY(chartPanel, kChartGraph, x, up, 4, kDataDouble, kDataDouble, 0, 0, 0, 1, 0xFF0000);
+    const int second =
+        PlotXY(chartPanel, kChartGraph, x, down, 4, kDataDouble, kDataDouble, 0, 0, 0, 1, 0x0000FF);
+    const int dropped =
+        PlotXY(chartPanel, kChartGraph, x, up, 4, kDataDouble, kDataDouble, 0, 0, 0, 1, 0x00FF00);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    ASSERT_GT(dropped, 0);
+    ASSERT_EQ(DeleteGraphPlot(chartPanel, kChartGraph, dropped, 1), 0);
+    ASSERT_EQ(SetPlotAttribute(chartPanel, kChartGraph, first, kAttrTraceLabel, "Rising"), 0);
+    ASSERT_EQ(SetPlotAttribute(chartPanel, kChartGraph, second, kAttrTraceLabel, "Falling"), 0);
+    ASSERT_EQ(SetGraphMarker(chartPanel, kChartGraph, 1, 100, "m"), 0);
+    ASSERT_EQ(GetGraphCursorIndex(chartPanel, kChartGraph, 1, &plot, &index), 0);
+    EXPECT_EQ(plot, first);
+    EXPECT_GE(index, 0);
+    EXPECT_LT(index, 4);
+    EXPECT_FALSE(window->isVisible()) << "an operation showed the panel";
+
+    ASSERT_EQ(DisplayPanel(chartPanel), 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(graph.partsBuilt());
+    EXPECT_EQ(graph.traceCount(), 2);
+    EXPECT_EQ(graph.traceLabel(first), QStringLiteral("Rising"));
+    EXPECT_EQ(graph.traceLabel(second), QStringLiteral("Falling"));
+    EXPECT_TRUE(graph.traceY(dropped).empty());
+    EXPECT_EQ(graph.cursorPosition(), index);
+    EXPECT_TRUE(graph.cursorLineShown());
+    EXPECT_TRUE(graph.markerText(1).startsWith(QStringLiteral("m = 100")))
+        << graph.markerText(1).toStdString();
+    EXPECT_EQ(graph.wholeX().lo, 1);
+    EXPECT_EQ(graph.wholeX().hi, 4);
+    EXPECT_GT(graph.gridLines(false), 0);
+    EXPECT_EQ(Graph()->title(), QStringLiteral("L = 2 mH"));
+    EXPECT_EQ(Graph()->chart()->title(), Graph()->title());
+    EXPECT_TRUE(Chart(kChartCursorFreq)->isVisible());
+    ASSERT_EQ(GetCtrlVal(chartPanel, kChartCursorFreq, &value), 0);
+    EXPECT_EQ(value, 123.5);
+}
 
 TEST_F(ChartPanel, FirstChartCommandShowsTwoLabelledTracesAndNoReadouts)
 {

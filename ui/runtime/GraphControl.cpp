@@ -62,7 +62,8 @@ QString ValueText(double value, const QString& unit, const QLocale& locale)
 } // namespace
 
 GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent)
-    : QChartView(parent), columns_(kind.columns)
+    : QChartView(parent),
+      columns_(kind.columns), xText_{kind.xTitle, kind.xUnit}, yText_{kind.yTitle, kind.yUnit}
 {
     GraphAccessible::Install();
     setAccessibleName(desc.label);
@@ -70,7 +71,24 @@ GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidg
     // Our own zoom keeps the view on the sweep; Qt's rubber band would not.
     setRubberBand(QChartView::NoRubberBand);
     setRenderHint(QPainter::Antialiasing);
+    updateDescription();
+    // The chart view sets a minimum of its own, smaller than the hint, which the
+    // panel's layout would take instead; one set here is larger and stays.
+    setMinimumSize(minimumSizeHint());
+    if (desc.hidden) {
+        hide();
+    }
+}
 
+void GraphControl::ensureParts()
+{
+    if (!built()) {
+        buildParts();
+    }
+}
+
+void GraphControl::buildParts()
+{
     QChart* chart = this->chart();
     chart->setBackgroundRoundness(0);
     chart->setDropShadowEnabled(false);
@@ -79,12 +97,12 @@ GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidg
     chart->legend()->setAlignment(Qt::AlignTop);
     chart->setPlotAreaBackgroundVisible(true);
 
-    axes_ = std::make_unique<AxisMapping>(*chart, AxisText{kind.xTitle, kind.xUnit},
-                                          AxisText{kind.yTitle, kind.yUnit});
+    axes_ = std::make_unique<AxisMapping>(*chart, xText_, yText_);
     axes_->setLocale(locale());
     series_ = std::make_unique<SeriesPool>(*chart, *axes_->xAxis(), *axes_->yAxis());
     markers_ = std::make_unique<GraphMarkers>(*chart);
     cursor_ = std::make_unique<GraphCursor>(*chart);
+    cursor_->setFocused(hasFocus());
 
     note_ = new QGraphicsSimpleTextItem(kNothingToPlot, chart);
     note_->setZValue(kNoteZ);
@@ -103,13 +121,6 @@ GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidg
     connect(chart, &QChart::plotAreaChanged, this, [this] { arrange(); });
 
     applyColours();
-    updateDescription();
-    // The chart view sets a minimum of its own, smaller than the hint, which the
-    // panel's layout would take instead; one set here is larger and stays.
-    setMinimumSize(minimumSizeHint());
-    if (desc.hidden) {
-        hide();
-    }
 }
 
 GraphControl::~GraphControl() = default;
@@ -120,6 +131,7 @@ int GraphControl::plot(const double* x, const double* y, int count, int colour)
     if (handle == 0) {
         return 0;
     }
+    ensureParts();
     cursor_->traceAdded(count);
     newChart_ = true;
     scheduleSync();
@@ -188,6 +200,7 @@ QString GraphControl::title() const
 
 bool GraphControl::setMarker(int marker, double x, const QString& name)
 {
+    ensureParts();
     if (!markers_->set(marker, x, name)) {
         return false;
     }
@@ -198,7 +211,7 @@ bool GraphControl::setMarker(int marker, double x, const QString& name)
 
 int GraphControl::cursorPosition() const
 {
-    return cursor_->position(traces_);
+    return built() ? cursor_->position(traces_) : -1;
 }
 
 void GraphControl::moveCursorByAccess(int index)
@@ -212,14 +225,18 @@ bool GraphControl::event(QEvent* event)
 {
     if (event->type() == SyncEventType()) {
         syncPosted_ = false;
+        ensureParts();
         sync();
         return true;
     }
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
-        applyColours();
-    }
     if (event->type() == QEvent::FontChange) {
         setMinimumSize(minimumSizeHint());
+    }
+    if (!built()) {
+        return QChartView::event(event); // the parts take colours and locale when built
+    }
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        applyColours();
     }
     if (event->type() == QEvent::LocaleChange) {
         axes_->setLocale(locale());
@@ -227,6 +244,12 @@ bool GraphControl::event(QEvent* event)
         updateDescription();
     }
     return QChartView::event(event);
+}
+
+void GraphControl::showEvent(QShowEvent* event)
+{
+    ensureParts();
+    QChartView::showEvent(event);
 }
 
 void GraphControl::keyPressEvent(QKeyEvent* event)
@@ -379,12 +402,14 @@ void GraphControl::contextMenuEvent(QContextMenuEvent* event)
 
 void GraphControl::focusInEvent(QFocusEvent* event)
 {
+    ensureParts();
     cursor_->setFocused(true);
     QChartView::focusInEvent(event);
 }
 
 void GraphControl::focusOutEvent(QFocusEvent* event)
 {
+    ensureParts();
     cursor_->setFocused(false);
     QChartView::focusOutEvent(event);
 }
@@ -520,6 +545,7 @@ void GraphControl::resetZoom()
 
 void GraphControl::copyToClipboard()
 {
+    ensureParts();
     auto data = std::make_unique<QMimeData>();
     const QImage picture = grab().toImage();
     QByteArray png;
@@ -580,7 +606,7 @@ QString GraphControl::cursorSummary() const
 
 void GraphControl::updateDescription()
 {
-    if (traces_.empty()) {
+    if (traces_.empty() || !built()) {
         setAccessibleDescription(QStringLiteral("Nothing plotted"));
         return;
     }

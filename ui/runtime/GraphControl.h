@@ -10,9 +10,9 @@
 #include "Control.h"
 #include "LayoutDescription.h"
 #include "controls/GraphKind.h"
+#include "graph/AxisMapping.h"
 #include "graph/TraceStore.h"
 
-class AxisMapping;
 class GraphCursor;
 class GraphMarkers;
 class QGraphicsSimpleTextItem;
@@ -23,7 +23,9 @@ class StaleReadouts;
 // Traces of y against x on logarithmic axes, with one cursor that snaps to the
 // sweep points, labelled markers, zoom and pan, and copy to the clipboard.
 // Changes to the traces reach the chart in one step at the next event pass,
-// ahead of the repaint they cause.
+// ahead of the repaint they cause. The axes, series, cursor and markers are
+// built when the graph is first shown or first given something to draw, so a
+// panel loaded hidden costs little until then.
 class GraphControl : public QChartView, public Control
 {
   public:
@@ -47,6 +49,8 @@ class GraphControl : public QChartView, public Control
     // Part of the title, "name = value unit"; parts stand in the order of their numbers.
     void setTitleValue(int part, const QString& name, double value, const QString& unit);
     QString title() const;
+    // Builds the chart's parts if they are not built yet.
+    void ensureParts();
 
     // The picture and the traces as text, both on the clipboard.
     void copyToClipboard();
@@ -72,6 +76,7 @@ class GraphControl : public QChartView, public Control
 
   protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -85,6 +90,8 @@ class GraphControl : public QChartView, public Control
   private:
     friend class GraphInspector; // what tests read of the parts
 
+    void buildParts();
+    bool built() const { return axes_ != nullptr; }
     void scheduleSync();
     void sync();
     void arrange();
@@ -104,6 +111,7 @@ class GraphControl : public QChartView, public Control
     int cursorPosition() const;
 
     QStringList columns_;
+    AxisText xText_, yText_; // for the axes, when they are built
     TraceStore traces_;
     std::unique_ptr<AxisMapping> axes_;
     std::unique_ptr<SeriesPool> series_;

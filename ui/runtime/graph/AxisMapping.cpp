@@ -5,11 +5,10 @@
 
 #include <QChart>
 #include <QFontMetricsF>
-#include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
-#include <QPen>
 #include <QValueAxis>
 
+#include "GridLines.h"
 #include "RoundSteps.h"
 
 namespace {
@@ -23,19 +22,13 @@ constexpr double kLabelSpace = 2;   // ems between neighbouring labels along x
 constexpr int kMostRoundSteps = 6;  // grid lines across a view zoomed in beyond the 1-9 steps
 constexpr double kSameLinePx = 0.5; // a round value this close to a grid line is that line
 
-QPen LinePen(const QColor& colour)
-{
-    QPen pen(colour, 1.0);
-    pen.setCosmetic(true);
-    return pen;
-}
-
 } // namespace
 
 AxisMapping::AxisMapping(QChart& chart, const AxisText& x, const AxisText& y)
     : chart_(chart), xAxis_(new QValueAxis(&chart)), yAxis_(new QValueAxis(&chart)), xText_(x),
       yText_(y), xTitle_(new QGraphicsSimpleTextItem(x.title, &chart)),
-      yTitle_(new QGraphicsSimpleTextItem(y.title, &chart))
+      yTitle_(new QGraphicsSimpleTextItem(y.title, &chart)), minorGrid_(new GridLines(&chart)),
+      majorGrid_(new GridLines(&chart))
 {
     for (QValueAxis* axis : {xAxis_, yAxis_}) {
         axis->setLabelsVisible(false);
@@ -51,6 +44,9 @@ AxisMapping::AxisMapping(QChart& chart, const AxisText& x, const AxisText& y)
     yTitle_->setRotation(-90);
     for (auto* title : {xTitle_, yTitle_}) {
         title->setZValue(kLabelZ);
+    }
+    for (GridLines* grid : {minorGrid_, majorGrid_}) {
+        grid->setZValue(kGridZ);
     }
     applyRange();
 }
@@ -154,17 +150,6 @@ LogAxisTicks AxisMapping::ticksFor(const LogSpan& span, double length, bool hori
     return ticks;
 }
 
-QGraphicsLineItem* AxisMapping::line(std::size_t index)
-{
-    if (index == lines_.size()) {
-        auto* item = new QGraphicsLineItem(&chart_);
-        item->setZValue(kGridZ);
-        lines_.push_back(item);
-        lineMinor_.push_back(-1);
-    }
-    return lines_[index];
-}
-
 QGraphicsSimpleTextItem* AxisMapping::label(std::vector<QGraphicsSimpleTextItem*>& pool,
                                             std::size_t index)
 {
@@ -187,31 +172,18 @@ void AxisMapping::arrange()
     const LogAxisTicks x = ticksFor(viewX_, area.width(), true);
     const LogAxisTicks y = ticksFor(viewY_, area.height(), false);
 
-    std::size_t lines = 0;
-    auto addLine = [&](QLineF at, bool minor) {
-        QGraphicsLineItem* item = line(lines);
-        item->setLine(at);
-        if (lineMinor_[lines] != minor) {
-            item->setPen(LinePen(minor ? colours_.minorGrid : colours_.grid));
-            lineMinor_[lines] = minor;
-        }
-        item->show();
-        ++lines;
-    };
     for (bool minor : {true, false}) {
+        std::vector<QLineF> lines;
         for (double d : minor ? x.minorLines : x.majorLines) {
             const double px = chartX(d);
-            addLine(QLineF(px, area.top(), px, area.bottom()), minor);
+            lines.emplace_back(px, area.top(), px, area.bottom());
         }
         for (double d : minor ? y.minorLines : y.majorLines) {
             const double py = chartY(d);
-            addLine(QLineF(area.left(), py, area.right(), py), minor);
+            lines.emplace_back(area.left(), py, area.right(), py);
         }
+        (minor ? minorGrid_ : majorGrid_)->setLines(lines);
     }
-    for (std::size_t k = lines; k < lines_.size(); ++k) {
-        lines_[k]->hide();
-    }
-    linesShown_ = lines;
 
     const double labelTop = area.bottom() + kGap;
     double widestX = 0;
@@ -278,9 +250,8 @@ void AxisMapping::setColours(const GraphColours& colours)
     for (auto* item : textItems()) {
         item->setBrush(colours.text);
     }
-    for (std::size_t k = 0; k < lines_.size(); ++k) {
-        lines_[k]->setPen(LinePen(lineMinor_[k] == 1 ? colours.minorGrid : colours.grid));
-    }
+    minorGrid_->setColour(colours.minorGrid);
+    majorGrid_->setColour(colours.grid);
 }
 
 QStringList AxisMapping::xLabels() const
@@ -312,9 +283,5 @@ std::vector<QGraphicsSimpleTextItem*> AxisMapping::textItems() const
 
 int AxisMapping::gridLines(bool minor) const
 {
-    int n = 0;
-    for (std::size_t k = 0; k < linesShown_; ++k) {
-        n += lineMinor_[k] == static_cast<signed char>(minor);
-    }
-    return n;
+    return (minor ? minorGrid_ : majorGrid_)->count();
 }

@@ -11,7 +11,7 @@
 #include "LogAxisTicks.h"
 
 class QChart;
-class QGraphicsLineItem;
+class GridLines;
 class QGraphicsSimpleTextItem;
 class QValueAxis;
 
@@ -65,7 +65,6 @@ class AxisMapping
     void applyRange();
     LogAxisLayout layoutFor(double length, bool horizontal) const;
     LogAxisTicks ticksFor(const LogSpan& span, double length, bool horizontal) const;
-    QGraphicsLineItem* line(std::size_t index);
     QGraphicsSimpleTextItem* label(std::vector<QGraphicsSimpleTextItem*>& pool, std::size_t index);
 
     QChart& chart_;
@@ -77,9 +76,8 @@ class AxisMapping
     GraphColours colours_;
     QGraphicsSimpleTextItem* xTitle_;
     QGraphicsSimpleTextItem* yTitle_;
-    std::vector<QGraphicsLineItem*> lines_;
-    std::vector<signed char> lineMinor_; // -1 before its first pen
-    std::size_t linesShown_ = 0;
+    GridLines* minorGrid_;
+    GridLines* majorGrid_;
     std::vector<QGraphicsSimpleTextItem*> xLabels_, yLabels_;
     std::size_t xShown_ = 0, yShown_ = 0;
     bool marginsFollowData_ = true;

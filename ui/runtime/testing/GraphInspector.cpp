@@ -10,6 +10,11 @@
 #include "graph/GraphCursor.h"
 #include "graph/GraphMarkers.h"
 
+bool GraphInspector::partsBuilt() const
+{
+    return graph_.built();
+}
+
 int GraphInspector::traceCount() const
 {
     return static_cast<int>(graph_.traces_.traces().size());

@@ -20,6 +20,9 @@ class GraphInspector
   public:
     explicit GraphInspector(const GraphControl* graph) : graph_(*graph) {}
 
+    // Whether the axes, series, cursor and markers exist yet: they wait for the
+    // graph to be shown or given something to draw.
+    bool partsBuilt() const;
     int traceCount() const;
     QString traceLabel(int handle) const;
     std::vector<double> traceY(int handle) const; // empty when there is no such trace
