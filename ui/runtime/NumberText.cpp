@@ -74,8 +74,7 @@ ScannedNumber Convert(bool negative, const QString& intDigits, const QString& fr
         bool expOk = false;
         const long long exp = exponent.isEmpty() ? 0 : exponent.toLongLong(&expOk);
         // Compared as exp >= -order: the exponent may be any long long, and the sum overflow.
-        const bool huge =
-            expOk || exponent.isEmpty() ? exp >= -order : !exponent.startsWith(u'-');
+        const bool huge = expOk || exponent.isEmpty() ? exp >= -order : !exponent.startsWith(u'-');
         if (huge) {
             out.value = negative ? -std::numeric_limits<double>::infinity()
                                  : std::numeric_limits<double>::infinity();
