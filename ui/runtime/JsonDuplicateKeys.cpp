@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include "QuotedName.h"
+
 namespace {
 
 struct Frame
@@ -94,30 +96,6 @@ std::optional<QString> ReadString(QByteArrayView bytes, qsizetype& pos)
         runStart = pos;
     }
     return std::nullopt;
-}
-
-// A key as it appears in a one-line message: control characters escaped, long
-// keys cut short.
-QString Quoted(const QString& key)
-{
-    constexpr qsizetype kLongest = 60;
-    QString out = QStringLiteral("\"");
-    for (QChar c : key.left(kLongest)) {
-        if (c == u'"' || c == u'\\') {
-            out += u'\\';
-            out += c;
-        } else if (c.unicode() < 0x20 || c.unicode() == 0x7F ||
-                   c.category() == QChar::Separator_Line ||
-                   c.category() == QChar::Separator_Paragraph) {
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
-        } else {
-            out += c;
-        }
-    }
-    if (key.size() > kLongest) {
-        out += QStringLiteral("…");
-    }
-    return out + u'"';
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "QuotedName.h"
+
 // Thrown while a layout file is read, to leave from any depth with the fault;
 // the reader's public functions turn it into the error line.
 struct Fault
@@ -15,11 +17,6 @@ struct Fault
     QString where;
     QString what;
 };
-
-// A name from the file as it appears in the one-line error: quoted, with control
-// characters escaped so a key holding a newline cannot break the line, and cut
-// short when long.
-QString Quoted(const QString& s);
 
 // Reads one JSON object strictly: each value must have the type and range asked
 // for, and every key must be one the reader asked for, so a misspelt key is
