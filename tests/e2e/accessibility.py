@@ -4,17 +4,15 @@ DISPLAY set to a running X server; argv[1] is the program."""
 import os
 import subprocess
 import sys
-import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
+from atspi_client import WAIT, poll, pump, text_of  # noqa: E402
 
 CALC_TITLE = "Ondel — Resonant Circuit Calculator"
 CHART_TITLE = "Ondel — Reactance Chart"
-WAIT = 20
 
 passed = 0
 failed = 0
@@ -33,29 +31,6 @@ def check(what, ok, seen=None):
 def check_eq(what, seen, expected):
     check(what if seen == expected else "%s: expected %r" % (what, expected), seen == expected,
           seen)
-
-
-def pump(seconds):
-    """Handles accessibility events for a while."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.02)
-
-
-def poll(find):
-    deadline = time.monotonic() + WAIT
-    while time.monotonic() < deadline:
-        try:
-            found = find()
-        except GLib.Error:
-            found = None
-        if found is not None:
-            return found
-        pump(0.1)
-    return None
 
 
 def descendants(node):
@@ -84,11 +59,6 @@ def find_result(root, name):
                 continue
             return node
     return None
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
 
 
 def press(node):

@@ -4,12 +4,11 @@ itself, sets its value to move the cursor, and reads the cursor read-outs and
 what was announced meanwhile. Prints one "ok: ..." or "FAIL: ..." line per
 check and exits non-zero when any failed."""
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-WAIT = 20  # seconds for any one thing to appear
+from atspi_client import WAIT, poll, text_of
+
 failures = 0
 
 
@@ -39,30 +38,15 @@ def find(root, predicate):
 
 
 def wait_for(what, get):
-    deadline = time.monotonic() + WAIT
-    while time.monotonic() < deadline:
-        found = get()
-        if found:
-            return found
-        pump(0.1)
-    sys.exit("FAIL: %s did not appear within %ss" % (what, WAIT))
-
-
-def pump(seconds):
-    """Lets the event listeners run for a while."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.01)
+    found = poll(get)
+    if found is None:
+        sys.exit("FAIL: %s did not appear within %ss" % (what, WAIT))
+    return found
 
 
 def settle(condition):
     """Lets events arrive until condition holds, for at most WAIT seconds."""
-    deadline = time.monotonic() + WAIT
-    while not condition() and time.monotonic() < deadline:
-        pump(0.1)
+    poll(lambda: True if condition() else None)
 
 
 def application():
@@ -76,11 +60,6 @@ def application():
 
 def named(role, name):
     return lambda node: node.getRole() == role and node.name == name
-
-
-def text_of(node):
-    t = node.queryText()
-    return t.getText(0, t.characterCount)
 
 
 descriptions = []

@@ -30,9 +30,5 @@ while IFS= read -r line; do
 done <"$work/atspi.out"
 check_eq "the accessibility client's exit status" "$client" 0
 
-focus "$calc"
-xdotool key alt+q
-await_exit
-check_eq "Alt+Q ends the program with status" "$status" 0
-check_quiet
+quit_with_alt_q
 finish

@@ -55,11 +55,7 @@ chart_of() {
   grab_settled "$chart" "$shot" || fail "the chart did not settle for a grab"
   eval "$(xdotool getwindowgeometry --shell "$chart")"
   check_eq "the chart's width once the cursor read-outs show" "$WIDTH" "$before"
-  focus "$calc"
-  xdotool key alt+q
-  await_exit
-  check_eq "Alt+Q ends the program with status" "$status" 0
-  check_quiet
+  quit_with_alt_q
 }
 
 if chart_of "$work/light.png" beside "$program"; then

@@ -95,10 +95,6 @@ check_eq "End puts the cursor on the last frequency" "$(copy_text "$chart" shift
 check_eq "the inductive reactance there" "$(copy_text "$chart" Tab)" "62.5431 Ω"
 check_eq "the capacitive reactance there" "$(copy_text "$chart" Tab)" "15.989 Ω"
 
-focus "$calc"
-xdotool key alt+q
-await_exit
-check_eq "Alt+Q ends the program with status" "$status" 0
-check_quiet
+quit_with_alt_q
 
 finish

@@ -231,6 +231,15 @@ check_quiet() {
   fi
 }
 
+# Quits with Alt+Q in the calculator and expects status 0 and a quiet stderr.
+quit_with_alt_q() {
+  focus "$calc"
+  xdotool key alt+q
+  await_exit
+  check_eq "Alt+Q ends the program with status" "$status" 0
+  check_quiet
+}
+
 # Starts the program ($1) and waits for its calculator window; sets `calc`.
 start_calculator() {
   start_program "$1"

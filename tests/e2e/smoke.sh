@@ -50,10 +50,6 @@ check_quiet
 check "the chart window goes with the program" poll window_gone "$CHART_TITLE"
 
 start_calculator "$program"
-focus "$calc"
-xdotool key alt+q
-await_exit
-check_eq "Alt+Q ends the program with status" "$status" 0
-check_quiet
+quit_with_alt_q
 
 finish
