@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -14,13 +15,14 @@ bool Drawable(double value)
     return std::isfinite(value) && value > 0.0;
 }
 
-// A single value still gets an axis: the decade around it.
-LogSpan Around(double lo, double hi)
+// A power of ten is held only to the nearest double, and its logarithm can
+// miss the whole decade by the double's relative spacing there: a few units in
+// the last place for normal values, up to a part in a thousand for subnormal ones.
+double Slack(double value)
 {
-    if (lo < hi) {
-        return {lo, hi};
-    }
-    return {lo - 0.5, hi + 0.5};
+    constexpr double kFloor = 1e-9;
+    const double spacing = std::nextafter(value, std::numeric_limits<double>::infinity()) - value;
+    return std::max(kFloor, spacing / value);
 }
 
 } // namespace
@@ -42,16 +44,14 @@ PositiveExtent ExtentOf(const double* values, std::size_t count)
     return extent;
 }
 
-std::optional<LogSpan> FrequencySpan(const PositiveExtent& data, double fMin, double fMax)
+std::optional<LogSpan> WholeDecades(const PositiveExtent& data)
 {
     if (data.empty()) {
         return std::nullopt;
     }
-    const double dataLo = std::log10(data.lo), dataHi = std::log10(data.hi);
-    if (!(Drawable(fMin) && Drawable(fMax) && fMin < fMax)) {
-        return Around(dataLo, dataHi);
-    }
-    return LogSpan{std::min(std::log10(fMin), dataLo), std::max(std::log10(fMax), dataHi)};
+    const double lo = std::floor(std::log10(data.lo) + Slack(data.lo));
+    const double hi = std::ceil(std::log10(data.hi) - Slack(data.hi));
+    return LogSpan{lo, std::max(hi, lo + 1.0)};
 }
 
 std::optional<LogSpan> ReactanceSpan(const PositiveExtent& data)

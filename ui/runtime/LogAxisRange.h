@@ -32,12 +32,12 @@ struct LogSpan
     bool contains(double decade) const { return lo <= decade && decade <= hi; }
 };
 
-// The frequency axis: exactly the sweep's bounds fMin to fMax, widened only to
-// take in drawn points outside them; the data alone when the bounds are not a
-// finite positive range. Nothing when there is nothing to draw. The last point
-// lies a thousandth of the two decades short of fMax; ending the axis there keeps both
-// ends on the sweep's decades, so the end labels name the axis and not a point.
-std::optional<LogSpan> FrequencySpan(const PositiveExtent& data, double fMin, double fMax);
+// The frequency axis: the enclosing whole decades of the data, so that a sweep
+// from one power of ten to just short of another, as the program's runs from
+// fMin to a thousandth of its two decades short of fMax, spans exactly fMin to
+// fMax, and the end labels name the axis, not a point. A logarithm a rounding
+// off a whole decade counts as that decade. Nothing when there is nothing to draw.
+std::optional<LogSpan> WholeDecades(const PositiveExtent& data);
 
 // The reactance axis: the data with a margin, and at least two decades inside
 // so that the axis always carries two decade labels.

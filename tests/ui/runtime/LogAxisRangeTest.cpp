@@ -106,7 +106,7 @@ TEST_P(ChartAxes, FollowTheDrawnData)
     ASSERT_FALSE(fx.empty());
     ASSERT_FALSE(ry.empty());
 
-    const auto x = FrequencySpan(fx, s.fMin, s.fMax);
+    const auto x = WholeDecades(fx);
     const auto y = ReactanceSpan(ry);
     ASSERT_TRUE(x && y);
     EXPECT_EQ(x->lo, std::log10(s.fMin));
@@ -167,7 +167,7 @@ class FrequencyEnds : public ::testing::TestWithParam<EndsCase>
 TEST_P(FrequencyEnds, NameTheSweepBounds)
 {
     const Sweep s = CoreSweep(GetParam().L, GetParam().C);
-    const auto x = FrequencySpan(ExtentOf(s.f.data(), s.f.size()), s.fMin, s.fMax);
+    const auto x = WholeDecades(ExtentOf(s.f.data(), s.f.size()));
     ASSERT_TRUE(x);
     const LogAxisTicks ticks = ComputeLogAxisTicks(*x, XLayout());
     ASSERT_FALSE(ticks.labels.empty());
@@ -201,7 +201,7 @@ TEST(AxisSpans, NothingDrawableGivesNoAxis)
     const double nothing[] = {0.0, -1.0, kInf, kNaN, -kInf};
     const PositiveExtent e = ExtentOf(nothing, std::size(nothing));
     EXPECT_TRUE(e.empty());
-    EXPECT_FALSE(FrequencySpan(e, 100, 10000));
+    EXPECT_FALSE(WholeDecades(e));
     EXPECT_FALSE(ReactanceSpan(e));
 }
 
@@ -212,49 +212,6 @@ TEST(AxisSpans, SkipUndrawablePointsAndKeepTheRest)
     const PositiveExtent e = ExtentOf(values, std::size(values));
     EXPECT_EQ(e.lo, 2e-310);
     EXPECT_EQ(e.hi, 7e300);
-}
-
-struct FallbackCase
-{
-    const char* name;
-    double fMin, fMax;
-};
-
-// Bounds that are not a finite positive range leave the axis to the data.
-const FallbackCase kFallbacks[] = {
-    {"Infinite", 0.0, std::numeric_limits<double>::infinity()},
-    {"NaN", std::numeric_limits<double>::quiet_NaN(), 1e4},
-    {"Reversed", 1e4, 100},
-    {"Zero", 0.0, 0.0},
-};
-
-class FrequencyFallback : public ::testing::TestWithParam<FallbackCase>
-{
-};
-
-TEST_P(FrequencyFallback, UsesTheData)
-{
-    PositiveExtent data;
-    data.add(150);
-    data.add(6000);
-    const auto x = FrequencySpan(data, GetParam().fMin, GetParam().fMax);
-    ASSERT_TRUE(x);
-    EXPECT_DOUBLE_EQ(x->lo, std::log10(150.0));
-    EXPECT_DOUBLE_EQ(x->hi, std::log10(6000.0));
-}
-
-INSTANTIATE_TEST_SUITE_P(Bounds, FrequencyFallback, ::testing::ValuesIn(kFallbacks),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(AxisSpans, PointsOutsideTheSweepWidenTheFrequencyAxis)
-{
-    PositiveExtent data;
-    data.add(50);
-    data.add(20000);
-    const auto x = FrequencySpan(data, 100, 10000);
-    ASSERT_TRUE(x);
-    EXPECT_EQ(x->lo, std::log10(50.0));
-    EXPECT_EQ(x->hi, std::log10(20000.0));
 }
 
 struct NarrowCase

@@ -7,11 +7,6 @@
 // Zooming and panning an axis, in decades: the view always lies inside the
 // whole span and is never narrower than a given width.
 
-// The enclosing whole decades of the data, so that an axis over a sweep from
-// one power of ten to just short of another spans exactly those two. A
-// logarithm a rounding off a whole decade counts as that decade.
-std::optional<LogSpan> WholeDecades(const PositiveExtent& data);
-
 // The view scaled by factor (below 1 zooms in) about the decade `at`, which
 // keeps its place on the axis as far as the limits allow.
 LogSpan ZoomAbout(const LogSpan& view, double at, double factor, const LogSpan& whole,
