@@ -6,7 +6,6 @@
 #include <optional>
 
 #include <QApplication>
-#include <QByteArray>
 #include <QString>
 
 #include "CallbackTypes.h"
