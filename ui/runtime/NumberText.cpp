@@ -7,8 +7,6 @@
 
 namespace {
 
-const QChar kMinus(0x2212);
-
 bool IsDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -18,12 +16,6 @@ bool IsDigit(QChar c)
 QChar SingleChar(const QString& s)
 {
     return s.size() == 1 ? s.front() : QChar();
-}
-
-QChar DecimalMark(const QLocale& locale)
-{
-    const QChar c = SingleChar(locale.decimalPoint());
-    return c.isNull() ? QChar(u'.') : c;
 }
 
 // The locale's group separator when it is a character people also use as a
@@ -130,6 +122,12 @@ QString Superscript(const QString& plain)
 }
 
 } // namespace
+
+QChar DecimalMark(const QLocale& locale)
+{
+    const QChar c = SingleChar(locale.decimalPoint());
+    return c.isNull() ? QChar(u'.') : c;
+}
 
 ScannedNumber ScanNumber(const QString& text, const QLocale& locale)
 {

@@ -5,6 +5,12 @@
 
 // Reading typed numbers and writing numbers for people.
 
+// The minus sign people read in print; typed text may use it or the hyphen.
+inline constexpr QChar kMinus(0x2212);
+
+// The locale's decimal separator where it is one character, otherwise the point.
+QChar DecimalMark(const QLocale& locale);
+
 struct ParsedNumber
 {
     bool ok = false;

@@ -216,7 +216,7 @@ std::optional<Reading> ReadCode(const QString& typed, const QLocale& locale,
 {
     const int n = static_cast<int>(typed.size());
     int j = 0;
-    if (j < n && (typed[j] == u'+' || typed[j] == u'-' || typed[j] == QChar(0x2212))) {
+    if (j < n && (typed[j] == u'+' || typed[j] == u'-' || typed[j] == kMinus)) {
         ++j;
     }
     while (j < n && IsAsciiDigit(typed[j])) {

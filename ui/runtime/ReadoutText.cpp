@@ -7,8 +7,6 @@
 
 namespace {
 
-const QChar kMinus(0x2212);
-
 QString Undefined()
 {
     return QStringLiteral("undefined");
@@ -24,8 +22,7 @@ QString Infinity(bool negative)
 QString Digits(double value, const QLocale& locale, int digits)
 {
     QString text = QString::number(value, 'g', digits);
-    const QString decimal = locale.decimalPoint();
-    text.replace(u'.', decimal.size() == 1 ? decimal.front() : QChar(u'.'));
+    text.replace(u'.', DecimalMark(locale));
     text.replace(u'-', kMinus);
     return text;
 }
@@ -101,8 +98,8 @@ QList<QString> LongestReadoutTexts(ReadoutKind kind, const QLocale& locale, int 
     if (kind == ReadoutKind::Mantissa) {
         // The mantissa is below 1000: at most three digits before the decimal mark.
         if (digits > 3) {
-            const QString decimal = locale.decimalPoint();
-            texts.push_back(kMinus + QStringLiteral("999") + decimal + QString(digits - 3, u'9'));
+            texts.push_back(kMinus + QStringLiteral("999") + DecimalMark(locale) +
+                            QString(digits - 3, u'9'));
         } else {
             texts.push_back(Digits(-999.0, locale, digits));
         }
