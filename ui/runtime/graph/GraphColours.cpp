@@ -1,9 +1,10 @@
 #include "GraphColours.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <QPalette>
+
+#include "Contrast.h"
 
 namespace {
 
@@ -12,11 +13,6 @@ QColor Mix(const QColor& a, const QColor& b, double share)
     return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * share),
                             static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * share),
                             static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * share));
-}
-
-double Linear(double channel)
-{
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
 } // namespace
@@ -41,17 +37,4 @@ GraphColours ColoursFor(const QPalette& palette)
     c.marker =
         RelativeLuminance(c.plot) < 0.18 ? QColor(0x66, 0xDD, 0x66) : QColor(0x00, 0x70, 0x00);
     return c;
-}
-
-double RelativeLuminance(const QColor& colour)
-{
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) +
-           0.0722 * Linear(rgb.blueF());
-}
-
-double ContrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }

@@ -5,10 +5,10 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 
+#include "AxisMapping.h"
 #include "GraphControl.h"
-#include "graph/AxisMapping.h"
-#include "graph/GraphCursor.h"
-#include "graph/GraphMarkers.h"
+#include "GraphCursor.h"
+#include "GraphMarkers.h"
 
 bool GraphInspector::partsBuilt() const
 {
