@@ -16,7 +16,6 @@
 class GraphCursor;
 class GraphMarkers;
 class QGraphicsSimpleTextItem;
-class QGraphicsRectItem;
 class SeriesPool;
 class StaleReadouts;
 
@@ -98,6 +97,8 @@ class GraphControl : public QChartView, public Control
     void applyColours();
     bool moveCursorTo(int index);
     void cursorMoved();
+    // Moves the cursor to the point in view nearest chartX, as a click there does.
+    void moveCursorNear(double chartX);
     QPointF chartPoint(QPointF viewportPosition) const;
     bool inPlot(QPointF chartPosition) const;
     void zoomX(double about, double factor);
@@ -105,8 +106,8 @@ class GraphControl : public QChartView, public Control
     void resetZoom();
     double narrowestX() const;
     void updateNote();
-    void updateStaleHint();
     void updateDescription();
+    static const QString& NothingToPlot();
     // The point the cursor is at, or -1 before anything was plotted.
     int cursorPosition() const;
 
@@ -120,8 +121,6 @@ class GraphControl : public QChartView, public Control
     QGraphicsSimpleTextItem* note_ = nullptr;
     std::map<int, QString> titleParts_;
     std::unique_ptr<StaleReadouts> stale_;
-    QGraphicsRectItem* staleHint_ = nullptr; // over the plot while the read-outs are stale
-    QGraphicsSimpleTextItem* staleHintText_ = nullptr;
     bool announceNewChart_ = false; // until the cursor first moves on it
     bool syncPosted_ = false;
     bool newChart_ = false; // traces were added since the last sync

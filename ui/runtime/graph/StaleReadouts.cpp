@@ -1,5 +1,7 @@
 #include "StaleReadouts.h"
 
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QWidget>
 
 #include "Contrast.h"
@@ -10,6 +12,9 @@ namespace {
 constexpr double kReadableContrast = 4.5;
 constexpr double kDimmestShare = 0.6; // of the way from text to base
 constexpr double kShareStep = 0.05;
+constexpr double kHintZ = 1000;
+constexpr double kHintPadding = 3;
+constexpr int kHintOpacity = 230; // of 255: the traces show faintly through it
 
 QColor Towards(const QColor& from, const QColor& to, double share)
 {
@@ -34,12 +39,20 @@ QColor DimmedText(const QPalette& palette)
     return text;
 }
 
-StaleReadouts::StaleReadouts(QWidget& graph) : graph_(graph) {}
+StaleReadouts::StaleReadouts(QWidget& graph, QGraphicsItem& chart)
+    : graph_(graph), hint_(new QGraphicsRectItem(&chart)),
+      hintText_(new QGraphicsSimpleTextItem(Hint(), hint_))
+{
+    hint_->setZValue(kHintZ);
+    hint_->setPen(Qt::NoPen);
+    hintText_->setPos(kHintPadding, kHintPadding);
+    hint_->hide();
+}
 
 const QString& StaleReadouts::Hint()
 {
     static const QString hint =
-        QStringLiteral("From the previous chart: move the cursor to read this one");
+        QStringLiteral("Cursor read-outs are from the previous chart: move the cursor");
     return hint;
 }
 
@@ -56,14 +69,38 @@ std::vector<QWidget*> StaleReadouts::readouts() const
     return found;
 }
 
-bool StaleReadouts::anyShown() const
+bool StaleReadouts::worthSaying() const
 {
+    if (!stale_) {
+        return false;
+    }
     for (const QWidget* w : readouts()) {
         if (!w->isHidden()) {
             return true;
         }
     }
     return false;
+}
+
+void StaleReadouts::placeHint(const QRectF& plotArea, bool plotted)
+{
+    hint_->setVisible(plotted && worthSaying());
+    if (hint_->isVisible()) {
+        // Sized here, after any change of font.
+        hint_->setRect(
+            hintText_->boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding));
+        // Bottom centre: away from the legend, the markers' names and the corners
+        // where the traces start and end.
+        const QRectF box = hint_->rect();
+        hint_->setPos(plotArea.center().x() - box.width() / 2,
+                      plotArea.bottom() - box.height() - 1);
+    }
+}
+
+void StaleReadouts::setHintColours(const QColor& plot, const QColor& text)
+{
+    hint_->setBrush(QColor(plot.red(), plot.green(), plot.blue(), kHintOpacity));
+    hintText_->setBrush(text);
 }
 
 void StaleReadouts::markStale()

@@ -7,22 +7,35 @@
 #include <QPointer>
 #include <QString>
 
+class QGraphicsItem;
+class QGraphicsRectItem;
+class QGraphicsSimpleTextItem;
+class QRectF;
 class QWidget;
 
 // The read-outs that show a graph's cursor values, marked as the previous
 // chart's from the moment its traces are replaced until the cursor moves
-// again: their text dimmed, and a hint in their tooltip and accessible
-// description. The read-outs are those on the graph's panel.
+// again: their text dimmed, and one hint in their tooltip and accessible
+// description, over the plot and in the graph's description. The read-outs
+// are those on the graph's panel.
 class StaleReadouts
 {
   public:
-    explicit StaleReadouts(QWidget& graph);
+    // The hint over the plot is drawn as a child of chart.
+    StaleReadouts(QWidget& graph, QGraphicsItem& chart);
 
     void markStale();
     void markFresh();
-    bool stale() const { return stale_; }
-    // Whether any of the read-outs is shown, so that a hint about them means something.
-    bool anyShown() const;
+    // Whether the read-outs are stale and any of them is shown, so that a hint
+    // about them means something.
+    bool worthSaying() const;
+
+    // The hint over the plot, at the bottom of plotArea, shown while worth
+    // saying about a graph that has traces.
+    void placeHint(const QRectF& plotArea, bool plotted);
+    void setHintColours(const QColor& plot, const QColor& text);
+    const QGraphicsRectItem& hintItem() const { return *hint_; }
+    const QGraphicsSimpleTextItem& hintText() const { return *hintText_; }
 
     static const QString& Hint();
 
@@ -38,6 +51,8 @@ class StaleReadouts
     std::vector<QWidget*> readouts() const;
 
     QWidget& graph_;
+    QGraphicsRectItem* hint_;           // owned by the chart
+    QGraphicsSimpleTextItem* hintText_; // owned by hint_
     std::vector<Saved> saved_;
     bool stale_ = false;
 };
