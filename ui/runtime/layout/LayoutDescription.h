@@ -29,6 +29,17 @@ struct PanelDesc
     QString closeCallback; // called with commit when the window is closed; empty: closing hides
     bool copyAll = false;  // Ctrl+Shift+C copies every input and result as a table
     std::vector<ControlDesc> controls;
+
+    // The control with that identifier, or null when the panel has none.
+    const ControlDesc* control(int id) const
+    {
+        for (const auto& c : controls) {
+            if (c.id == id) {
+                return &c;
+            }
+        }
+        return nullptr;
+    }
 };
 
 struct LayoutDesc

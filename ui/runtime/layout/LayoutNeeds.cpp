@@ -1,29 +1,10 @@
 #include "LayoutNeeds.h"
 
-#include <string_view>
-
 #include <QStringList>
 
 #include "ObjectReader.h"
 
 namespace {
-
-struct KindBitName
-{
-    std::string_view name;
-    unsigned bit;
-};
-
-constexpr KindBitName kKindBits[] = {
-    {NumberInputKind::name, kKindNumberInput},
-    {MultiplierSelectorKind::name, kKindMultiplier},
-    {NumericReadoutKind::name, kKindReadout},
-    {IndexReadoutKind::name, kKindIndexReadout},
-    {ColourIndicatorKind::name, kKindIndicator},
-    {CommandButtonKind::name, kKindCommand},
-    {TextKind::name, kKindText},
-    {GraphKind::name, kKindGraph},
-};
 
 QString ControlPlace(const PanelDesc& panel, std::size_t index)
 {
@@ -128,28 +109,17 @@ LayoutNeeds LayoutNeeds::From(const PanelNeeds& needs)
 
 unsigned KindBit(const KindFields& fields)
 {
-    return std::visit(
-        []<class Kind>(const Kind&) {
-            for (const auto& k : kKindBits) {
-                if (k.name == Kind::name) {
-                    return k.bit;
-                }
-            }
-            return 0u;
-        },
-        fields);
+    return std::visit([]<class Kind>(const Kind&) { return Kind::bit; }, fields);
 }
 
 QString KindNames(unsigned bits)
 {
     QStringList names;
-    for (const auto& k : kKindBits) {
-        if (bits & k.bit) {
-            names << u'"' +
-                         QString::fromUtf8(k.name.data(), static_cast<qsizetype>(k.name.size())) +
-                         u'"';
+    ControlKinds::forEach([&]<class Kind>(std::type_identity<Kind>) {
+        if (bits & Kind::bit) {
+            names << u'"' + QString::fromUtf8(Kind::name) + u'"';
         }
-    }
+    });
     return names.isEmpty() ? QStringLiteral("unknown") : names.join(QStringLiteral(" or "));
 }
 

@@ -1,6 +1,5 @@
 #include "LayoutSchema.h"
 
-#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -71,26 +70,6 @@ ControlDesc ReadControl(const QJsonValue& value, const QString& where,
     return c;
 }
 
-// A number input's "multiplier" must name a multiplier selector of its panel.
-void CheckMultiplierLinks(const PanelDesc& p, const QString& here)
-{
-    for (const auto& c : p.controls) {
-        const NumberInputKind* number = c.as<NumberInputKind>();
-        if (!number || !number->multiplier) {
-            continue;
-        }
-        const auto named =
-            std::find_if(p.controls.begin(), p.controls.end(),
-                         [&](const ControlDesc& d) { return d.id == *number->multiplier; });
-        if (named == p.controls.end() || !named->as<MultiplierSelectorKind>()) {
-            throw Fault{here + QStringLiteral(", control id %1").arg(c.id),
-                        QStringLiteral("\"multiplier\" names control %1, which is not a "
-                                       "multiplier of the panel")
-                            .arg(*number->multiplier)};
-        }
-    }
-}
-
 // Two shown controls in one grid cell are drawn over each other, and the one
 // underneath can be neither read nor clicked.
 void CheckNoSharedCells(const PanelDesc& p)
@@ -113,32 +92,6 @@ void CheckNoSharedCells(const PanelDesc& p)
                                 .arg(j + 1)
                                 .arg(earlier.id)};
             }
-        }
-    }
-}
-
-// Each index read-out's "for" names a number read-out of the panel that no other index scales.
-void CheckIndexPairs(const PanelDesc& p, const QString& here)
-{
-    std::set<int> scaled;
-    for (const auto& c : p.controls) {
-        const IndexReadoutKind* index = c.as<IndexReadoutKind>();
-        if (!index || !index->mantissa) {
-            continue;
-        }
-        const int id = *index->mantissa;
-        const auto named = std::find_if(p.controls.begin(), p.controls.end(),
-                                        [id](const ControlDesc& other) { return other.id == id; });
-        QString fault;
-        if (named == p.controls.end()) {
-            fault = QStringLiteral("\"for\" names control %1, which the panel does not have");
-        } else if (!named->as<NumericReadoutKind>()) {
-            fault = QStringLiteral("\"for\" names control %1, which is not a readout");
-        } else if (!scaled.insert(id).second) {
-            fault = QStringLiteral("\"for\" names control %1, which another index already scales");
-        }
-        if (!fault.isEmpty()) {
-            throw Fault{here + QStringLiteral(", control id %1").arg(c.id), fault.arg(id)};
         }
     }
 }
@@ -175,21 +128,27 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
         }
         p.controls.push_back(std::move(c));
     }
-    CheckMultiplierLinks(p, here);
     CheckNoSharedCells(p);
+    // Each kind checks what its fields say of other controls of the panel.
     for (const auto& c : p.controls) {
-        const TextKind* text = c.as<TextKind>();
-        if (text && text->buddy && !ids.contains(*text->buddy)) {
-            throw Fault{here + QStringLiteral(", control id %1").arg(c.id),
-                        QStringLiteral("\"for\" names control %1, which the panel does not have")
-                            .arg(*text->buddy)};
-        }
+        std::visit(
+            [&](const auto& kind) {
+                if constexpr (requires { kind.check(c, p); }) {
+                    kind.check(c, p);
+                }
+            },
+            c.fields);
     }
-    CheckIndexPairs(p, here);
     return p;
 }
 
 } // namespace
+
+void RefuseLink(const PanelDesc& panel, const ControlDesc& control, const QString& what)
+{
+    throw Fault{QStringLiteral("panel %1, control id %2").arg(panel.resource).arg(control.id),
+                what};
+}
 
 LayoutDesc ReadLayoutDocument(const QJsonDocument& doc, const CallbackKnown& callbackKnown)
 {

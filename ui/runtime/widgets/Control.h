@@ -1,7 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include <QList>
+#include <QString>
+
+#include "ReadoutText.h"
+
+class QLineEdit;
 class QWidget;
 
 // What a panel needs of every control, whatever widget shows it. Controls are
@@ -35,6 +42,20 @@ class Control
         (void)value;
         return false;
     }
+
+    // A field its panel sizes to show the widest of texts whole, and whether
+    // the field's column takes a share of the panel's spare width; none for a
+    // control its own widget sizes.
+    struct SizedField
+    {
+        QLineEdit* field;
+        QList<QString> texts;
+        bool stretches;
+    };
+    virtual std::optional<SizedField> sizedField() { return std::nullopt; }
+
+    // What the control adds to a copy of its whole panel; none when it adds nothing.
+    virtual std::optional<ReadoutText> copiedValue() const { return std::nullopt; }
 
     void setEventSink(EventSink sink) { sink_ = std::move(sink); }
 

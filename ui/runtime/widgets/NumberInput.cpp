@@ -7,6 +7,7 @@
 
 #include "Contrast.h"
 #include "Events.h"
+#include "FieldWidths.h"
 #include "LayoutDescription.h"
 #include "MultiplierSelector.h"
 #include "NumberText.h"
@@ -161,7 +162,30 @@ QColor NumberInput::RefusedTextColour(const QColor& base)
     return QPalette().color(QPalette::Text);
 }
 
+std::optional<Control::SizedField> NumberInput::sizedField()
+{
+    return SizedField{this, InputSizingTexts(), true};
+}
+
+// The number as the field shows it, in the unit its multiplier chooses, or in
+// its own unit where it has no multiplier.
+std::optional<ReadoutText> NumberInput::copiedValue() const
+{
+    ReadoutText shown;
+    shown.number = FormatInputNumber(value_, locale());
+    shown.unit = multiplier_ ? multiplier_->currentText() : quantity_.unitSymbol;
+    return shown;
+}
+
 Control* NumberInputKind::makeWidget(const ControlDesc& desc, QWidget* parent) const
 {
     return new NumberInput(*this, QString(desc.label).remove(u'&'), parent);
+}
+
+void NumberInputKind::wire(const ControlDesc& self, const std::map<int, Control*>& controls) const
+{
+    if (multiplier) {
+        static_cast<NumberInput*>(controls.at(self.id))
+            ->setMultiplier(static_cast<MultiplierSelector*>(controls.at(*multiplier)));
+    }
 }

@@ -26,6 +26,8 @@ class NumberInput : public QLineEdit, public Control
     QWidget* widget() override { return this; }
     bool value(double& out) const override;
     bool setValue(double v) override;
+    std::optional<SizedField> sizedField() override;
+    std::optional<ReadoutText> copiedValue() const override;
 
     // The selector whose factors are the prefixes this input offers.
     void setMultiplier(MultiplierSelector* selector);

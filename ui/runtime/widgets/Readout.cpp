@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "LayoutDescription.h"
 #include "NumberText.h"
 
 Readout::Readout(const NumericReadoutKind& kind, QWidget* parent)
@@ -130,6 +131,21 @@ void Readout::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
+std::optional<Control::SizedField> Readout::sizedField()
+{
+    // An index sits beside its mantissa, which takes the spare width.
+    return SizedField{this, widestTexts(), !isIndex()};
+}
+
+// A pair is copied once, by its mantissa, which holds the whole value.
+std::optional<ReadoutText> Readout::copiedValue() const
+{
+    if (isIndex()) {
+        return std::nullopt;
+    }
+    return shown();
+}
+
 Control* NumericReadoutKind::makeWidget(const ControlDesc&, QWidget* parent) const
 {
     return new Readout(*this, parent);
@@ -138,4 +154,12 @@ Control* NumericReadoutKind::makeWidget(const ControlDesc&, QWidget* parent) con
 Control* IndexReadoutKind::makeWidget(const ControlDesc&, QWidget* parent) const
 {
     return new Readout(*this, parent);
+}
+
+void IndexReadoutKind::wire(const ControlDesc& self, const std::map<int, Control*>& controls) const
+{
+    if (mantissa) {
+        static_cast<Readout*>(controls.at(self.id))
+            ->scale(static_cast<Readout*>(controls.at(*mantissa)));
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QLineEdit>
 
 #include "Control.h"
@@ -31,6 +33,8 @@ class Readout : public QLineEdit, public Control
 
     // The widest texts the read-out may have to show, so that it can be sized once for all.
     QList<QString> widestTexts() const;
+    std::optional<SizedField> sizedField() override;
+    std::optional<ReadoutText> copiedValue() const override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

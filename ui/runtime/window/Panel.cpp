@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -15,7 +14,6 @@
 #include "CopyAll.h"
 #include "Events.h"
 #include "HidingWindow.h"
-#include "MultiplierSelector.h"
 #include "NumberInput.h"
 #include "PanelSizing.h"
 #include "Readout.h"
@@ -45,14 +43,16 @@ Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup) : 
     for (const auto& c : desc.controls) {
         addControl(c, lookup);
     }
+    // Each kind links its widget to the others its fields name.
     for (const auto& c : desc.controls) {
-        const TextKind* text = c.as<TextKind>();
-        if (text && text->buddy) {
-            static_cast<QLabel*>(controls_.at(c.id)->widget())
-                ->setBuddy(controls_.at(*text->buddy)->widget());
-        }
+        std::visit(
+            [&](const auto& kind) {
+                if constexpr (requires { kind.wire(c, controls_); }) {
+                    kind.wire(c, controls_);
+                }
+            },
+            c.fields);
     }
-    linkMultipliers(desc);
     // A column the layout leaves empty between others separates two groups.
     for (int column = 0; column < grid_->columnCount(); ++column) {
         bool empty = true;
@@ -63,22 +63,10 @@ Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup) : 
             grid_->setColumnMinimumWidth(column, fontMetrics().height());
         }
     }
-    pairReadouts(desc);
     SizeFields(desc, controls_, grid_);
     OrderTabStops(desc, controls_);
     if (desc.copyAll) {
         addCopyAll(desc);
-    }
-}
-
-void Panel::pairReadouts(const PanelDesc& desc)
-{
-    for (const auto& c : desc.controls) {
-        const IndexReadoutKind* index = c.as<IndexReadoutKind>();
-        if (index && index->mantissa) {
-            static_cast<Readout*>(controls_.at(c.id))
-                ->scale(static_cast<Readout*>(controls_.at(*index->mantissa)));
-        }
     }
 }
 
@@ -146,18 +134,6 @@ Control* Panel::control(int id) const
 void Panel::dispatch(CtrlCallback callback, int control, int event)
 {
     callback(handle_, control, event, nullptr, 0, 0);
-}
-
-void Panel::linkMultipliers(const PanelDesc& desc)
-{
-    for (const auto& c : desc.controls) {
-        const NumberInputKind* number = c.as<NumberInputKind>();
-        if (number && number->multiplier) {
-            static_cast<NumberInput*>(controls_.at(c.id))
-                ->setMultiplier(
-                    static_cast<MultiplierSelector*>(controls_.at(*number->multiplier)));
-        }
-    }
 }
 
 // Ends every edit in progress, so typed prefixes choose their factors before the

@@ -33,10 +33,8 @@ class Panel : public QWidget
 
   private:
     void addControl(const ControlDesc& desc, const CallbackLookup& lookup);
-    void pairReadouts(const PanelDesc& desc);
     void addCopyAll(const PanelDesc& desc);
     void dispatch(CtrlCallback callback, int control, int event);
-    void linkMultipliers(const PanelDesc& desc);
     bool inputsReadable();
     static bool rightClickGoesToCallback(const ControlDesc& desc);
     void openFocusedContextMenu();

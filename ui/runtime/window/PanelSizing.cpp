@@ -10,7 +10,6 @@
 
 #include "Control.h"
 #include "FieldWidths.h"
-#include "Readout.h"
 
 void SizeFields(const PanelDesc& desc, const std::map<int, Control*>& controls, QGridLayout* grid)
 {
@@ -20,13 +19,9 @@ void SizeFields(const PanelDesc& desc, const std::map<int, Control*>& controls, 
     for (const auto& c : desc.controls) {
         QWidget* w = controls.at(c.id)->widget();
         growsDown = growsDown || (w->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag);
-        if (c.as<NumberInputKind>()) {
-            w->setMinimumWidth(
-                widths.lineEditWidth(static_cast<QLineEdit*>(w), InputSizingTexts()));
-            fieldColumns.insert(c.column);
-        } else if (auto* readout = dynamic_cast<Readout*>(controls.at(c.id))) {
-            w->setMinimumWidth(widths.lineEditWidth(readout, readout->widestTexts()));
-            if (!readout->isIndex()) {
+        if (const auto sized = controls.at(c.id)->sizedField()) {
+            w->setMinimumWidth(widths.lineEditWidth(sized->field, sized->texts));
+            if (sized->stretches) {
                 fieldColumns.insert(c.column);
             }
         }

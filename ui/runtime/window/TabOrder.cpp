@@ -10,23 +10,24 @@
 
 namespace {
 
-// What a person does with a control, in the order they come to them.
-int Group(const ControlDesc& c)
+TabGroup Group(const ControlDesc& c)
 {
-    if (c.as<NumberInputKind>() || c.as<MultiplierSelectorKind>() || c.as<GraphKind>()) {
-        return 0;
-    }
-    if (c.as<CommandButtonKind>()) {
-        return 1;
-    }
-    return 2;
+    return std::visit(
+        []<class Kind>(const Kind&) {
+            if constexpr (requires { Kind::tabGroup; }) {
+                return Kind::tabGroup;
+            } else {
+                return TabGroup::Results;
+            }
+        },
+        c.fields);
 }
 
 } // namespace
 
 void OrderTabStops(const PanelDesc& desc, const std::map<int, Control*>& controls)
 {
-    std::vector<std::tuple<int, int, int, QWidget*>> stops;
+    std::vector<std::tuple<TabGroup, int, int, QWidget*>> stops;
     for (const auto& c : desc.controls) {
         QWidget* w = controls.at(c.id)->widget();
         if (w->focusPolicy() & Qt::TabFocus) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <QString>
+
+#include "PanelNeeds.h"
 
 class Control;
 class ObjectReader;
@@ -13,8 +16,8 @@ struct ControlDesc;
 struct ColourIndicatorKind
 {
     static constexpr const char* name = "indicator";
-    // The keys this kind reads beyond those of every control.
-    static constexpr const char* keys[] = {"colour", "states"};
+    static constexpr unsigned bit = kKindIndicator;
+    static constexpr std::array keys{"colour", "states"};
     static constexpr const char* entryKeys[] = {"colour", "glyph", "text",
                                                 "description"}; // of each state
 

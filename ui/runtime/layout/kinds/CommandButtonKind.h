@@ -1,6 +1,11 @@
 #pragma once
 
+#include <array>
+
 #include <QString>
+
+#include "PanelNeeds.h"
+#include "TabGroup.h"
 
 class Control;
 class ObjectReader;
@@ -11,8 +16,9 @@ struct ControlDesc;
 struct CommandButtonKind
 {
     static constexpr const char* name = "command";
-    // The keys this kind reads beyond those of every control.
-    static constexpr const char* keys[] = {"default", "needsValidInputs", "shortcut"};
+    static constexpr unsigned bit = kKindCommand;
+    static constexpr TabGroup tabGroup = TabGroup::Commands;
+    static constexpr std::array keys{"default", "needsValidInputs", "shortcut"};
 
     bool isDefault = false;        // the command that Enter presses
     bool needsValidInputs = false; // withheld while a number input holds text it cannot read

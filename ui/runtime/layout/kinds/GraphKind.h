@@ -1,7 +1,12 @@
 #pragma once
 
+#include <array>
+
 #include <QString>
 #include <QStringList>
+
+#include "PanelNeeds.h"
+#include "TabGroup.h"
 
 class Control;
 class ObjectReader;
@@ -12,8 +17,9 @@ struct ControlDesc;
 struct GraphKind
 {
     static constexpr const char* name = "graph";
-    // The keys this kind reads, beyond those of every control.
-    static constexpr const char* keys[] = {"xTitle", "yTitle", "xUnit", "yUnit", "columns"};
+    static constexpr unsigned bit = kKindGraph;
+    static constexpr TabGroup tabGroup = TabGroup::Entries;
+    static constexpr std::array keys{"xTitle", "yTitle", "xUnit", "yUnit", "columns"};
 
     QString xTitle, yTitle;
     QString xUnit, yUnit; // written after each label's prefix

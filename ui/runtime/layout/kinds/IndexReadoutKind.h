@@ -1,21 +1,26 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <optional>
 
 #include <QString>
+
+#include "PanelNeeds.h"
 
 class Control;
 class ObjectReader;
 class QWidget;
 struct ControlDesc;
+struct PanelDesc;
 
 // A power of 1000 shown read-only as an SI prefix with a unit; with "for", the
 // prefix and unit of the mantissa read-out it scales, the two read as one value.
 struct IndexReadoutKind
 {
     static constexpr const char* name = "index";
-    // The keys this kind reads beyond those of every control.
-    static constexpr const char* keys[] = {"value", "unit", "for"};
+    static constexpr unsigned bit = kKindIndexReadout;
+    static constexpr std::array keys{"value", "unit", "for"};
 
     double value = 0.0;
     QString unit;
@@ -23,4 +28,6 @@ struct IndexReadoutKind
 
     void read(ObjectReader& r);
     Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;
+    void check(const ControlDesc& self, const PanelDesc& panel) const;
+    void wire(const ControlDesc& self, const std::map<int, Control*>& controls) const;
 };

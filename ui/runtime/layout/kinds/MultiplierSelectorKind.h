@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <QString>
+
+#include "PanelNeeds.h"
+#include "TabGroup.h"
 
 class Control;
 class ObjectReader;
@@ -13,8 +17,9 @@ struct ControlDesc;
 struct MultiplierSelectorKind
 {
     static constexpr const char* name = "multiplier";
-    // The keys this kind reads beyond those of every control.
-    static constexpr const char* keys[] = {"factors", "selected"};
+    static constexpr unsigned bit = kKindMultiplier;
+    static constexpr TabGroup tabGroup = TabGroup::Entries;
+    static constexpr std::array keys{"factors", "selected"};
     static constexpr const char* entryKeys[] = {"label", "value"}; // of each factor
 
     struct Factor

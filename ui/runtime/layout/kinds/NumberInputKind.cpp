@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "LayoutSchema.h"
 #include "ObjectReader.h"
 
 void NumberInputKind::read(ObjectReader& r)
@@ -31,4 +32,16 @@ void NumberInputKind::read(ObjectReader& r)
                    .arg(Quoted(rightClick)));
     }
     editMenu = rightClick == QLatin1StringView("editMenu");
+}
+
+// "multiplier" must name a multiplier selector of the panel.
+void NumberInputKind::check(const ControlDesc& self, const PanelDesc& panel) const
+{
+    const ControlDesc* named = multiplier ? panel.control(*multiplier) : nullptr;
+    if (multiplier && !(named && named->as<MultiplierSelectorKind>())) {
+        RefuseLink(panel, self,
+                   QStringLiteral("\"multiplier\" names control %1, which is not a multiplier of "
+                                  "the panel")
+                       .arg(*multiplier));
+    }
 }

@@ -1,22 +1,29 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <optional>
 
 #include <QString>
+
+#include "PanelNeeds.h"
+#include "TabGroup.h"
 
 class Control;
 class ObjectReader;
 class QWidget;
 struct ControlDesc;
+struct PanelDesc;
 
 // A typed number with the range it accepts, the unit it is in and the selector
 // whose factor it is multiplied by.
 struct NumberInputKind
 {
     static constexpr const char* name = "number";
-    // The keys this kind reads beyond those of every control.
-    static constexpr const char* keys[] = {"value",    "minimum",    "maximum",   "unit",
-                                           "unitName", "multiplier", "rightClick"};
+    static constexpr unsigned bit = kKindNumberInput;
+    static constexpr TabGroup tabGroup = TabGroup::Entries;
+    static constexpr std::array keys{"value",    "minimum",    "maximum",   "unit",
+                                     "unitName", "multiplier", "rightClick"};
 
     double value = 0.0;
     double minimum = -1e300;
@@ -28,4 +35,6 @@ struct NumberInputKind
 
     void read(ObjectReader& r);
     Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;
+    void check(const ControlDesc& self, const PanelDesc& panel) const;
+    void wire(const ControlDesc& self, const std::map<int, Control*>& controls) const;
 };

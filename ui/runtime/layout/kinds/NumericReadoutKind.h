@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+
+#include "PanelNeeds.h"
+
 class Control;
 class ObjectReader;
 class QWidget;
@@ -9,8 +13,8 @@ struct ControlDesc;
 struct NumericReadoutKind
 {
     static constexpr const char* name = "readout";
-    // The keys this kind reads beyond those of every control.
-    static constexpr const char* keys[] = {"value", "digits"};
+    static constexpr unsigned bit = kKindReadout;
+    static constexpr std::array keys{"value", "digits"};
 
     double value = 0.0;
     int digits = 6; // significant digits the number is shown with

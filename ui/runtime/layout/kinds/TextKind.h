@@ -1,22 +1,29 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <optional>
+
+#include "PanelNeeds.h"
 
 class Control;
 class ObjectReader;
 class QWidget;
 struct ControlDesc;
+struct PanelDesc;
 
 // A static caption, optionally naming the control it labels.
 struct TextKind
 {
     static constexpr const char* name = "text";
-    // The keys this kind reads beyond those of every control.
-    static constexpr const char* keys[] = {"heading", "for"};
+    static constexpr unsigned bit = kKindText;
+    static constexpr std::array keys{"heading", "for"};
 
     bool heading = false;     // set in bold, over a group of controls
     std::optional<int> buddy; // the control its mnemonic focuses
 
     void read(ObjectReader& r);
     Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;
+    void check(const ControlDesc& self, const PanelDesc& panel) const;
+    void wire(const ControlDesc& self, const std::map<int, Control*>& controls) const;
 };
