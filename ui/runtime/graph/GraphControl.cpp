@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
+#include <QKeySequence>
 #include <QLegend>
 #include <QValueAxis>
 
@@ -27,8 +28,9 @@ QEvent::Type SyncEventType()
 } // namespace
 
 GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent)
-    : QChartView(parent),
-      columns_(kind.columns), xText_{kind.xTitle, kind.xUnit}, yText_{kind.yTitle, kind.yUnit}
+    : QChartView(parent), columns_(kind.columns), yMargin_(kind.yMargin),
+      snapKey_(kind.snapKey.isEmpty() ? 0 : QKeySequence::fromString(kind.snapKey)[0].key()),
+      snapMarker_(kind.snapMarker), xText_{kind.xTitle, kind.xUnit}, yText_{kind.yTitle, kind.yUnit}
 {
     setAccessibleName(desc.label);
     setFocusPolicy(Qt::StrongFocus);
@@ -72,7 +74,7 @@ void GraphControl::buildParts()
     note_->setZValue(kNoteZ);
     note_->hide();
 
-    stale_ = std::make_unique<StaleReadouts>(*this, *chart);
+    stale_ = std::make_unique<StaleReadouts>(cursorReadouts_, *chart);
 
     connect(chart, &QChart::plotAreaChanged, this, [this] { arrange(); });
 
@@ -204,7 +206,7 @@ void GraphControl::sync()
     // and draws before plotting the next ones.
     if (newChart_ && !traces_.empty()) {
         const LogSpan x = WholeDecades(traces_.xExtent()).value_or(LogSpan{});
-        const LogSpan y = ReactanceSpan(traces_.yExtent()).value_or(LogSpan{});
+        const LogSpan y = PaddedSpan(traces_.yExtent(), yMargin_).value_or(LogSpan{});
         if (x != axes_->wholeX() || y != axes_->wholeY() || axes_->zoomed()) {
             axes_->setWhole(x, y);
         }
@@ -256,7 +258,21 @@ bool GraphControl::moveCursorTo(int index)
     return true;
 }
 
+void GraphControl::setCursorReadouts(std::vector<QPointer<QWidget>> readouts)
+{
+    cursorReadouts_ = std::move(readouts);
+}
+
 Control* GraphKind::makeWidget(const ControlDesc& desc, QWidget* parent) const
 {
     return new GraphControl(desc, *this, parent);
+}
+
+void GraphKind::wire(const ControlDesc& self, const std::map<int, Control*>& controls) const
+{
+    std::vector<QPointer<QWidget>> readouts;
+    for (const int id : cursorReadouts) {
+        readouts.emplace_back(controls.at(id)->widget());
+    }
+    static_cast<GraphControl*>(controls.at(self.id))->setCursorReadouts(std::move(readouts));
 }

@@ -2,8 +2,10 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <QChartView>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +50,9 @@ class GraphControl : public QChartView, public Control
     // Part of the title, "name = value unit"; parts stand in the order of their numbers.
     void setTitleValue(int part, const QString& name, double value, const QString& unit);
     QString title() const;
+    // The read-outs that show the values at the cursor, marked while they are
+    // left from the previous chart.
+    void setCursorReadouts(std::vector<QPointer<QWidget>> readouts);
     // Builds the chart's parts if they are not built yet.
     void ensureParts();
 
@@ -112,6 +117,10 @@ class GraphControl : public QChartView, public Control
     int cursorPosition() const;
 
     QStringList columns_;
+    double yMargin_;
+    int snapKey_; // a Qt::Key; 0 when no key snaps the cursor to a marker
+    int snapMarker_;
+    std::vector<QPointer<QWidget>> cursorReadouts_;
     AxisText xText_, yText_; // for the axes, when they are built
     TraceStore traces_;
     std::unique_ptr<AxisMapping> axes_;

@@ -57,10 +57,11 @@ void GraphControl::keyPressEvent(QKeyEvent* event)
         QChartView::keyPressEvent(event);
         return;
     }
-    if (event->key() == Qt::Key_F) {
-        if (const auto f0 = markers_->value(kResonanceMarker)) {
+    if (snapKey_ != 0 && event->key() == snapKey_) {
+        if (const auto marked = markers_->value(snapMarker_)) {
             const LogSpan everywhere{-1e9, 1e9};
-            const int index = NearestIndex(traces_.traces().front().x, std::log10(*f0), everywhere);
+            const int index =
+                NearestIndex(traces_.traces().front().x, std::log10(*marked), everywhere);
             if (index >= 0) {
                 moveCursorTo(index);
             }

@@ -1,11 +1,11 @@
 #include "StaleReadouts.h"
 
 #include <QGraphicsRectItem>
+#include <QPen>
 #include <QGraphicsSimpleTextItem>
 #include <QWidget>
 
 #include "Contrast.h"
-#include "Readout.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ QColor DimmedText(const QPalette& palette)
     return text;
 }
 
-StaleReadouts::StaleReadouts(QWidget& graph, QGraphicsItem& chart)
-    : graph_(graph), hint_(new QGraphicsRectItem(&chart)),
+StaleReadouts::StaleReadouts(const std::vector<QPointer<QWidget>>& readouts, QGraphicsItem& chart)
+    : readouts_(readouts), hint_(new QGraphicsRectItem(&chart)),
       hintText_(new QGraphicsSimpleTextItem(Hint(), hint_))
 {
     hint_->setZValue(kHintZ);
@@ -56,26 +56,13 @@ const QString& StaleReadouts::Hint()
     return hint;
 }
 
-std::vector<QWidget*> StaleReadouts::readouts() const
-{
-    std::vector<QWidget*> found;
-    if (QWidget* panel = graph_.parentWidget()) {
-        for (QWidget* w : panel->findChildren<QWidget*>()) {
-            if (dynamic_cast<Readout*>(w)) {
-                found.push_back(w);
-            }
-        }
-    }
-    return found;
-}
-
 bool StaleReadouts::worthSaying() const
 {
     if (!stale_) {
         return false;
     }
-    for (const QWidget* w : readouts()) {
-        if (!w->isHidden()) {
+    for (const QWidget* w : readouts_) {
+        if (w && !w->isHidden()) {
             return true;
         }
     }
@@ -110,7 +97,10 @@ void StaleReadouts::markStale()
     }
     stale_ = true;
     saved_.clear();
-    for (QWidget* w : readouts()) {
+    for (QWidget* w : readouts_) {
+        if (!w) {
+            continue;
+        }
         saved_.push_back({w, w->palette(), w->toolTip(), w->accessibleDescription()});
         QPalette dim = w->palette();
         dim.setColor(QPalette::Text, DimmedText(dim));

@@ -16,13 +16,13 @@ class QWidget;
 // The read-outs that show a graph's cursor values, marked as the previous
 // chart's from the moment its traces are replaced until the cursor moves
 // again: their text dimmed, and one hint in their tooltip and accessible
-// description, over the plot and in the graph's description. The read-outs
-// are those on the graph's panel.
+// description, over the plot and in the graph's description.
 class StaleReadouts
 {
   public:
-    // The hint over the plot is drawn as a child of chart.
-    StaleReadouts(QWidget& graph, QGraphicsItem& chart);
+    // The hint over the plot is drawn as a child of chart; readouts, the
+    // graph's own list, outlives this.
+    StaleReadouts(const std::vector<QPointer<QWidget>>& readouts, QGraphicsItem& chart);
 
     void markStale();
     void markFresh();
@@ -48,9 +48,7 @@ class StaleReadouts
         QString description;
     };
 
-    std::vector<QWidget*> readouts() const;
-
-    QWidget& graph_;
+    const std::vector<QPointer<QWidget>>& readouts_;
     QGraphicsRectItem* hint_;           // owned by the chart
     QGraphicsSimpleTextItem* hintText_; // owned by hint_
     std::vector<Saved> saved_;

@@ -20,7 +20,7 @@ NumberInput::NumberInput(const NumberInputKind& kind, const QString& quantity, Q
     quantity_.unitName = kind.unitName;
     quantity_.prefixes = {0};
     // The R of the resistor code ("1R5") stands where a resistance's decimal point would.
-    quantity_.resistorCode = kind.unit == QStringView(u"Ω");
+    quantity_.resistorCode = kind.resistorCode;
     quantity_.minimum = kind.minimum;
     quantity_.maximum = kind.maximum;
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -59,6 +59,9 @@ class GraphControlTest : public ::testing::Test
         graph.yUnit = QStringLiteral("ohm");
         graph.columns = {QStringLiteral("f (Hz)"), QStringLiteral("XL (ohm)"),
                          QStringLiteral("XC (ohm)")};
+        graph.yMargin = 1.25;
+        graph.snapKey = QStringLiteral("F");
+        graph.snapMarker = 1;
         return graph;
     }
 

@@ -293,8 +293,8 @@ class ProgramNeedsTest : public ::testing::Test
     }
 
     // The layout with control `id` replaced (removed, when replacement is null),
-    // and without the references to it of captions and of the inputs whose
-    // multiplier it is.
+    // and without the references to it of captions, of the inputs whose
+    // multiplier it is and of the graph whose cursor it follows.
     QByteArray Replaced(int resource, int id, const std::optional<QJsonObject>& replacement) const
     {
         return Edited(resource, [&](QJsonArray& controls, qsizetype i) {
@@ -312,6 +312,15 @@ class ProgramNeedsTest : public ::testing::Test
                     c[QLatin1String(reference)].toInt() == id) {
                     c.remove(QLatin1String(reference));
                 }
+            }
+            if (c.contains("cursorReadouts")) {
+                QJsonArray followers;
+                for (const QJsonValue follower : c["cursorReadouts"].toArray()) {
+                    if (follower.toInt() != id) {
+                        followers.append(follower);
+                    }
+                }
+                c["cursorReadouts"] = followers;
             }
             controls[i] = c;
         });

@@ -6,10 +6,6 @@
 
 namespace {
 
-// A factor of 1.25 between the data's extremes and the frame keeps the traces
-// off the plot's edges.
-const double kMarginDecades = std::log10(1.25);
-
 bool Drawable(double value)
 {
     return std::isfinite(value) && value > 0.0;
@@ -54,12 +50,13 @@ std::optional<LogSpan> WholeDecades(const PositiveExtent& data)
     return LogSpan{lo, std::max(hi, lo + 1.0)};
 }
 
-std::optional<LogSpan> ReactanceSpan(const PositiveExtent& data)
+std::optional<LogSpan> PaddedSpan(const PositiveExtent& data, double margin)
 {
     if (data.empty()) {
         return std::nullopt;
     }
-    LogSpan span{std::log10(data.lo) - kMarginDecades, std::log10(data.hi) + kMarginDecades};
+    const double marginDecades = std::log10(margin);
+    LogSpan span{std::log10(data.lo) - marginDecades, std::log10(data.hi) + marginDecades};
     // Two decades inside, or the axis would be labelled at most once.
     if (std::floor(span.hi) - std::ceil(span.lo) < 1.0) {
         span.lo = std::floor(span.lo);

@@ -32,13 +32,14 @@ struct LogSpan
     bool contains(double decade) const { return lo <= decade && decade <= hi; }
 };
 
-// The frequency axis: the enclosing whole decades of the data, so that a sweep
-// from one power of ten to just short of another, as the program's runs from
-// fMin to a thousandth of its two decades short of fMax, spans exactly fMin to
-// fMax, and the end labels name the axis, not a point. A logarithm a rounding
-// off a whole decade counts as that decade. Nothing when there is nothing to draw.
+// The x axis: the enclosing whole decades of the data, so that a sweep from one
+// power of ten to just short of another (a logarithmic sweep that leaves out
+// its last step) spans exactly those powers, and the end labels name the axis,
+// not a point. A logarithm a rounding off a whole decade counts as that decade.
+// Nothing when there is nothing to draw.
 std::optional<LogSpan> WholeDecades(const PositiveExtent& data);
 
-// The reactance axis: the data with a margin, and at least two decades inside
-// so that the axis always carries two decade labels.
-std::optional<LogSpan> ReactanceSpan(const PositiveExtent& data);
+// The y axis: the data with margin (a factor, at least 1) between its extremes
+// and the ends, and at least two decades inside so that the axis always carries
+// two decade labels.
+std::optional<LogSpan> PaddedSpan(const PositiveExtent& data, double margin);

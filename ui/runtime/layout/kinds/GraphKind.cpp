@@ -1,5 +1,8 @@
 #include "GraphKind.h"
 
+#include <limits>
+
+#include "LayoutSchema.h"
 #include "ObjectReader.h"
 
 void GraphKind::read(ObjectReader& r)
@@ -17,5 +20,40 @@ void GraphKind::read(ObjectReader& r)
                        .arg(Quoted(QStringLiteral("columns"))));
         }
         columns << list[i].toString();
+    }
+    yMargin = r.number(QStringLiteral("yMargin"), yMargin);
+    if (!(yMargin >= 1.0 && yMargin <= 1e3)) {
+        r.fail(QStringLiteral("\"yMargin\" must be a factor from 1 to 1000"));
+    }
+    snapKey = r.string(QStringLiteral("snapKey"), QString());
+    if (!snapKey.isEmpty() &&
+        !(snapKey.size() == 1 && snapKey[0].isLetterOrNumber() && snapKey[0].unicode() < 0x80)) {
+        r.fail(QStringLiteral("\"snapKey\" must be one letter or digit"));
+    }
+    snapMarker = r.integer(QStringLiteral("snapMarker"), 0, 0, std::numeric_limits<int>::max());
+    const QJsonArray readouts = r.has(QStringLiteral("cursorReadouts"))
+                                    ? r.array(QStringLiteral("cursorReadouts"))
+                                    : QJsonArray();
+    for (qsizetype i = 0; i < readouts.size(); ++i) {
+        if (!readouts[i].isDouble() || readouts[i].toDouble() != readouts[i].toInt()) {
+            r.fail(QStringLiteral("entry %1 of %2 must be a control id")
+                       .arg(i + 1)
+                       .arg(Quoted(QStringLiteral("cursorReadouts"))));
+        }
+        cursorReadouts.push_back(readouts[i].toInt());
+    }
+}
+
+// Each of "cursorReadouts" names a read-out of the panel.
+void GraphKind::check(const ControlDesc& self, const PanelDesc& panel) const
+{
+    for (const int id : cursorReadouts) {
+        const ControlDesc* named = panel.control(id);
+        if (!named || !(named->as<NumericReadoutKind>() || named->as<IndexReadoutKind>())) {
+            RefuseLink(panel, self,
+                       QStringLiteral("\"cursorReadouts\" names control %1, which is not a "
+                                      "readout of the panel")
+                           .arg(id));
+        }
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,7 @@ class Control;
 class ObjectReader;
 class QWidget;
 struct ControlDesc;
+struct PanelDesc;
 
 // Traces on logarithmic axes with a cursor.
 struct GraphKind
@@ -19,12 +22,19 @@ struct GraphKind
     static constexpr const char* name = "graph";
     static constexpr unsigned bit = kKindGraph;
     static constexpr TabGroup tabGroup = TabGroup::Entries;
-    static constexpr std::array keys{"xTitle", "yTitle", "xUnit", "yUnit", "columns"};
+    static constexpr std::array keys{"xTitle",  "yTitle",  "xUnit",      "yUnit",         "columns",
+                                     "yMargin", "snapKey", "snapMarker", "cursorReadouts"};
 
     QString xTitle, yTitle;
     QString xUnit, yUnit; // written after each label's prefix
     QStringList columns;  // headings of the copied table: x, then each trace in plot order
+    double yMargin = 1.0; // the factor between the data's extremes and the y axis's ends
+    QString snapKey;      // a letter or digit that moves the cursor to marker snapMarker
+    int snapMarker = 0;
+    std::vector<int> cursorReadouts; // the read-outs that show the values at the cursor
 
     void read(ObjectReader& r);
     Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;
+    void check(const ControlDesc& self, const PanelDesc& panel) const;
+    void wire(const ControlDesc& self, const std::map<int, Control*>& controls) const;
 };

@@ -32,6 +32,7 @@ void NumberInputKind::read(ObjectReader& r)
                    .arg(Quoted(rightClick)));
     }
     editMenu = rightClick == QLatin1StringView("editMenu");
+    resistorCode = r.boolean(QStringLiteral("resistorCode"));
 }
 
 // "multiplier" must name a multiplier selector of the panel.

@@ -22,8 +22,8 @@ struct NumberInputKind
     static constexpr const char* name = "number";
     static constexpr unsigned bit = kKindNumberInput;
     static constexpr TabGroup tabGroup = TabGroup::Entries;
-    static constexpr std::array keys{"value",    "minimum",    "maximum",   "unit",
-                                     "unitName", "multiplier", "rightClick"};
+    static constexpr std::array keys{"value",    "minimum",    "maximum",    "unit",
+                                     "unitName", "multiplier", "rightClick", "resistorCode"};
 
     double value = 0.0;
     double minimum = -1e300;
@@ -32,6 +32,7 @@ struct NumberInputKind
     QString unitName;              // the unit written out: "ohm"
     std::optional<int> multiplier; // the id of the selector a typed prefix chooses in
     bool editMenu = false;         // a right click opens the edit menu, not the callback
+    bool resistorCode = false;     // "4k7" and "1R5" read as resistors are marked
 
     void read(ObjectReader& r);
     Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;

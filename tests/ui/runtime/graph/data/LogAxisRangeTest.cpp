@@ -12,6 +12,12 @@
 
 namespace {
 
+// The y axis the program asks for: its data with a factor of 1.25 on either side.
+std::optional<LogSpan> ReactanceSpan(const PositiveExtent& data)
+{
+    return PaddedSpan(data, 1.25);
+}
+
 // Rows print as their names in test output.
 template <class Row>
 requires requires(const Row& r)

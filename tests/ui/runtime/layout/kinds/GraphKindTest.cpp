@@ -48,8 +48,34 @@ INSTANTIATE_TEST_SUITE_P(
         GraphKeysCase{"UnitNotAString", R"(, "xUnit": 3)", "\"xUnit\" must be a string"},
         GraphKeysCase{"ColumnsNotAList", R"(, "columns": "f")", "\"columns\" must be a list"},
         GraphKeysCase{"ColumnNotAString", R"(, "columns": ["f", 2])",
-                      "column 2 of \"columns\" must be a string"}),
+                      "column 2 of \"columns\" must be a string"},
+        GraphKeysCase{"SnapAndMargin", R"(, "yMargin": 1.25, "snapKey": "F", "snapMarker": 1)", ""},
+        GraphKeysCase{"MarginBelowOne", R"(, "yMargin": 0.5)",
+                      "\"yMargin\" must be a factor from 1 to 1000"},
+        GraphKeysCase{"SnapKeyOfTwoLetters", R"(, "snapKey": "Fx")",
+                      "\"snapKey\" must be one letter or digit"},
+        GraphKeysCase{"SnapKeyNotALetter", R"(, "snapKey": "+")",
+                      "\"snapKey\" must be one letter or digit"},
+        GraphKeysCase{"CursorReadoutNotAnId", R"(, "cursorReadouts": ["2"])",
+                      "entry 1 of \"cursorReadouts\" must be a control id"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GraphKeys, CursorReadoutsMustBeReadoutsOfThePanel)
+{
+    const QByteArray head =
+        R"({"panels": [{"resource": 1, "title": "T", "controls": [)"
+        R"({"id": 2, "kind": "readout", "label": "r", "row": 1, "column": 0},)"
+        R"({"id": 3, "kind": "text", "label": "t", "row": 1, "column": 1},)"
+        R"({"id": 5, "kind": "graph", "label": "g", "row": 0, "column": 0, "cursorReadouts": )";
+    EXPECT_TRUE(ParseLayout(head + "[2]}]}]}", QStringLiteral("t.uir"), AnyCallback).layout);
+    for (const char* id : {"3", "9"}) {
+        const LayoutResult r =
+            ParseLayout(head + '[' + id + "]}]}]}", QStringLiteral("t.uir"), AnyCallback);
+        EXPECT_EQ(r.error, QStringLiteral("t.uir: panel 1, control id 5: \"cursorReadouts\" names "
+                                          "control %1, which is not a readout of the panel")
+                               .arg(QLatin1String(id)));
+    }
+}
 
 TEST(GraphKeys, TheProgramsChartHasUnitsAndColumnTitles)
 {
