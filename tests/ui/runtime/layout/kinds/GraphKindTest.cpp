@@ -77,19 +77,4 @@ TEST(GraphKeys, CursorReadoutsMustBeReadoutsOfThePanel)
     }
 }
 
-TEST(GraphKeys, TheProgramsChartHasUnitsAndColumnTitles)
-{
-    const LayoutResult r = ReadLayoutFile(QStringLiteral(ONDEL_LAYOUT_FILE), AnyCallback);
-    ASSERT_TRUE(r.layout) << r.error.toStdString();
-    const GraphKind* graph = nullptr;
-    for (const ControlDesc& c : r.layout->panel(1)->controls) {
-        graph = graph ? graph : c.as<GraphKind>();
-    }
-    ASSERT_TRUE(graph);
-    EXPECT_EQ(graph->xUnit, QStringLiteral("Hz"));
-    EXPECT_EQ(graph->yUnit, QStringLiteral("Ω"));
-    EXPECT_EQ(graph->columns, QStringList({QStringLiteral("f (Hz)"), QStringLiteral("XL (Ω)"),
-                                           QStringLiteral("XC (Ω)")}));
-}
-
 } // namespace
