@@ -6,17 +6,6 @@
 
 #include "Contrast.h"
 
-namespace {
-
-QColor Mix(const QColor& a, const QColor& b, double share)
-{
-    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * share),
-                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * share),
-                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * share));
-}
-
-} // namespace
-
 GraphColours ColoursFor(const QPalette& palette)
 {
     GraphColours c;
@@ -29,10 +18,10 @@ GraphColours ColoursFor(const QPalette& palette)
         const bool dark = RelativeLuminance(c.background) < 0.18;
         c.text = dark ? QColor(Qt::white) : QColor(Qt::black);
     }
-    c.axis = Mix(c.plot, c.text, 0.7);
-    c.grid = Mix(c.plot, c.text, 0.3);
-    c.minorGrid = Mix(c.plot, c.text, 0.12);
-    c.cursor = Mix(c.plot, c.text, 0.85);
+    c.axis = Blend(c.plot, c.text, 0.7);
+    c.grid = Blend(c.plot, c.text, 0.3);
+    c.minorGrid = Blend(c.plot, c.text, 0.12);
+    c.cursor = Blend(c.plot, c.text, 0.85);
     // A green that reads on both: dark on light plots, light on dark ones.
     c.marker =
         RelativeLuminance(c.plot) < 0.18 ? QColor(0x66, 0xDD, 0x66) : QColor(0x00, 0x70, 0x00);

@@ -1,8 +1,8 @@
 #include "StaleReadouts.h"
 
 #include <QGraphicsRectItem>
-#include <QPen>
 #include <QGraphicsSimpleTextItem>
+#include <QPen>
 #include <QWidget>
 
 #include "Contrast.h"
@@ -16,14 +16,6 @@ constexpr double kHintZ = 1000;
 constexpr double kHintPadding = 3;
 constexpr int kHintOpacity = 230; // of 255: the traces show faintly through it
 
-QColor Towards(const QColor& from, const QColor& to, double share)
-{
-    return QColor::fromRgbF(
-        static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
-        static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
-        static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
-}
-
 } // namespace
 
 QColor DimmedText(const QPalette& palette)
@@ -31,7 +23,7 @@ QColor DimmedText(const QPalette& palette)
     const QColor text = palette.color(QPalette::Text);
     const QColor base = palette.color(QPalette::Base);
     for (double share = kDimmestShare; share > 0; share -= kShareStep) {
-        const QColor dim = Towards(text, base, share);
+        const QColor dim = Blend(text, base, share);
         if (ContrastRatio(dim, base) >= kReadableContrast) {
             return dim;
         }

@@ -6,11 +6,6 @@
 
 namespace {
 
-bool Drawable(double value)
-{
-    return std::isfinite(value) && value > 0.0;
-}
-
 // A power of ten is held only to the nearest double, and its logarithm can
 // miss the whole decade by the double's relative spacing there: a few units in
 // the last place for normal values, up to a part in a thousand for subnormal ones.
@@ -22,6 +17,11 @@ double Slack(double value)
 }
 
 } // namespace
+
+bool Drawable(double value)
+{
+    return std::isfinite(value) && value > 0.0;
+}
 
 void PositiveExtent::add(double value)
 {

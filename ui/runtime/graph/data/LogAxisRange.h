@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -8,6 +9,16 @@
 // the value) so that every finite positive double, subnormals included, gets an
 // axis: Qt Charts' own log axis stops following a range whose span falls below
 // about 1e-12 of the unit, so the chart plots log10 of its data on linear axes.
+
+// Only finite, positive values can be drawn on logarithmic axes.
+bool Drawable(double value);
+
+// Decades beyond this are far past the ~632 decades of a double; axis
+// arithmetic refuses them, which keeps its decade loops short and in int range.
+inline constexpr double kMaxDecade = 1e4;
+
+// The narrowest step between a decade's grid lines, from 9 to 10, in decades.
+inline const double kNarrowestStep = std::log10(10.0 / 9.0);
 
 // The smallest and largest finite, positive values of some data.
 struct PositiveExtent

@@ -13,8 +13,6 @@ namespace {
 constexpr std::array kDecadeGroups = {1, 3, 6, 15, 30, 60, 150, 300, 600};
 constexpr double kEndTolerancePx = 0.5; // an end this close to a decade is that decade
 constexpr double kMinLineSpacingPx = 3.0;
-// Far beyond the ~632 decades of a double; keeps the decade loops short and in int range.
-constexpr double kMaxDecade = 1e4;
 
 struct Placed
 {
@@ -190,8 +188,7 @@ LogAxisTicks ComputeLogAxisTicks(const LogSpan& span, const LogAxisLayout& layou
             ticks.minorLines.push_back(d);
         }
     }
-    // The 9-10 step is the narrowest of a decade.
-    const double narrowestStep = std::log10(10.0 / 9.0) * placer.pxPerDecade();
+    const double narrowestStep = kNarrowestStep * placer.pxPerDecade();
     if (group == 1 && narrowestStep >= kMinLineSpacingPx) {
         for (int d = first - 1; d <= last; ++d) {
             for (int m = 2; m <= 9; ++m) {

@@ -3,14 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// The narrowest step between grid lines of a decade, from 9 to 10.
-const double kNarrowestStep = std::log10(10.0 / 9.0);
-constexpr double kMaxDecade = 1e4;
-
-} // namespace
-
 RoundSteps RoundStepsInside(const LogSpan& view, int most)
 {
     RoundSteps steps;

@@ -12,11 +12,6 @@ auto HasHandle(int handle)
 
 } // namespace
 
-bool Drawable(double value)
-{
-    return std::isfinite(value) && value > 0;
-}
-
 bool Drawable(double x, double y)
 {
     return Drawable(x) && Drawable(y);
@@ -90,26 +85,13 @@ int TraceStore::pointCount() const
     return traces_.empty() ? 0 : static_cast<int>(traces_.front().x.size());
 }
 
-PositiveExtent TraceStore::xExtent() const
+PositiveExtent TraceStore::extentOf(std::vector<double> Trace::*coordinate) const
 {
     PositiveExtent extent;
     for (const Trace& trace : traces_) {
         for (std::size_t i = 0; i < trace.x.size(); ++i) {
             if (Drawable(trace.x[i], trace.y[i])) {
-                extent.add(trace.x[i]);
-            }
-        }
-    }
-    return extent;
-}
-
-PositiveExtent TraceStore::yExtent() const
-{
-    PositiveExtent extent;
-    for (const Trace& trace : traces_) {
-        for (std::size_t i = 0; i < trace.x.size(); ++i) {
-            if (Drawable(trace.x[i], trace.y[i])) {
-                extent.add(trace.y[i]);
+                extent.add((trace.*coordinate)[i]);
             }
         }
     }

@@ -18,8 +18,7 @@ struct Trace
     int drawablePoints = 0;
 };
 
-// Only finite, positive points can be drawn on logarithmic axes.
-bool Drawable(double value);
+// Only points whose both values are finite and positive can be drawn on logarithmic axes.
 bool Drawable(double x, double y);
 
 // A half-open index range of contiguous drawable points.
@@ -40,18 +39,22 @@ class TraceStore
     bool remove(int handle);
     bool setLabel(int handle, const QString& label);
 
-    const Trace* find(int handle) const;
     const std::vector<Trace>& traces() const { return traces_; }
     bool empty() const { return traces_.empty(); }
+    // The trace with that handle, or null; what the tests read of one trace.
+    const Trace* find(int handle) const;
     bool anyDrawable() const;
     // The points of the first trace, which the cursor indexes; 0 without traces.
     int pointCount() const;
 
     // Over the drawable points of all traces.
-    PositiveExtent xExtent() const;
-    PositiveExtent yExtent() const;
+    PositiveExtent xExtent() const { return extentOf(&Trace::x); }
+    PositiveExtent yExtent() const { return extentOf(&Trace::y); }
 
   private:
+    // The extent of one coordinate over the drawable points of every trace.
+    PositiveExtent extentOf(std::vector<double> Trace::*coordinate) const;
+
     std::vector<Trace> traces_;
     int lastHandle_ = 0;
 };
