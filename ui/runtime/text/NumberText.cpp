@@ -318,20 +318,31 @@ QString FormatPowerIndex(double index, const QString& unit)
     if (!std::isfinite(index)) {
         return FormatNumber(index, 6);
     }
-    static const QString prefixes[] = {
-        QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("a"), QStringLiteral("f"),
-        QStringLiteral("p"), QStringLiteral("n"), QStringLiteral("µ"), QStringLiteral("m"),
-        QString(),           QStringLiteral("k"), QStringLiteral("M"), QStringLiteral("G"),
-        QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("E"), QStringLiteral("Z"),
-        QStringLiteral("Y"),
-    };
     constexpr int kLowest = -8, kHighest = 8;
     if (index == std::floor(index) && index >= kLowest && index <= kHighest) {
-        return prefixes[static_cast<int>(index) - kLowest] + unit;
+        const int exponent = 3 * static_cast<int>(index);
+        for (const SiPrefix& p : SiPrefixes()) {
+            if (p.exponent == exponent) {
+                return QString::fromUtf16(p.symbol) + unit;
+            }
+        }
+        return unit;
     }
     const QString power = index == std::floor(index) && std::abs(index) < 1e15
                               ? QStringLiteral("×10") +
                                     Superscript(QString::number(static_cast<long long>(index) * 3))
                               : QStringLiteral("×10^") + FormatNumber(3 * index, 6);
     return unit.isEmpty() ? power : power + u' ' + unit;
+}
+
+std::span<const SiPrefix> SiPrefixes()
+{
+    // Symbols are case-sensitive, as m (milli) and M (mega) must be.
+    static constexpr SiPrefix prefixes[] = {
+        {u"y", u"yocto", -24}, {u"z", u"zepto", -21}, {u"a", u"atto", -18}, {u"f", u"femto", -15},
+        {u"p", u"pico", -12},  {u"n", u"nano", -9},   {u"µ", u"micro", -6}, {u"m", u"milli", -3},
+        {u"k", u"kilo", 3},    {u"M", u"mega", 6},    {u"G", u"giga", 9},   {u"T", u"tera", 12},
+        {u"P", u"peta", 15},   {u"E", u"exa", 18},    {u"Z", u"zetta", 21}, {u"Y", u"yotta", 24},
+    };
+    return prefixes;
 }

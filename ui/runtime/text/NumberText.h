@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <QLocale>
 #include <QString>
 
@@ -50,3 +52,14 @@ QString FormatNumber(double value, int digits);
 // A power-of-1000 index as an SI prefix before the unit ("k" + "Hz"); outside the
 // prefixes as a power of ten ("×10⁻³⁰ F").
 QString FormatPowerIndex(double index, const QString& unit);
+
+// An SI prefix: its symbol, its name and the power of ten it stands for.
+struct SiPrefix
+{
+    const char16_t* symbol;
+    const char16_t* name;
+    int exponent;
+};
+
+// The prefixes from yocto to yotta; 10^0 has none.
+std::span<const SiPrefix> SiPrefixes();

@@ -4,24 +4,9 @@
 
 namespace {
 
-struct Prefix
+const SiPrefix* FindPrefix(int exponent)
 {
-    const char16_t* symbol;
-    const char16_t* name;
-    int exponent;
-};
-
-// Symbols are case-sensitive, as m (milli) and M (mega) must be.
-constexpr Prefix kPrefixes[] = {
-    {u"y", u"yocto", -24}, {u"z", u"zepto", -21}, {u"a", u"atto", -18}, {u"f", u"femto", -15},
-    {u"p", u"pico", -12},  {u"n", u"nano", -9},   {u"µ", u"micro", -6}, {u"m", u"milli", -3},
-    {u"k", u"kilo", 3},    {u"M", u"mega", 6},    {u"G", u"giga", 9},   {u"T", u"tera", 12},
-    {u"P", u"peta", 15},   {u"E", u"exa", 18},    {u"Z", u"zetta", 21}, {u"Y", u"yotta", 24},
-};
-
-const Prefix* FindPrefix(int exponent)
-{
-    for (const Prefix& p : kPrefixes) {
+    for (const SiPrefix& p : SiPrefixes()) {
         if (p.exponent == exponent) {
             return &p;
         }
@@ -42,7 +27,7 @@ std::optional<int> ReadPrefix(const QString& typed)
     if (typed == u"K") {
         return 3;
     }
-    for (const Prefix& p : kPrefixes) {
+    for (const SiPrefix& p : SiPrefixes()) {
         if (typed == QStringView(p.symbol)) {
             return p.exponent;
         }
@@ -143,7 +128,7 @@ QString NotOffered(const QString& typed, int exponent, const QuantityInput& inpu
             input.quantity.isEmpty() ? QStringLiteral("This value") : input.quantity;
         return QStringLiteral("%1 needs a prefix here: use %2.").arg(subject, OfferedUnits(input));
     }
-    const Prefix* p = FindPrefix(exponent);
+    const SiPrefix* p = FindPrefix(exponent);
     return QStringLiteral("%1 (%2) is not offered here: use %3.")
         .arg(typed, QStringView(p->name), OfferedPrefixes(input));
 }
@@ -284,7 +269,7 @@ Reading ReadPlain(const QString& typed, const QLocale& locale, const QuantityInp
 
 QString PrefixSymbol(int exponent)
 {
-    const Prefix* p = FindPrefix(exponent);
+    const SiPrefix* p = FindPrefix(exponent);
     return p ? QString::fromUtf16(p->symbol) : QString();
 }
 
