@@ -37,9 +37,3 @@ LayoutResult ParseLayout(const QByteArray& bytes, const QString& fileName,
         return {std::nullopt, QStringLiteral("%1: %2: %3").arg(fileName, fault.where, fault.what)};
     }
 }
-
-LayoutBytes ReadLayoutBytes(const QString& path)
-{
-    FileBytes read = ReadLayoutFileBytes(path);
-    return {std::move(read.bytes), std::move(read.error)};
-}

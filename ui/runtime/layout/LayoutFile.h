@@ -21,12 +21,3 @@ struct LayoutResult
 // With needs, the layout must also hold what the program declared it needs.
 LayoutResult ParseLayout(const QByteArray& bytes, const QString& fileName,
                          const CallbackKnown& callbackKnown, const LayoutNeeds* needs = nullptr);
-
-// The file's bytes, or the error line saying why it cannot be read.
-struct LayoutBytes
-{
-    std::optional<QByteArray> bytes;
-    QString error;
-};
-
-LayoutBytes ReadLayoutBytes(const QString& path);

@@ -5,9 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
-// The program's own layout is under 7 KiB; a mebibyte leaves room for any layout
-// written by hand while keeping a wrong file (a disk image, /dev/zero) from being
-// read into memory at all.
+// A mebibyte leaves room for any layout written by hand, over a hundred times
+// the program's own, while keeping a wrong file (a disk image, /dev/zero) from
+// being read into memory at all.
 inline constexpr qint64 kLayoutFileLimit = 1024 * 1024;
 
 // The bytes of a file, or the one-line error "<path>: <what>" saying why they

@@ -1,8 +1,7 @@
 #pragma once
 
-// Bounds on what a layout may ask of the widgets. The program's own layout uses
-// 25 controls, at most 12 grid rows and 7 factors, and labels under 40
-// characters; each bound is far above that. Qt itself fails well before the
+// Bounds on what a layout may ask of the widgets, each far above what a layout
+// written by hand for a panel of controls needs. Qt itself fails well before the
 // file-size limit would stop a layout: a panel of about 30 000 sibling widgets
 // overflows the stack in the recursive painting of siblings.
 

@@ -1,8 +1,10 @@
 #include "ReadLayoutFile.h"
 
+#include "LayoutFileBytes.h"
+
 LayoutResult ReadLayoutFile(const QString& path, const CallbackKnown& callbackKnown)
 {
-    const LayoutBytes read = ReadLayoutBytes(path);
+    const FileBytes read = ReadLayoutFileBytes(path);
     if (!read.bytes) {
         return {std::nullopt, read.error};
     }
