@@ -7,7 +7,7 @@
 #include <QLegend>
 #include <QValueAxis>
 
-#include "AxisMapping.h"
+#include "AxisFrame.h"
 #include "Events.h"
 #include "GraphColours.h"
 #include "GraphCursor.h"

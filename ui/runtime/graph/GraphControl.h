@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "AxisMapping.h"
+#include "AxisFrame.h"
 #include "Control.h"
 #include "GraphKind.h"
 #include "LayoutDescription.h"

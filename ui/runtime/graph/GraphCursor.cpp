@@ -10,7 +10,7 @@
 #include <QGraphicsLineItem>
 #include <QPen>
 
-#include "AxisMapping.h"
+#include "AxisFrame.h"
 
 namespace {
 

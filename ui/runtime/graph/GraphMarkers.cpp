@@ -7,7 +7,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QPen>
 
-#include "AxisMapping.h"
+#include "AxisFrame.h"
 #include "TraceStore.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 
-#include "AxisMapping.h"
+#include "AxisFrame.h"
 #include "GraphControl.h"
 #include "GraphCursor.h"
 #include "GraphMarkers.h"

@@ -8,7 +8,7 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
-#include "AxisMapping.h"
+#include "AxisFrame.h"
 #include "GraphCursor.h"
 #include "GraphTestFixture.h"
 #include "SeriesPool.h"

@@ -1,4 +1,4 @@
-#include "AxisMapping.h"
+#include "AxisFrame.h"
 
 #include <algorithm>
 #include <cmath>
