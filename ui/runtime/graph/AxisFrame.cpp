@@ -24,7 +24,7 @@ constexpr double kSameLinePx = 0.5; // a round value this close to a grid line i
 
 } // namespace
 
-AxisMapping::AxisMapping(QChart& chart, const AxisText& x, const AxisText& y)
+AxisFrame::AxisFrame(QChart& chart, const AxisText& x, const AxisText& y)
     : chart_(chart), xAxis_(new QValueAxis(&chart)), yAxis_(new QValueAxis(&chart)), xText_(x),
       yText_(y), xTitle_(new QGraphicsSimpleTextItem(x.title, &chart)),
       yTitle_(new QGraphicsSimpleTextItem(y.title, &chart)), minorGrid_(new GridLines(&chart)),
@@ -51,7 +51,7 @@ AxisMapping::AxisMapping(QChart& chart, const AxisText& x, const AxisText& y)
     applyRange();
 }
 
-void AxisMapping::setWhole(const LogSpan& x, const LogSpan& y)
+void AxisFrame::setWhole(const LogSpan& x, const LogSpan& y)
 {
     wholeX_ = x;
     wholeY_ = y;
@@ -59,51 +59,51 @@ void AxisMapping::setWhole(const LogSpan& x, const LogSpan& y)
     setView(x, y);
 }
 
-void AxisMapping::setView(const LogSpan& x, const LogSpan& y)
+void AxisFrame::setView(const LogSpan& x, const LogSpan& y)
 {
     viewX_ = x;
     viewY_ = y;
     applyRange();
 }
 
-void AxisMapping::applyRange()
+void AxisFrame::applyRange()
 {
     xAxis_->setRange(viewX_.lo, viewX_.hi);
     yAxis_->setRange(viewY_.lo, viewY_.hi);
 }
 
-double AxisMapping::chartX(double decade) const
+double AxisFrame::chartX(double decade) const
 {
     const QRectF area = chart_.plotArea();
     return area.left() + (decade - viewX_.lo) / viewX_.decades() * area.width();
 }
 
-double AxisMapping::chartY(double decade) const
+double AxisFrame::chartY(double decade) const
 {
     const QRectF area = chart_.plotArea();
     return area.bottom() - (decade - viewY_.lo) / viewY_.decades() * area.height();
 }
 
-double AxisMapping::decadeAtX(double x) const
+double AxisFrame::decadeAtX(double x) const
 {
     const QRectF area = chart_.plotArea();
     return viewX_.lo + (x - area.left()) / area.width() * viewX_.decades();
 }
 
-double AxisMapping::decadeAtY(double y) const
+double AxisFrame::decadeAtY(double y) const
 {
     const QRectF area = chart_.plotArea();
     return viewY_.lo + (area.bottom() - y) / area.height() * viewY_.decades();
 }
 
-LogAxisLayout AxisMapping::layoutFor(double length, bool horizontal) const
+LogAxisLayout AxisFrame::layoutFor(double length, bool horizontal) const
 {
     const QFontMetricsF metrics(chart_.font());
     LogAxisLayout layout;
     layout.length = length;
     layout.unit = horizontal ? xText_.unit : yText_.unit;
     layout.locale = locale_;
-    // The frequency axis names its ends, zoomed or not; the reactance axis its steps.
+    // The x axis names its ends, zoomed or not; the y axis its steps.
     layout.labelEnds = horizontal;
     const double em = metrics.height();
     if (horizontal) {
@@ -116,7 +116,7 @@ LogAxisLayout AxisMapping::layoutFor(double length, bool horizontal) const
     return layout;
 }
 
-LogAxisTicks AxisMapping::ticksFor(const LogSpan& span, double length, bool horizontal) const
+LogAxisTicks AxisFrame::ticksFor(const LogSpan& span, double length, bool horizontal) const
 {
     const LogAxisLayout layout = layoutFor(length, horizontal);
     LogAxisTicks ticks = ComputeLogAxisTicks(span, layout);
@@ -150,8 +150,8 @@ LogAxisTicks AxisMapping::ticksFor(const LogSpan& span, double length, bool hori
     return ticks;
 }
 
-QGraphicsSimpleTextItem* AxisMapping::label(std::vector<QGraphicsSimpleTextItem*>& pool,
-                                            std::size_t index)
+QGraphicsSimpleTextItem* AxisFrame::label(std::vector<QGraphicsSimpleTextItem*>& pool,
+                                          std::size_t index)
 {
     if (index == pool.size()) {
         auto* item = new QGraphicsSimpleTextItem(&chart_);
@@ -162,7 +162,7 @@ QGraphicsSimpleTextItem* AxisMapping::label(std::vector<QGraphicsSimpleTextItem*
     return pool[index];
 }
 
-void AxisMapping::arrange()
+void AxisFrame::arrange()
 {
     const QRectF area = chart_.plotArea();
     if (area.width() <= 0 || area.height() <= 0) {
@@ -241,7 +241,7 @@ void AxisMapping::arrange()
     }
 }
 
-void AxisMapping::setColours(const GraphColours& colours)
+void AxisFrame::setColours(const GraphColours& colours)
 {
     colours_ = colours;
     for (QValueAxis* axis : {xAxis_, yAxis_}) {
@@ -254,7 +254,7 @@ void AxisMapping::setColours(const GraphColours& colours)
     majorGrid_->setColour(colours.grid);
 }
 
-QStringList AxisMapping::xLabels() const
+QStringList AxisFrame::xLabels() const
 {
     QStringList out;
     for (std::size_t k = 0; k < xShown_; ++k) {
@@ -263,7 +263,7 @@ QStringList AxisMapping::xLabels() const
     return out;
 }
 
-QStringList AxisMapping::yLabels() const
+QStringList AxisFrame::yLabels() const
 {
     QStringList out;
     for (std::size_t k = 0; k < yShown_; ++k) {
@@ -272,7 +272,7 @@ QStringList AxisMapping::yLabels() const
     return out;
 }
 
-std::vector<QGraphicsSimpleTextItem*> AxisMapping::textItems() const
+std::vector<QGraphicsSimpleTextItem*> AxisFrame::textItems() const
 {
     std::vector<QGraphicsSimpleTextItem*> items(xLabels_.begin(), xLabels_.end());
     items.insert(items.end(), yLabels_.begin(), yLabels_.end());
@@ -281,7 +281,7 @@ std::vector<QGraphicsSimpleTextItem*> AxisMapping::textItems() const
     return items;
 }
 
-int AxisMapping::gridLines(bool minor) const
+int AxisFrame::gridLines(bool minor) const
 {
     return (minor ? minorGrid_ : majorGrid_)->count();
 }

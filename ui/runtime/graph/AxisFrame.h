@@ -20,14 +20,16 @@ struct AxisText
     QString title, unit;
 };
 
-// The chart's two logarithmic axes. Qt Charts gets log10 of the data on linear
-// axes, which follow any span a double can hold; the labels, titles and grid
-// lines are ours, placed from the tick list, because Qt's own log axis
-// formats with printf only and stops following spans near 1e-12.
-class AxisMapping
+// The chart's two logarithmic axes and what frames the plot with them: the
+// mapping between decades and the plot, the labels, titles, grid lines and the
+// margins they take. Qt Charts gets log10 of the data on linear axes, which
+// follow any span a double can hold; the labels, titles and grid lines are
+// ours, placed from the tick list, because Qt's own log axis formats with
+// printf only and stops following spans near 1e-12.
+class AxisFrame
 {
   public:
-    AxisMapping(QChart& chart, const AxisText& x, const AxisText& y);
+    AxisFrame(QChart& chart, const AxisText& x, const AxisText& y);
 
     QValueAxis* xAxis() const { return xAxis_; }
     QValueAxis* yAxis() const { return yAxis_; }

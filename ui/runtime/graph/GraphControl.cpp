@@ -63,7 +63,7 @@ void GraphControl::buildParts()
     chart->legend()->setAlignment(Qt::AlignTop);
     chart->setPlotAreaBackgroundVisible(true);
 
-    axes_ = std::make_unique<AxisMapping>(*chart, xText_, yText_);
+    axes_ = std::make_unique<AxisFrame>(*chart, xText_, yText_);
     axes_->setLocale(locale());
     series_ = std::make_unique<SeriesPool>(*chart, *axes_->xAxis(), *axes_->yAxis());
     markers_ = std::make_unique<GraphMarkers>(*chart);

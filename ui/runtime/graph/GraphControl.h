@@ -123,7 +123,7 @@ class GraphControl : public QChartView, public Control
     std::vector<QPointer<QWidget>> cursorReadouts_;
     AxisText xText_, yText_; // for the axes, when they are built
     TraceStore traces_;
-    std::unique_ptr<AxisMapping> axes_;
+    std::unique_ptr<AxisFrame> axes_;
     std::unique_ptr<SeriesPool> series_;
     std::unique_ptr<GraphCursor> cursor_;
     std::unique_ptr<GraphMarkers> markers_;

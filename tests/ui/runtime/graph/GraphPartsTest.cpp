@@ -29,7 +29,7 @@ class ChartParts : public ::testing::Test
     }
 
     QChartView view_;
-    AxisMapping axes_;
+    AxisFrame axes_;
 };
 
 struct SpanCase
