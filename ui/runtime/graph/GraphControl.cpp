@@ -1,6 +1,6 @@
 #include "GraphControl.h"
 
-#include <QAccessible>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QKeySequence>

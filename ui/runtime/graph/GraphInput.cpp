@@ -18,8 +18,7 @@ constexpr double kFrameTolerance = 4;
 constexpr double kZoomStep = 0.8;     // of the view's width per key press or wheel notch
 constexpr double kWheelNotch = 120.0; // angle delta of one notch
 constexpr double kFewestPointsAcross = 5;
-constexpr double kNarrowestYShare = 1e-3; // of the whole reactance span
-constexpr int kResonanceMarker = 1;       // the marker the F key snaps the cursor to
+constexpr double kNarrowestYShare = 1e-3; // of the whole y span
 
 } // namespace
 
