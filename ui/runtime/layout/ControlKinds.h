@@ -12,14 +12,15 @@
 #include "NumericReadoutKind.h"
 #include "TextKind.h"
 
-// A control kind is a struct in a module of its own under kinds/, with
+// A control kind is a struct in a module of its own under kinds/, deriving from
+// KindBase, with
 //   name      what a layout file calls it;
 //   bit       its bit in PanelNeeds.h, by which the program's needs name it;
 //   keys      the keys it reads beyond those of every control;
 //   its fields, with read(ObjectReader&), which reads them (Qt Core only);
 //   makeWidget(desc, parent), which its widget's file defines;
-// and, where the kind needs them:
-//   tabGroup  where its tab stops come (TabGroup.h); Results when left out;
+// and, in place of KindBase's, where the kind needs them:
+//   tabGroup  where its tab stops come;
 //   check(self, panel)      refuses what its fields say wrongly of other
 //                           controls of the panel (RefuseLink);
 //   wire(self, controls)    links its widget to the others the fields name

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include <QString>
@@ -33,12 +34,9 @@ struct PanelDesc
     // The control with that identifier, or null when the panel has none.
     const ControlDesc* control(int id) const
     {
-        for (const auto& c : controls) {
-            if (c.id == id) {
-                return &c;
-            }
-        }
-        return nullptr;
+        const auto it = std::find_if(controls.begin(), controls.end(),
+                                     [id](const ControlDesc& c) { return c.id == id; });
+        return it == controls.end() ? nullptr : &*it;
     }
 };
 
@@ -48,11 +46,9 @@ struct LayoutDesc
 
     const PanelDesc* panel(int resource) const
     {
-        for (const auto& p : panels) {
-            if (p.resource == resource) {
-                return &p;
-            }
-        }
-        return nullptr;
+        const auto it = std::find_if(panels.begin(), panels.end(), [resource](const PanelDesc& p) {
+            return p.resource == resource;
+        });
+        return it == panels.end() ? nullptr : &*it;
     }
 };

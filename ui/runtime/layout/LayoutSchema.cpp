@@ -131,13 +131,7 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
     CheckNoSharedCells(p);
     // Each kind checks what its fields say of other controls of the panel.
     for (const auto& c : p.controls) {
-        std::visit(
-            [&](const auto& kind) {
-                if constexpr (requires { kind.check(c, p); }) {
-                    kind.check(c, p);
-                }
-            },
-            c.fields);
+        std::visit([&](const auto& kind) { kind.check(c, p); }, c.fields);
     }
     return p;
 }

@@ -45,13 +45,7 @@ Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup) : 
     }
     // Each kind links its widget to the others its fields name.
     for (const auto& c : desc.controls) {
-        std::visit(
-            [&](const auto& kind) {
-                if constexpr (requires { kind.wire(c, controls_); }) {
-                    kind.wire(c, controls_);
-                }
-            },
-            c.fields);
+        std::visit([&](const auto& kind) { kind.wire(c, controls_); }, c.fields);
     }
     // A column the layout leaves empty between others separates two groups.
     for (int column = 0; column < grid_->columnCount(); ++column) {

@@ -12,15 +12,7 @@ namespace {
 
 TabGroup Group(const ControlDesc& c)
 {
-    return std::visit(
-        []<class Kind>(const Kind&) {
-            if constexpr (requires { Kind::tabGroup; }) {
-                return Kind::tabGroup;
-            } else {
-                return TabGroup::Results;
-            }
-        },
-        c.fields);
+    return std::visit([](const auto& kind) { return kind.tabGroup; }, c.fields);
 }
 
 } // namespace

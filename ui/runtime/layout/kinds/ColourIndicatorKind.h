@@ -1,19 +1,13 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include <QString>
 
-#include "PanelNeeds.h"
-
-class Control;
-class ObjectReader;
-class QWidget;
-struct ControlDesc;
+#include "KindBase.h"
 
 // A lamp whose colour carries a status.
-struct ColourIndicatorKind
+struct ColourIndicatorKind : KindBase
 {
     static constexpr const char* name = "indicator";
     static constexpr unsigned bit = kKindIndicator;

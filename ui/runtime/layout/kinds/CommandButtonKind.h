@@ -1,19 +1,11 @@
 #pragma once
 
-#include <array>
-
 #include <QString>
 
-#include "PanelNeeds.h"
-#include "TabGroup.h"
-
-class Control;
-class ObjectReader;
-class QWidget;
-struct ControlDesc;
+#include "KindBase.h"
 
 // A button that reports commit when pressed.
-struct CommandButtonKind
+struct CommandButtonKind : KindBase
 {
     static constexpr const char* name = "command";
     static constexpr unsigned bit = kKindCommand;

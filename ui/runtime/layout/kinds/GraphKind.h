@@ -1,23 +1,14 @@
 #pragma once
 
-#include <array>
-#include <map>
 #include <vector>
 
 #include <QString>
 #include <QStringList>
 
-#include "PanelNeeds.h"
-#include "TabGroup.h"
-
-class Control;
-class ObjectReader;
-class QWidget;
-struct ControlDesc;
-struct PanelDesc;
+#include "KindBase.h"
 
 // Traces on logarithmic axes with a cursor.
-struct GraphKind
+struct GraphKind : KindBase
 {
     static constexpr const char* name = "graph";
     static constexpr unsigned bit = kKindGraph;

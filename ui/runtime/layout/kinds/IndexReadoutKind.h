@@ -1,22 +1,14 @@
 #pragma once
 
-#include <array>
-#include <map>
 #include <optional>
 
 #include <QString>
 
-#include "PanelNeeds.h"
-
-class Control;
-class ObjectReader;
-class QWidget;
-struct ControlDesc;
-struct PanelDesc;
+#include "KindBase.h"
 
 // A power of 1000 shown read-only as an SI prefix with a unit; with "for", the
 // prefix and unit of the mantissa read-out it scales, the two read as one value.
-struct IndexReadoutKind
+struct IndexReadoutKind : KindBase
 {
     static constexpr const char* name = "index";
     static constexpr unsigned bit = kKindIndexReadout;

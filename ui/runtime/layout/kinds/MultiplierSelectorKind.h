@@ -1,20 +1,13 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include <QString>
 
-#include "PanelNeeds.h"
-#include "TabGroup.h"
-
-class Control;
-class ObjectReader;
-class QWidget;
-struct ControlDesc;
+#include "KindBase.h"
 
 // A choice of labelled factors.
-struct MultiplierSelectorKind
+struct MultiplierSelectorKind : KindBase
 {
     static constexpr const char* name = "multiplier";
     static constexpr unsigned bit = kKindMultiplier;

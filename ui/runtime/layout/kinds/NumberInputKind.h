@@ -1,23 +1,14 @@
 #pragma once
 
-#include <array>
-#include <map>
 #include <optional>
 
 #include <QString>
 
-#include "PanelNeeds.h"
-#include "TabGroup.h"
-
-class Control;
-class ObjectReader;
-class QWidget;
-struct ControlDesc;
-struct PanelDesc;
+#include "KindBase.h"
 
 // A typed number with the range it accepts, the unit it is in and the selector
 // whose factor it is multiplied by.
-struct NumberInputKind
+struct NumberInputKind : KindBase
 {
     static constexpr const char* name = "number";
     static constexpr unsigned bit = kKindNumberInput;

@@ -1,16 +1,9 @@
 #pragma once
 
-#include <array>
-
-#include "PanelNeeds.h"
-
-class Control;
-class ObjectReader;
-class QWidget;
-struct ControlDesc;
+#include "KindBase.h"
 
 // A number shown read-only.
-struct NumericReadoutKind
+struct NumericReadoutKind : KindBase
 {
     static constexpr const char* name = "readout";
     static constexpr unsigned bit = kKindReadout;

@@ -1,19 +1,11 @@
 #pragma once
 
-#include <array>
-#include <map>
 #include <optional>
 
-#include "PanelNeeds.h"
-
-class Control;
-class ObjectReader;
-class QWidget;
-struct ControlDesc;
-struct PanelDesc;
+#include "KindBase.h"
 
 // A static caption, optionally naming the control it labels.
-struct TextKind
+struct TextKind : KindBase
 {
     static constexpr const char* name = "text";
     static constexpr unsigned bit = kKindText;
