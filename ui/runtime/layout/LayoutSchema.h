@@ -18,8 +18,3 @@ LayoutDesc ReadLayoutDocument(const QJsonDocument& doc, const CallbackKnown& cal
 
 // The keys of the top level, of a panel and of every control, whatever its kind.
 std::span<const char* const> LayoutKeys();
-
-// Refuses a control whose fields name another control of its panel wrongly;
-// what says how.
-[[noreturn]] void RefuseLink(const PanelDesc& panel, const ControlDesc& control,
-                             const QString& what);

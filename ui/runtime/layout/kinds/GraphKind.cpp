@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "LayoutSchema.h"
 #include "ObjectReader.h"
 
 void GraphKind::read(ObjectReader& r)
@@ -41,19 +40,5 @@ void GraphKind::read(ObjectReader& r)
                        .arg(Quoted(QStringLiteral("cursorReadouts"))));
         }
         cursorReadouts.push_back(readouts[i].toInt());
-    }
-}
-
-// Each of "cursorReadouts" names a read-out of the panel.
-void GraphKind::check(const ControlDesc& self, const PanelDesc& panel) const
-{
-    for (const int id : cursorReadouts) {
-        const ControlDesc* named = panel.control(id);
-        if (!named || !(named->as<NumericReadoutKind>() || named->as<IndexReadoutKind>())) {
-            RefuseLink(panel, self,
-                       QStringLiteral("\"cursorReadouts\" names control %1, which is not a "
-                                      "readout of the panel")
-                           .arg(id));
-        }
     }
 }

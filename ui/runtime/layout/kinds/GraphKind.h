@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "IndexReadoutKind.h"
 #include "KindBase.h"
+#include "NumericReadoutKind.h"
 
 // Traces on logarithmic axes with a cursor.
 struct GraphKind : KindBase
@@ -26,6 +28,19 @@ struct GraphKind : KindBase
 
     void read(ObjectReader& r);
     Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;
-    void check(const ControlDesc& self, const PanelDesc& panel) const;
+    // Each of "cursorReadouts" names a read-out of the panel.
+    template <class Panel> void check(const ControlDesc& self, const Panel& panel) const
+    {
+        for (const int id : cursorReadouts) {
+            const auto* named = panel.control(id);
+            if (!named || !(named->template as<NumericReadoutKind>() ||
+                            named->template as<IndexReadoutKind>())) {
+                RefuseLink(panel, self,
+                           QStringLiteral("\"cursorReadouts\" names control %1, which is not a "
+                                          "readout of the panel")
+                               .arg(id));
+            }
+        }
+    }
     void wire(const ControlDesc& self, const std::map<int, Control*>& controls) const;
 };

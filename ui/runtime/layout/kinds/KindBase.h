@@ -6,6 +6,7 @@
 #include "PanelNeeds.h"
 
 class Control;
+class QString;
 class ObjectReader;
 class QWidget;
 struct ControlDesc;
@@ -26,6 +27,13 @@ struct KindBase
 {
     static constexpr TabGroup tabGroup = TabGroup::Results;
 
-    void check(const ControlDesc&, const PanelDesc&) const {}
+    // A kind's own check is a template over the panel's description, which is
+    // made of the kinds and so cannot be included by them.
+    template <class Panel> void check(const ControlDesc&, const Panel&) const {}
     void wire(const ControlDesc&, const std::map<int, Control*>&) const {}
 };
+
+// Refuses a control whose fields name another control of its panel wrongly;
+// what says how.
+[[noreturn]] void RefuseLink(const PanelDesc& panel, const ControlDesc& control,
+                             const QString& what);

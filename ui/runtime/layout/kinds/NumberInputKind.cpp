@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "LayoutSchema.h"
 #include "ObjectReader.h"
 
 void NumberInputKind::read(ObjectReader& r)
@@ -33,16 +32,4 @@ void NumberInputKind::read(ObjectReader& r)
     }
     editMenu = rightClick == QLatin1StringView("editMenu");
     resistorCode = r.boolean(QStringLiteral("resistorCode"));
-}
-
-// "multiplier" must name a multiplier selector of the panel.
-void NumberInputKind::check(const ControlDesc& self, const PanelDesc& panel) const
-{
-    const ControlDesc* named = multiplier ? panel.control(*multiplier) : nullptr;
-    if (multiplier && !(named && named->as<MultiplierSelectorKind>())) {
-        RefuseLink(panel, self,
-                   QStringLiteral("\"multiplier\" names control %1, which is not a multiplier of "
-                                  "the panel")
-                       .arg(*multiplier));
-    }
 }

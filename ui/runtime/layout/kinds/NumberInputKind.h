@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "KindBase.h"
+#include "MultiplierSelectorKind.h"
 
 // A typed number with the range it accepts, the unit it is in and the selector
 // whose factor it is multiplied by.
@@ -27,6 +28,16 @@ struct NumberInputKind : KindBase
 
     void read(ObjectReader& r);
     Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;
-    void check(const ControlDesc& self, const PanelDesc& panel) const;
+    // "multiplier" must name a multiplier selector of the panel.
+    template <class Panel> void check(const ControlDesc& self, const Panel& panel) const
+    {
+        const auto* named = multiplier ? panel.control(*multiplier) : nullptr;
+        if (multiplier && !(named && named->template as<MultiplierSelectorKind>())) {
+            RefuseLink(panel, self,
+                       QStringLiteral("\"multiplier\" names control %1, which is not a "
+                                      "multiplier of the panel")
+                           .arg(*multiplier));
+        }
+    }
     void wire(const ControlDesc& self, const std::map<int, Control*>& controls) const;
 };

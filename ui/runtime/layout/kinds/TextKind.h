@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "KindBase.h"
+#include <QString>
 
 // A static caption, optionally naming the control it labels.
 struct TextKind : KindBase
@@ -16,6 +17,13 @@ struct TextKind : KindBase
 
     void read(ObjectReader& r);
     Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;
-    void check(const ControlDesc& self, const PanelDesc& panel) const;
+    template <class Panel> void check(const ControlDesc& self, const Panel& panel) const
+    {
+        if (buddy && !panel.control(*buddy)) {
+            RefuseLink(panel, self,
+                       QStringLiteral("\"for\" names control %1, which the panel does not have")
+                           .arg(*buddy));
+        }
+    }
     void wire(const ControlDesc& self, const std::map<int, Control*>& controls) const;
 };
