@@ -1,5 +1,6 @@
 #include "GraphControl.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
@@ -11,6 +12,7 @@
 #include "Events.h"
 #include "GraphColours.h"
 #include "GraphCursor.h"
+#include "GraphDescription.h"
 #include "GraphMarkers.h"
 #include "SeriesPool.h"
 #include "StaleReadouts.h"
@@ -147,11 +149,6 @@ bool GraphControl::setMarker(int marker, double x, const QString& name)
     return true;
 }
 
-int GraphControl::cursorPosition() const
-{
-    return built() ? cursor_->position(traces_) : -1;
-}
-
 void GraphControl::moveCursorByAccess(int index)
 {
     if (!traces_.empty() && index >= 0 && index < traces_.pointCount()) {
@@ -261,6 +258,64 @@ bool GraphControl::moveCursorTo(int index)
 void GraphControl::setCursorReadouts(std::vector<QPointer<QWidget>> readouts)
 {
     cursorReadouts_ = std::move(readouts);
+}
+
+void GraphControl::setTitleValue(int part, const QString& name, double value, const QString& unit)
+{
+    QString text = TitlePart(name, value, unit, locale());
+    if (titleParts_[part] == text) {
+        return; // a new title lays the whole chart out again
+    }
+    titleParts_[part] = std::move(text);
+    chart()->setTitle(title());
+    updateDescription();
+}
+
+QString GraphControl::title() const
+{
+    QStringList parts;
+    for (const auto& [part, text] : titleParts_) {
+        parts << text;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+void GraphControl::cursorMoved()
+{
+    cursor_->draw(traces_, *axes_);
+    updateDescription();
+    QAccessibleValueChangeEvent changed(this, cursorPosition());
+    QAccessible::updateAccessibility(&changed);
+}
+
+void GraphControl::updateNote()
+{
+    note_->setVisible(!traces_.empty() && !traces_.anyDrawable());
+    if (note_->isVisible()) {
+        const QRectF area = chart()->plotArea();
+        note_->setPos(area.center() - note_->boundingRect().center());
+    }
+}
+
+QString GraphControl::cursorSummary() const
+{
+    if (!built()) {
+        return NothingPlotted();
+    }
+    const QString drawnFor = title();
+    return CursorSummary({traces_, *axes_, *markers_, cursorPosition(), drawnFor, announceNewChart_,
+                          stale_->worthSaying(), locale()});
+}
+
+void GraphControl::updateDescription()
+{
+    if (!built()) {
+        setAccessibleDescription(NothingPlotted());
+        return;
+    }
+    const QString drawnFor = title();
+    setAccessibleDescription(Describe({traces_, *axes_, *markers_, cursorPosition(), drawnFor,
+                                       announceNewChart_, stale_->worthSaying(), locale()}));
 }
 
 Control* GraphKind::makeWidget(const ControlDesc& desc, QWidget* parent) const

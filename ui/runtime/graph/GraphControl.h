@@ -11,11 +11,11 @@
 
 #include "AxisFrame.h"
 #include "Control.h"
+#include "GraphCursor.h"
 #include "GraphKind.h"
 #include "LayoutDescription.h"
 #include "TraceStore.h"
 
-class GraphCursor;
 class GraphMarkers;
 class QGraphicsSimpleTextItem;
 class SeriesPool;
@@ -112,9 +112,8 @@ class GraphControl : public QChartView, public Control
     double narrowestX() const;
     void updateNote();
     void updateDescription();
-    static const QString& NothingToPlot();
     // The point the cursor is at, or -1 before anything was plotted.
-    int cursorPosition() const;
+    int cursorPosition() const { return built() ? cursor_->position(traces_) : -1; }
 
     QStringList columns_;
     double yMargin_;

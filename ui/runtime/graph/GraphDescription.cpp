@@ -1,17 +1,12 @@
-#include "GraphControl.h"
+#include "GraphDescription.h"
 
 #include <cmath>
 
-#include <QAccessible>
-#include <QGraphicsSimpleTextItem>
-
-#include "GraphCursor.h"
+#include "AxisFrame.h"
 #include "GraphMarkers.h"
 #include "NumberText.h"
 #include "StaleReadouts.h"
-
-// What the graph says of itself: its title, the note when nothing can be
-// drawn, and its description and announcements for assistive technology.
+#include "TraceStore.h"
 
 namespace {
 
@@ -25,102 +20,76 @@ QString ValueText(double value, const QString& unit, const QLocale& locale)
 
 } // namespace
 
-const QString& GraphControl::NothingToPlot()
+const QString& NothingToPlot()
 {
     static const QString text =
         QStringLiteral("Nothing to plot: the sweep has no finite, positive values");
     return text;
 }
 
-void GraphControl::setTitleValue(int part, const QString& name, double value, const QString& unit)
+const QString& NothingPlotted()
 {
-    QString text = name + QStringLiteral(" = ") + ValueText(value, unit, locale());
-    if (titleParts_[part] == text) {
-        return; // a new title lays the whole chart out again
-    }
-    titleParts_[part] = std::move(text);
-    chart()->setTitle(title());
-    updateDescription();
+    static const QString text = QStringLiteral("Nothing plotted");
+    return text;
 }
 
-QString GraphControl::title() const
+QString TitlePart(const QString& name, double value, const QString& unit, const QLocale& locale)
 {
-    QStringList parts;
-    for (const auto& [part, text] : titleParts_) {
-        parts << text;
-    }
-    return parts.join(QStringLiteral(", "));
+    return name + QStringLiteral(" = ") + ValueText(value, unit, locale);
 }
 
-void GraphControl::cursorMoved()
+QString CursorSummary(const GraphWords& w)
 {
-    cursor_->draw(traces_, *axes_);
-    updateDescription();
-    QAccessibleValueChangeEvent changed(this, cursorPosition());
-    QAccessible::updateAccessibility(&changed);
-}
-
-void GraphControl::updateNote()
-{
-    note_->setVisible(!traces_.empty() && !traces_.anyDrawable());
-    if (note_->isVisible()) {
-        const QRectF area = chart()->plotArea();
-        note_->setPos(area.center() - note_->boundingRect().center());
+    if (w.traces.empty()) {
+        return NothingPlotted();
     }
-}
-
-QString GraphControl::cursorSummary() const
-{
-    if (traces_.empty()) {
-        return QStringLiteral("Nothing plotted");
-    }
-    const auto i = static_cast<std::size_t>(cursorPosition());
-    const Trace& first = traces_.traces().front();
+    const auto i = static_cast<std::size_t>(w.cursor);
+    const Trace& first = w.traces.traces().front();
     QString text = QStringLiteral("Cursor at %1, point %2 of %3")
-                       .arg(ValueText(first.x[i], axes_->xText().unit, locale()))
+                       .arg(ValueText(first.x[i], w.axes.xText().unit, w.locale))
                        .arg(i)
                        .arg(first.x.size());
-    for (const Trace& trace : traces_.traces()) {
+    for (const Trace& trace : w.traces.traces()) {
         if (i < trace.y.size()) {
             text += QStringLiteral("; %1 %2").arg(
-                trace.label, ValueText(trace.y[i], axes_->yText().unit, locale()));
+                trace.label, ValueText(trace.y[i], w.axes.yText().unit, w.locale));
         }
     }
     return text;
 }
 
-void GraphControl::updateDescription()
+QString Describe(const GraphWords& w)
 {
-    if (traces_.empty() || !built()) {
-        setAccessibleDescription(QStringLiteral("Nothing plotted"));
-        return;
+    if (w.traces.empty()) {
+        return NothingPlotted();
     }
     QString description;
-    if (const QString drawnFor = title(); !drawnFor.isEmpty()) {
+    if (!w.title.isEmpty()) {
         description =
-            (announceNewChart_ ? QStringLiteral("New chart for ") : QStringLiteral("Chart for ")) +
-            drawnFor + QStringLiteral(". ");
+            (w.newChart ? QStringLiteral("New chart for ") : QStringLiteral("Chart for ")) +
+            w.title + QStringLiteral(". ");
     }
-    description += cursorSummary() + u'.';
-    if (!traces_.anyDrawable()) {
+    description += CursorSummary(w) + u'.';
+    if (!w.traces.anyDrawable()) {
         description += u' ' + NothingToPlot() + u'.';
     } else {
-        const LogSpan& x = axes_->viewX();
-        const LogSpan& y = axes_->viewY();
-        description +=
-            QStringLiteral(" %1 from %2 to %3; %4 from %5 to %6.")
-                .arg(axes_->xText().title, ValueLabel(x.lo, axes_->xText().unit, locale()),
-                     ValueLabel(x.hi, axes_->xText().unit, locale()), axes_->yText().title,
-                     ValueLabel(y.lo, axes_->yText().unit, locale()),
-                     ValueLabel(y.hi, axes_->yText().unit, locale()));
+        const LogSpan& x = w.axes.viewX();
+        const LogSpan& y = w.axes.viewY();
+        const AxisText& xText = w.axes.xText();
+        const AxisText& yText = w.axes.yText();
+        description += QStringLiteral(" %1 from %2 to %3; %4 from %5 to %6.")
+                           .arg(xText.title, ValueLabel(x.lo, xText.unit, w.locale),
+                                ValueLabel(x.hi, xText.unit, w.locale), yText.title,
+                                ValueLabel(y.lo, yText.unit, w.locale),
+                                ValueLabel(y.hi, yText.unit, w.locale));
     }
     for (int id = 1; id <= GraphMarkers::kMaxId; ++id) {
-        if (const QString marker = markers_->shownText(id); !marker.isEmpty()) {
+        if (const QString marker = w.markers.shownText(id); !marker.isEmpty()) {
             description += QStringLiteral(" Marker %1.").arg(marker);
         }
     }
-    if (stale_->worthSaying()) {
+    if (w.readoutsStale) {
         description += u' ' + StaleReadouts::Hint() + u'.';
     }
-    setAccessibleDescription(description);
+    return description;
 }
