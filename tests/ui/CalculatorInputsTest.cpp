@@ -16,12 +16,12 @@
 
 #include "Callbacks.h"
 #include "ColourIndicator.h"
+#include "Contrast.h"
 #include "NumberInput.h"
 #include "PanelIds.h"
 #include "ProgramFixture.h"
 #include "ProgramState.h"
 #include "RunTimeTesting.h"
-#include "graph/GraphColours.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QTest>
 
+#include "Contrast.h"
 #include "GraphControl.h"
 #include "GraphInspector.h"
 #include "PanelIds.h"
@@ -15,7 +16,6 @@
 #include "Readout.h"
 #include "RunTimeTesting.h"
 #include "StaleReadouts.h"
-#include "graph/GraphColours.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "LayoutFile.h"
+#include "LayoutFileBytes.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
 
@@ -66,7 +67,7 @@ int LoadPanel(int parent, const char* fileName, int resource)
     // Both panels come from one reading, so an edit between the two loads cannot
     // mix two versions of the file, and a file that can be read only once still works.
     if (!state.lastLayout || state.lastLayout->path != path) {
-        LayoutBytes read = ReadLayoutBytes(path);
+        FileBytes read = ReadLayoutFileBytes(path);
         if (!read.bytes) {
             ReportError(read.error);
             return kFailure;

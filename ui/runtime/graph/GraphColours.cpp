@@ -1,25 +1,10 @@
 #include "GraphColours.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <QPalette>
 
-namespace {
-
-QColor Mix(const QColor& a, const QColor& b, double share)
-{
-    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * share),
-                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * share),
-                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * share));
-}
-
-double Linear(double channel)
-{
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-} // namespace
+#include "Contrast.h"
 
 GraphColours ColoursFor(const QPalette& palette)
 {
@@ -33,25 +18,12 @@ GraphColours ColoursFor(const QPalette& palette)
         const bool dark = RelativeLuminance(c.background) < 0.18;
         c.text = dark ? QColor(Qt::white) : QColor(Qt::black);
     }
-    c.axis = Mix(c.plot, c.text, 0.7);
-    c.grid = Mix(c.plot, c.text, 0.3);
-    c.minorGrid = Mix(c.plot, c.text, 0.12);
-    c.cursor = Mix(c.plot, c.text, 0.85);
+    c.axis = Blend(c.plot, c.text, 0.7);
+    c.grid = Blend(c.plot, c.text, 0.3);
+    c.minorGrid = Blend(c.plot, c.text, 0.12);
+    c.cursor = Blend(c.plot, c.text, 0.85);
     // A green that reads on both: dark on light plots, light on dark ones.
     c.marker =
         RelativeLuminance(c.plot) < 0.18 ? QColor(0x66, 0xDD, 0x66) : QColor(0x00, 0x70, 0x00);
     return c;
-}
-
-double RelativeLuminance(const QColor& colour)
-{
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) +
-           0.0722 * Linear(rgb.blueF());
-}
-
-double ContrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }

@@ -19,7 +19,3 @@ struct GraphColours
 };
 
 GraphColours ColoursFor(const QPalette& palette);
-
-// Relative luminance and contrast ratio as accessibility guidelines define them.
-double RelativeLuminance(const QColor& colour);
-double ContrastRatio(const QColor& a, const QColor& b);

@@ -10,7 +10,7 @@
 #include <QGraphicsLineItem>
 #include <QPen>
 
-#include "AxisMapping.h"
+#include "AxisFrame.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void GraphCursor::setFocused(bool focused)
     line_->setPen(pen);
 }
 
-void GraphCursor::draw(const TraceStore& traces, const AxisMapping& axes)
+void GraphCursor::draw(const TraceStore& traces, const AxisFrame& axes)
 {
     const QRectF area = chart_.plotArea();
     const int index = position(traces);

@@ -6,7 +6,7 @@
 
 #include "TraceStore.h"
 
-class AxisMapping;
+class AxisFrame;
 class QChart;
 class QGraphicsEllipseItem;
 class QGraphicsLineItem;
@@ -25,7 +25,7 @@ class GraphCursor
     // The first trace starts the cursor in its middle.
     void traceAdded(int points);
 
-    void draw(const TraceStore& traces, const AxisMapping& axes);
+    void draw(const TraceStore& traces, const AxisFrame& axes);
     void setColours(const QColor& line, const QColor& dotFill);
     void setFocused(bool focused);
 

@@ -7,7 +7,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QPen>
 
-#include "AxisMapping.h"
+#include "AxisFrame.h"
 #include "TraceStore.h"
 
 namespace {
@@ -56,7 +56,7 @@ std::optional<double> GraphMarkers::value(int id) const
     return it->second.x;
 }
 
-void GraphMarkers::draw(const AxisMapping& axes, const PositiveExtent& data)
+void GraphMarkers::draw(const AxisFrame& axes, const PositiveExtent& data)
 {
     const QRectF area = chart_.plotArea();
     int row = 0;

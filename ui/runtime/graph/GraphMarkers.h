@@ -8,7 +8,7 @@
 
 #include "LogAxisRange.h"
 
-class AxisMapping;
+class AxisFrame;
 class QChart;
 class QGraphicsLineItem;
 class QGraphicsSimpleTextItem;
@@ -26,7 +26,7 @@ class GraphMarkers
     // The value of a marker that is set to a drawable value.
     std::optional<double> value(int id) const;
 
-    void draw(const AxisMapping& axes, const PositiveExtent& data);
+    void draw(const AxisFrame& axes, const PositiveExtent& data);
     void setColours(const QColor& line, const QColor& text);
 
     // The text of a shown marker, empty when it is not drawn.

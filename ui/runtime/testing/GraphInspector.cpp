@@ -5,10 +5,11 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 
+#include "AxisFrame.h"
 #include "GraphControl.h"
-#include "graph/AxisMapping.h"
-#include "graph/GraphCursor.h"
-#include "graph/GraphMarkers.h"
+#include "GraphCursor.h"
+#include "GraphMarkers.h"
+#include "StaleReadouts.h"
 
 bool GraphInspector::partsBuilt() const
 {
@@ -54,12 +55,14 @@ QString GraphInspector::note() const
 
 QString GraphInspector::staleHint() const
 {
-    return graph_.staleHint_->isVisible() ? graph_.staleHintText_->text() : QString();
+    const StaleReadouts& stale = *graph_.stale_;
+    return stale.hintItem().isVisible() ? stale.hintText().text() : QString();
 }
 
 QRectF GraphInspector::staleHintRect() const
 {
-    return graph_.staleHint_->mapRectToParent(graph_.staleHint_->rect());
+    const QGraphicsRectItem& hint = graph_.stale_->hintItem();
+    return hint.mapRectToParent(hint.rect());
 }
 
 LogSpan GraphInspector::wholeX() const
@@ -118,8 +121,8 @@ std::vector<std::pair<QString, QColor>> GraphInspector::texts() const
             out.emplace_back(item->text(), item->brush().color());
         }
     }
-    if (graph_.staleHint_->isVisible()) {
-        out.emplace_back(graph_.staleHintText_->text(), graph_.staleHintText_->brush().color());
+    if (const StaleReadouts& stale = *graph_.stale_; stale.hintItem().isVisible()) {
+        out.emplace_back(stale.hintText().text(), stale.hintText().brush().color());
     }
     if (!graph_.chart()->title().isEmpty()) {
         out.emplace_back(graph_.chart()->title(), graph_.chart()->titleBrush().color());

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "GraphKind.h"
+#include "LayoutFile.h"
+#include "ReadLayoutFile.h"
+
+namespace {
+
+bool AnyCallback(const QString&)
+{
+    return true;
+}
+
+struct GraphKeysCase
+{
+    const char* name;
+    const char* keys;  // beyond those of every control
+    const char* fault; // empty: the layout loads
+};
+
+class GraphKeys : public ::testing::TestWithParam<GraphKeysCase>
+{
+};
+
+TEST_P(GraphKeys, ReadOrRefusedWithTheirPlace)
+{
+    const GraphKeysCase& c = GetParam();
+    const QByteArray text =
+        QByteArray(R"({"panels": [{"resource": 1, "title": "T", "controls": [)"
+                   R"({"id": 5, "kind": "graph", "label": "g", "row": 0, "column": 0)") +
+        c.keys + "}]}]}";
+    const LayoutResult r = ParseLayout(text, QStringLiteral("t.uir"), AnyCallback);
+    if (*c.fault == '\0') {
+        ASSERT_TRUE(r.layout) << r.error.toStdString();
+    } else {
+        EXPECT_FALSE(r.layout);
+        EXPECT_TRUE(r.error.startsWith(QStringLiteral("t.uir: panel 1, control 1 (id 5): ")))
+            << r.error.toStdString();
+        EXPECT_TRUE(r.error.endsWith(QString::fromUtf8(c.fault))) << r.error.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, GraphKeys,
+    ::testing::Values(
+        GraphKeysCase{"NoneOfThem", "", ""},
+        GraphKeysCase{"All", R"(, "xUnit": "Hz", "yUnit": "Ω", "columns": ["f", "a", "b"])", ""},
+        GraphKeysCase{"UnitNotAString", R"(, "xUnit": 3)", "\"xUnit\" must be a string"},
+        GraphKeysCase{"ColumnsNotAList", R"(, "columns": "f")", "\"columns\" must be a list"},
+        GraphKeysCase{"ColumnNotAString", R"(, "columns": ["f", 2])",
+                      "column 2 of \"columns\" must be a string"},
+        GraphKeysCase{"SnapAndMargin", R"(, "yMargin": 1.25, "snapKey": "F", "snapMarker": 1)", ""},
+        GraphKeysCase{"MarginBelowOne", R"(, "yMargin": 0.5)",
+                      "\"yMargin\" must be a factor from 1 to 1000"},
+        GraphKeysCase{"SnapKeyOfTwoLetters", R"(, "snapKey": "Fx")",
+                      "\"snapKey\" must be one letter or digit"},
+        GraphKeysCase{"SnapKeyNotALetter", R"(, "snapKey": "+")",
+                      "\"snapKey\" must be one letter or digit"},
+        GraphKeysCase{"CursorReadoutNotAnId", R"(, "cursorReadouts": ["2"])",
+                      "entry 1 of \"cursorReadouts\" must be a control id"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GraphKeys, CursorReadoutsMustBeReadoutsOfThePanel)
+{
+    const QByteArray head =
+        R"({"panels": [{"resource": 1, "title": "T", "controls": [)"
+        R"({"id": 2, "kind": "readout", "label": "r", "row": 1, "column": 0},)"
+        R"({"id": 3, "kind": "text", "label": "t", "row": 1, "column": 1},)"
+        R"({"id": 5, "kind": "graph", "label": "g", "row": 0, "column": 0, "cursorReadouts": )";
+    EXPECT_TRUE(ParseLayout(head + "[2]}]}]}", QStringLiteral("t.uir"), AnyCallback).layout);
+    for (const char* id : {"3", "9"}) {
+        const LayoutResult r =
+            ParseLayout(head + '[' + id + "]}]}]}", QStringLiteral("t.uir"), AnyCallback);
+        EXPECT_EQ(r.error, QStringLiteral("t.uir: panel 1, control id 5: \"cursorReadouts\" names "
+                                          "control %1, which is not a readout of the panel")
+                               .arg(QLatin1String(id)));
+    }
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "Accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QToolButton>
+
+#include "ColourIndicator.h"
+#include "GraphAccessible.h"
+#include "GraphControl.h"
+#include "MultiplierSelector.h"
+#include "MultiplierSelectorAccessible.h"
+#include "NumberInput.h"
+#include "Panel.h"
+#include "Readout.h"
+#include "ReadoutAccessible.h"
+
+namespace {
+
+// The sign beside an input whose text is refused: a picture named by the input's
+// action, not a button, since pressing it does nothing; its tooltip says why.
+class RefusedInputSign : public QAccessibleWidget
+{
+  public:
+    explicit RefusedInputSign(QWidget* sign) : QAccessibleWidget(sign, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return static_cast<QToolButton*>(widget())->text();
+        case QAccessible::Description:
+            return widget()->toolTip();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    QStringList actionNames() const override { return {}; }
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) {
+        return nullptr;
+    }
+    // The graph has no meta-object of its own: the class name is the chart view's.
+    if (auto* graph = dynamic_cast<GraphControl*>(widget)) {
+        return new GraphAccessible(graph);
+    }
+    if (dynamic_cast<Panel*>(widget)) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    if (auto* readout = dynamic_cast<Readout*>(widget)) {
+        return new ReadoutAccessible(readout);
+    }
+    if (auto* selector = dynamic_cast<MultiplierSelector*>(widget)) {
+        return new MultiplierSelectorAccessible(selector);
+    }
+    if (dynamic_cast<ColourIndicator*>(widget)) {
+        return new QAccessibleWidget(widget, QAccessible::Indicator);
+    }
+    if (qobject_cast<QToolButton*>(widget) && dynamic_cast<NumberInput*>(widget->parentWidget())) {
+        return new RefusedInputSign(widget);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility()
+{
+    QAccessible::installFactory(Factory);
+}

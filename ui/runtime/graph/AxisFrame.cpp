@@ -1,0 +1,287 @@
+#include "AxisFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QChart>
+#include <QFontMetricsF>
+#include <QGraphicsSimpleTextItem>
+#include <QValueAxis>
+
+#include "GridLines.h"
+#include "RoundSteps.h"
+
+namespace {
+
+// Qt Charts draws its plot-area background, shades, grid, axes and series at
+// z 0 to 4; our grid goes between the background and the series.
+constexpr double kGridZ = 1.5;
+constexpr double kLabelZ = 10;
+constexpr double kGap = 4;          // pixels between the axis, its labels and its title
+constexpr double kLabelSpace = 2;   // ems between neighbouring labels along x
+constexpr int kMostRoundSteps = 6;  // grid lines across a view zoomed in beyond the 1-9 steps
+constexpr double kSameLinePx = 0.5; // a round value this close to a grid line is that line
+
+} // namespace
+
+AxisFrame::AxisFrame(QChart& chart, const AxisText& x, const AxisText& y)
+    : chart_(chart), xAxis_(new QValueAxis(&chart)), yAxis_(new QValueAxis(&chart)), xText_(x),
+      yText_(y), xTitle_(new QGraphicsSimpleTextItem(x.title, &chart)),
+      yTitle_(new QGraphicsSimpleTextItem(y.title, &chart)), minorGrid_(new GridLines(&chart)),
+      majorGrid_(new GridLines(&chart))
+{
+    for (QValueAxis* axis : {xAxis_, yAxis_}) {
+        axis->setLabelsVisible(false);
+        axis->setGridLineVisible(false);
+        axis->setMinorGridLineVisible(false);
+        axis->setTitleVisible(false);
+        axis->setTickCount(2);
+    }
+    xAxis_->setTitleText(x.title);
+    yAxis_->setTitleText(y.title);
+    chart.addAxis(xAxis_, Qt::AlignBottom);
+    chart.addAxis(yAxis_, Qt::AlignLeft);
+    yTitle_->setRotation(-90);
+    for (auto* title : {xTitle_, yTitle_}) {
+        title->setZValue(kLabelZ);
+    }
+    for (GridLines* grid : {minorGrid_, majorGrid_}) {
+        grid->setZValue(kGridZ);
+    }
+    applyRange();
+}
+
+void AxisFrame::setWhole(const LogSpan& x, const LogSpan& y)
+{
+    wholeX_ = x;
+    wholeY_ = y;
+    marginsFollowData_ = true;
+    setView(x, y);
+}
+
+void AxisFrame::setView(const LogSpan& x, const LogSpan& y)
+{
+    viewX_ = x;
+    viewY_ = y;
+    applyRange();
+}
+
+void AxisFrame::applyRange()
+{
+    xAxis_->setRange(viewX_.lo, viewX_.hi);
+    yAxis_->setRange(viewY_.lo, viewY_.hi);
+}
+
+double AxisFrame::chartX(double decade) const
+{
+    const QRectF area = chart_.plotArea();
+    return area.left() + (decade - viewX_.lo) / viewX_.decades() * area.width();
+}
+
+double AxisFrame::chartY(double decade) const
+{
+    const QRectF area = chart_.plotArea();
+    return area.bottom() - (decade - viewY_.lo) / viewY_.decades() * area.height();
+}
+
+double AxisFrame::decadeAtX(double x) const
+{
+    const QRectF area = chart_.plotArea();
+    return viewX_.lo + (x - area.left()) / area.width() * viewX_.decades();
+}
+
+double AxisFrame::decadeAtY(double y) const
+{
+    const QRectF area = chart_.plotArea();
+    return viewY_.lo + (area.bottom() - y) / area.height() * viewY_.decades();
+}
+
+LogAxisLayout AxisFrame::layoutFor(double length, bool horizontal) const
+{
+    const QFontMetricsF metrics(chart_.font());
+    LogAxisLayout layout;
+    layout.length = length;
+    layout.unit = horizontal ? xText_.unit : yText_.unit;
+    layout.locale = locale_;
+    // The x axis names its ends, zoomed or not; the y axis its steps.
+    layout.labelEnds = horizontal;
+    const double em = metrics.height();
+    if (horizontal) {
+        layout.extent = [metrics, em](const QString& text) {
+            return metrics.horizontalAdvance(text) + kLabelSpace * em;
+        };
+    } else {
+        layout.extent = [em](const QString&) { return 1.5 * em; };
+    }
+    return layout;
+}
+
+LogAxisTicks AxisFrame::ticksFor(const LogSpan& span, double length, bool horizontal) const
+{
+    const LogAxisLayout layout = layoutFor(length, horizontal);
+    LogAxisTicks ticks = ComputeLogAxisTicks(span, layout);
+    // Zoomed in beyond the 1-9 steps, which leave one line at most: round
+    // values between the end labels.
+    const RoundSteps steps = RoundStepsInside(span, kMostRoundSteps);
+    auto px = [&](double at) { return (at - span.lo) / span.decades() * length; };
+    auto onALine = [&](double at) {
+        auto near = [&](double line) { return std::abs(px(line) - px(at)) < kSameLinePx; };
+        return std::any_of(ticks.majorLines.begin(), ticks.majorLines.end(), near) ||
+               std::any_of(ticks.minorLines.begin(), ticks.minorLines.end(), near);
+    };
+    std::vector<AxisLabel> added;
+    for (double at : steps.at) {
+        if (!onALine(at)) {
+            ticks.minorLines.push_back(at);
+        }
+        AxisLabel label{at, ValueLabel(at, layout.unit, layout.locale, steps.digits)};
+        auto clear = [&](const AxisLabel& other) {
+            return std::abs(px(other.at) - px(at)) >=
+                   (layout.extent(other.text) + layout.extent(label.text)) / 2;
+        };
+        if (std::all_of(ticks.labels.begin(), ticks.labels.end(), clear) &&
+            std::all_of(added.begin(), added.end(), clear)) {
+            added.push_back(std::move(label));
+        }
+    }
+    ticks.labels.insert(ticks.labels.end(), added.begin(), added.end());
+    std::sort(ticks.labels.begin(), ticks.labels.end(),
+              [](const AxisLabel& a, const AxisLabel& b) { return a.at < b.at; });
+    return ticks;
+}
+
+QGraphicsSimpleTextItem* AxisFrame::label(std::vector<QGraphicsSimpleTextItem*>& pool,
+                                          std::size_t index)
+{
+    if (index == pool.size()) {
+        auto* item = new QGraphicsSimpleTextItem(&chart_);
+        item->setZValue(kLabelZ);
+        item->setBrush(colours_.text);
+        pool.push_back(item);
+    }
+    return pool[index];
+}
+
+void AxisFrame::arrange()
+{
+    const QRectF area = chart_.plotArea();
+    if (area.width() <= 0 || area.height() <= 0) {
+        return;
+    }
+    const QFontMetricsF metrics(chart_.font());
+    const LogAxisTicks x = ticksFor(viewX_, area.width(), true);
+    const LogAxisTicks y = ticksFor(viewY_, area.height(), false);
+
+    for (bool minor : {true, false}) {
+        std::vector<QLineF> lines;
+        for (double d : minor ? x.minorLines : x.majorLines) {
+            const double px = chartX(d);
+            lines.emplace_back(px, area.top(), px, area.bottom());
+        }
+        for (double d : minor ? y.minorLines : y.majorLines) {
+            const double py = chartY(d);
+            lines.emplace_back(area.left(), py, area.right(), py);
+        }
+        (minor ? minorGrid_ : majorGrid_)->setLines(lines);
+    }
+
+    const double labelTop = area.bottom() + kGap;
+    double widestX = 0;
+    for (std::size_t k = 0; k < x.labels.size(); ++k) {
+        QGraphicsSimpleTextItem* item = label(xLabels_, k);
+        item->setText(x.labels[k].text);
+        const double width = item->boundingRect().width();
+        widestX = std::max(widestX, width);
+        item->setPos(chartX(x.labels[k].at) - width / 2, labelTop);
+        item->show();
+    }
+    for (std::size_t k = x.labels.size(); k < xLabels_.size(); ++k) {
+        xLabels_[k]->hide();
+    }
+    xShown_ = x.labels.size();
+
+    double widestY = 0;
+    for (std::size_t k = 0; k < y.labels.size(); ++k) {
+        QGraphicsSimpleTextItem* item = label(yLabels_, k);
+        item->setText(y.labels[k].text);
+        widestY = std::max(widestY, item->boundingRect().width());
+    }
+    for (std::size_t k = 0; k < y.labels.size(); ++k) {
+        QGraphicsSimpleTextItem* item = yLabels_[k];
+        const QRectF box = item->boundingRect();
+        item->setPos(area.left() - kGap - box.width(), chartY(y.labels[k].at) - box.height() / 2);
+        item->show();
+    }
+    for (std::size_t k = y.labels.size(); k < yLabels_.size(); ++k) {
+        yLabels_[k]->hide();
+    }
+    yShown_ = y.labels.size();
+
+    const double line = metrics.height();
+    xTitle_->setPos(area.center().x() - xTitle_->boundingRect().width() / 2,
+                    labelTop + line + kGap);
+    yTitle_->setPos(area.left() - 2 * kGap - widestY - line - kGap,
+                    area.center().y() + yTitle_->boundingRect().width() / 2);
+
+    // Room around the plot for what we draw there; once the data is set it only
+    // grows, so that a relayout cannot swing back and forth between two widths.
+    const QMargins wanted(static_cast<int>(std::ceil(3 * kGap + widestY + line + kGap)),
+                          chart_.margins().top(), static_cast<int>(std::ceil(widestX / 2 + kGap)),
+                          static_cast<int>(std::ceil(3 * kGap + 2 * line)));
+    const QMargins now = chart_.margins();
+    QMargins next = wanted;
+    if (!marginsFollowData_) {
+        next = QMargins(std::max(now.left(), wanted.left()), now.top(),
+                        std::max(now.right(), wanted.right()),
+                        std::max(now.bottom(), wanted.bottom()));
+    }
+    marginsFollowData_ = false;
+    if (next != now) {
+        chart_.setMargins(next);
+    }
+}
+
+void AxisFrame::setColours(const GraphColours& colours)
+{
+    colours_ = colours;
+    for (QValueAxis* axis : {xAxis_, yAxis_}) {
+        axis->setLinePenColor(colours.axis);
+    }
+    for (auto* item : textItems()) {
+        item->setBrush(colours.text);
+    }
+    minorGrid_->setColour(colours.minorGrid);
+    majorGrid_->setColour(colours.grid);
+}
+
+QStringList AxisFrame::xLabels() const
+{
+    QStringList out;
+    for (std::size_t k = 0; k < xShown_; ++k) {
+        out << xLabels_[k]->text();
+    }
+    return out;
+}
+
+QStringList AxisFrame::yLabels() const
+{
+    QStringList out;
+    for (std::size_t k = 0; k < yShown_; ++k) {
+        out << yLabels_[k]->text();
+    }
+    return out;
+}
+
+std::vector<QGraphicsSimpleTextItem*> AxisFrame::textItems() const
+{
+    std::vector<QGraphicsSimpleTextItem*> items(xLabels_.begin(), xLabels_.end());
+    items.insert(items.end(), yLabels_.begin(), yLabels_.end());
+    items.push_back(xTitle_);
+    items.push_back(yTitle_);
+    return items;
+}
+
+int AxisFrame::gridLines(bool minor) const
+{
+    return (minor ? minorGrid_ : majorGrid_)->count();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include <QLocale>
+#include <QRectF>
+#include <QString>
+
+#include "GraphColours.h"
+#include "LogAxisRange.h"
+#include "LogAxisTicks.h"
+
+class QChart;
+class GridLines;
+class QGraphicsSimpleTextItem;
+class QValueAxis;
+
+struct AxisText
+{
+    QString title, unit;
+};
+
+// The chart's two logarithmic axes and what frames the plot with them: the
+// mapping between decades and the plot, the labels, titles, grid lines and the
+// margins they take. Qt Charts gets log10 of the data on linear axes, which
+// follow any span a double can hold; the labels, titles and grid lines are
+// ours, placed from the tick list, because Qt's own log axis formats with
+// printf only and stops following spans near 1e-12.
+class AxisFrame
+{
+  public:
+    AxisFrame(QChart& chart, const AxisText& x, const AxisText& y);
+
+    QValueAxis* xAxis() const { return xAxis_; }
+    QValueAxis* yAxis() const { return yAxis_; }
+
+    // The spans of the data; the view returns to them.
+    void setWhole(const LogSpan& x, const LogSpan& y);
+    const LogSpan& wholeX() const { return wholeX_; }
+    const LogSpan& wholeY() const { return wholeY_; }
+    void setView(const LogSpan& x, const LogSpan& y);
+    const LogSpan& viewX() const { return viewX_; }
+    const LogSpan& viewY() const { return viewY_; }
+    bool zoomed() const { return viewX_ != wholeX_ || viewY_ != wholeY_; }
+
+    // Chart coordinates of decades in the view, and back.
+    double chartX(double decade) const;
+    double chartY(double decade) const;
+    double decadeAtX(double chartX) const;
+    double decadeAtY(double chartY) const;
+
+    // Places labels, titles and grid for the current plot area and view.
+    void arrange();
+    void setColours(const GraphColours& colours);
+    void setLocale(const QLocale& locale) { locale_ = locale; }
+    const QLocale& locale() const { return locale_; }
+    const AxisText& xText() const { return xText_; }
+    const AxisText& yText() const { return yText_; }
+
+    // What is drawn, for tests and the accessible description.
+    QStringList xLabels() const;
+    QStringList yLabels() const;
+    std::vector<QGraphicsSimpleTextItem*> textItems() const;
+    int gridLines(bool minor) const;
+
+  private:
+    void applyRange();
+    LogAxisLayout layoutFor(double length, bool horizontal) const;
+    LogAxisTicks ticksFor(const LogSpan& span, double length, bool horizontal) const;
+    QGraphicsSimpleTextItem* label(std::vector<QGraphicsSimpleTextItem*>& pool, std::size_t index);
+
+    QChart& chart_;
+    QValueAxis* xAxis_;
+    QValueAxis* yAxis_;
+    AxisText xText_, yText_;
+    LogSpan wholeX_, wholeY_, viewX_, viewY_;
+    QLocale locale_;
+    GraphColours colours_;
+    QGraphicsSimpleTextItem* xTitle_;
+    QGraphicsSimpleTextItem* yTitle_;
+    GridLines* minorGrid_;
+    GridLines* majorGrid_;
+    std::vector<QGraphicsSimpleTextItem*> xLabels_, yLabels_;
+    std::size_t xShown_ = 0, yShown_ = 0;
+    bool marginsFollowData_ = true;
+};

@@ -1,0 +1,333 @@
+#include "GraphControl.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
+#include <QKeySequence>
+#include <QLegend>
+#include <QValueAxis>
+
+#include "AxisFrame.h"
+#include "Events.h"
+#include "GraphColours.h"
+#include "GraphCursor.h"
+#include "GraphDescription.h"
+#include "GraphMarkers.h"
+#include "SeriesPool.h"
+#include "StaleReadouts.h"
+
+namespace {
+
+constexpr double kNoteZ = 1000;
+
+QEvent::Type SyncEventType()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+} // namespace
+
+GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent)
+    : QChartView(parent), columns_(kind.columns), yMargin_(kind.yMargin),
+      snapKey_(kind.snapKey.isEmpty() ? 0 : QKeySequence::fromString(kind.snapKey)[0].key()),
+      snapMarker_(kind.snapMarker), xText_{kind.xTitle, kind.xUnit}, yText_{kind.yTitle, kind.yUnit}
+{
+    setAccessibleName(desc.label);
+    setFocusPolicy(Qt::StrongFocus);
+    // Our own zoom keeps the view on the sweep; Qt's rubber band would not.
+    setRubberBand(QChartView::NoRubberBand);
+    setRenderHint(QPainter::Antialiasing);
+    updateDescription();
+    // The chart view sets a minimum of its own, smaller than the hint, which the
+    // panel's layout would take instead; one set here is larger and stays.
+    setMinimumSize(minimumSizeHint());
+    if (desc.hidden) {
+        hide();
+    }
+}
+
+void GraphControl::ensureParts()
+{
+    if (!built()) {
+        buildParts();
+    }
+}
+
+void GraphControl::buildParts()
+{
+    QChart* chart = this->chart();
+    chart->setBackgroundRoundness(0);
+    chart->setDropShadowEnabled(false);
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->legend()->setVisible(true);
+    chart->legend()->setAlignment(Qt::AlignTop);
+    chart->setPlotAreaBackgroundVisible(true);
+
+    axes_ = std::make_unique<AxisFrame>(*chart, xText_, yText_);
+    axes_->setLocale(locale());
+    series_ = std::make_unique<SeriesPool>(*chart, *axes_->xAxis(), *axes_->yAxis());
+    markers_ = std::make_unique<GraphMarkers>(*chart);
+    cursor_ = std::make_unique<GraphCursor>(*chart);
+    cursor_->setFocused(hasFocus());
+
+    note_ = new QGraphicsSimpleTextItem(NothingToPlot(), chart);
+    note_->setZValue(kNoteZ);
+    note_->hide();
+
+    stale_ = std::make_unique<StaleReadouts>(cursorReadouts_, *chart);
+
+    connect(chart, &QChart::plotAreaChanged, this, [this] { arrange(); });
+
+    applyColours();
+}
+
+GraphControl::~GraphControl() = default;
+
+int GraphControl::plot(const double* x, const double* y, int count, int colour)
+{
+    const int handle = traces_.add(x, y, count, colour);
+    if (handle == 0) {
+        return 0;
+    }
+    ensureParts();
+    cursor_->traceAdded(count);
+    newChart_ = true;
+    scheduleSync();
+    updateDescription();
+    return handle;
+}
+
+bool GraphControl::deletePlot(int handle)
+{
+    if (!traces_.remove(handle)) {
+        return false;
+    }
+    scheduleSync();
+    updateDescription();
+    return true;
+}
+
+bool GraphControl::setPlotLabel(int handle, const QString& label)
+{
+    if (!traces_.setLabel(handle, label)) {
+        return false;
+    }
+    scheduleSync();
+    return true;
+}
+
+bool GraphControl::cursorIndex(int cursor, int& plotHandle, int& index) const
+{
+    if (cursor != 1 || traces_.empty()) {
+        return false;
+    }
+    plotHandle = traces_.traces().front().handle;
+    index = cursorPosition();
+    return true;
+}
+
+bool GraphControl::setCursorPosition(int index)
+{
+    if (traces_.empty() || index < 0 || index >= traces_.pointCount()) {
+        return false;
+    }
+    cursor_->set(index);
+    cursorMoved();
+    return true;
+}
+
+bool GraphControl::setMarker(int marker, double x, const QString& name)
+{
+    ensureParts();
+    if (!markers_->set(marker, x, name)) {
+        return false;
+    }
+    markers_->draw(*axes_, traces_.xExtent());
+    updateDescription();
+    return true;
+}
+
+void GraphControl::moveCursorByAccess(int index)
+{
+    if (!traces_.empty() && index >= 0 && index < traces_.pointCount()) {
+        moveCursorTo(index);
+    }
+}
+
+bool GraphControl::event(QEvent* event)
+{
+    if (event->type() == SyncEventType()) {
+        syncPosted_ = false;
+        ensureParts();
+        sync();
+        return true;
+    }
+    if (event->type() == QEvent::FontChange) {
+        setMinimumSize(minimumSizeHint());
+    }
+    if (!built()) {
+        return QChartView::event(event); // the parts take colours and locale when built
+    }
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        applyColours();
+    }
+    if (event->type() == QEvent::LocaleChange) {
+        axes_->setLocale(locale());
+        arrange();
+        updateDescription();
+    }
+    return QChartView::event(event);
+}
+
+void GraphControl::showEvent(QShowEvent* event)
+{
+    ensureParts();
+    QChartView::showEvent(event);
+}
+
+void GraphControl::scheduleSync()
+{
+    // The program changes several traces in a row (delete two, plot two, label
+    // them); the chart catches up once, ahead of the repaint those changes cause.
+    if (!syncPosted_) {
+        syncPosted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(SyncEventType()), Qt::HighEventPriority);
+    }
+}
+
+void GraphControl::sync()
+{
+    // Without traces the axes stay as they are: the program deletes its traces
+    // and draws before plotting the next ones.
+    if (newChart_ && !traces_.empty()) {
+        const LogSpan x = WholeDecades(traces_.xExtent()).value_or(LogSpan{});
+        const LogSpan y = PaddedSpan(traces_.yExtent(), yMargin_).value_or(LogSpan{});
+        if (x != axes_->wholeX() || y != axes_->wholeY() || axes_->zoomed()) {
+            axes_->setWhole(x, y);
+        }
+        newChart_ = false;
+        stale_->markStale();
+        announceNewChart_ = true;
+    }
+    series_->show(traces_);
+    arrange();
+    updateDescription();
+}
+
+void GraphControl::arrange()
+{
+    axes_->arrange();
+    cursor_->draw(traces_, *axes_);
+    markers_->draw(*axes_, traces_.xExtent());
+    updateNote();
+    stale_->placeHint(chart()->plotArea(), !traces_.empty());
+}
+
+void GraphControl::applyColours()
+{
+    const GraphColours c = ColoursFor(palette());
+    chart()->setBackgroundBrush(c.background);
+    chart()->setPlotAreaBackgroundBrush(c.plot);
+    chart()->legend()->setLabelColor(c.text);
+    chart()->setTitleBrush(c.text);
+    stale_->setHintColours(c.plot, c.text);
+    axes_->setColours(c);
+    cursor_->setColours(c.cursor, c.plot);
+    markers_->setColours(c.marker, c.text);
+    note_->setBrush(c.text);
+}
+
+bool GraphControl::moveCursorTo(int index)
+{
+    if (index == cursorPosition()) {
+        return false;
+    }
+    cursor_->set(index);
+    announceNewChart_ = false;
+    report(kEventCommit);
+    // The program has written the read-outs for this point; what is announced
+    // of the move now agrees with them.
+    stale_->markFresh();
+    stale_->placeHint(chart()->plotArea(), !traces_.empty());
+    cursorMoved();
+    return true;
+}
+
+void GraphControl::setCursorReadouts(std::vector<QPointer<QWidget>> readouts)
+{
+    cursorReadouts_ = std::move(readouts);
+}
+
+void GraphControl::setTitleValue(int part, const QString& name, double value, const QString& unit)
+{
+    QString text = TitlePart(name, value, unit, locale());
+    if (titleParts_[part] == text) {
+        return; // a new title lays the whole chart out again
+    }
+    titleParts_[part] = std::move(text);
+    chart()->setTitle(title());
+    updateDescription();
+}
+
+QString GraphControl::title() const
+{
+    QStringList parts;
+    for (const auto& [part, text] : titleParts_) {
+        parts << text;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+void GraphControl::cursorMoved()
+{
+    cursor_->draw(traces_, *axes_);
+    updateDescription();
+    QAccessibleValueChangeEvent changed(this, cursorPosition());
+    QAccessible::updateAccessibility(&changed);
+}
+
+void GraphControl::updateNote()
+{
+    note_->setVisible(!traces_.empty() && !traces_.anyDrawable());
+    if (note_->isVisible()) {
+        const QRectF area = chart()->plotArea();
+        note_->setPos(area.center() - note_->boundingRect().center());
+    }
+}
+
+QString GraphControl::cursorSummary() const
+{
+    if (!built()) {
+        return NothingPlotted();
+    }
+    const QString drawnFor = title();
+    return CursorSummary({traces_, *axes_, *markers_, cursorPosition(), drawnFor, announceNewChart_,
+                          stale_->worthSaying(), locale()});
+}
+
+void GraphControl::updateDescription()
+{
+    if (!built()) {
+        setAccessibleDescription(NothingPlotted());
+        return;
+    }
+    const QString drawnFor = title();
+    setAccessibleDescription(Describe({traces_, *axes_, *markers_, cursorPosition(), drawnFor,
+                                       announceNewChart_, stale_->worthSaying(), locale()}));
+}
+
+Control* GraphKind::makeWidget(const ControlDesc& desc, QWidget* parent) const
+{
+    return new GraphControl(desc, *this, parent);
+}
+
+void GraphKind::wire(const ControlDesc& self, const std::map<int, Control*>& controls) const
+{
+    std::vector<QPointer<QWidget>> readouts;
+    for (const int id : cursorReadouts) {
+        readouts.emplace_back(controls.at(id)->widget());
+    }
+    static_cast<GraphControl*>(controls.at(self.id))->setCursorReadouts(std::move(readouts));
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <QChartView>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include "AxisFrame.h"
+#include "Control.h"
+#include "GraphCursor.h"
+#include "GraphKind.h"
+#include "LayoutDescription.h"
+#include "TraceStore.h"
+
+class GraphMarkers;
+class QGraphicsSimpleTextItem;
+class SeriesPool;
+class StaleReadouts;
+
+// Traces of y against x on logarithmic axes, with one cursor that snaps to the
+// sweep points, labelled markers, zoom and pan, and copy to the clipboard.
+// Changes to the traces reach the chart in one step at the next event pass,
+// ahead of the repaint they cause. The axes, series, cursor and markers are
+// built when the graph is first shown or first given something to draw, so a
+// panel loaded hidden costs little until then.
+class GraphControl : public QChartView, public Control
+{
+  public:
+    GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent);
+    ~GraphControl() override;
+
+    QWidget* widget() override { return this; }
+
+    // Draws y against x in colour 0xRRGGBB; returns the trace's handle, never
+    // 0 and never reused, or 0 when the arrays are missing or empty.
+    int plot(const double* x, const double* y, int count, int colour);
+    bool deletePlot(int handle);
+    bool setPlotLabel(int handle, const QString& label);
+    // Only cursor 1 exists; false while no trace is plotted.
+    bool cursorIndex(int cursor, int& plotHandle, int& index) const;
+    // Places the cursor without reporting; false when index is not a point.
+    bool setCursorPosition(int index);
+    // A vertical line at x named "name = x unit"; hidden while x is not a
+    // finite value inside the plotted x range.
+    bool setMarker(int marker, double x, const QString& name);
+    // Part of the title, "name = value unit"; parts stand in the order of their numbers.
+    void setTitleValue(int part, const QString& name, double value, const QString& unit);
+    QString title() const;
+    // The read-outs that show the values at the cursor, marked while they are
+    // left from the previous chart.
+    void setCursorReadouts(std::vector<QPointer<QWidget>> readouts);
+    // Builds the chart's parts if they are not built yet.
+    void ensureParts();
+
+    // The picture and the traces as text, both on the clipboard.
+    void copyToClipboard();
+
+    // For assistive technology.
+    QString cursorSummary() const;
+    int cursorPositionForAccess() const { return cursorPosition(); }
+    void moveCursorByAccess(int index);
+    int pointCount() const { return traces_.pointCount(); }
+
+    // Sized in lines of text, so the chart opens readable at any screen scale;
+    // the smallest leaves the plot itself some twenty lines by fifteen.
+    QSize sizeHint() const override
+    {
+        const int line = fontMetrics().height();
+        return {52 * line, 30 * line};
+    }
+    QSize minimumSizeHint() const override
+    {
+        const int line = fontMetrics().height();
+        return {30 * line, 24 * line};
+    }
+
+  protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    friend class GraphInspector; // what tests read of the parts
+
+    void buildParts();
+    bool built() const { return axes_ != nullptr; }
+    void scheduleSync();
+    void sync();
+    void arrange();
+    void applyColours();
+    bool moveCursorTo(int index);
+    void cursorMoved();
+    // Moves the cursor to the point in view nearest chartX, as a click there does.
+    void moveCursorNear(double chartX);
+    QPointF chartPoint(QPointF viewportPosition) const;
+    bool inPlot(QPointF chartPosition) const;
+    void zoomX(double about, double factor);
+    void zoomY(double about, double factor);
+    void resetZoom();
+    double narrowestX() const;
+    void updateNote();
+    void updateDescription();
+    // The point the cursor is at, or -1 before anything was plotted.
+    int cursorPosition() const { return built() ? cursor_->position(traces_) : -1; }
+
+    QStringList columns_;
+    double yMargin_;
+    int snapKey_; // a Qt::Key; 0 when no key snaps the cursor to a marker
+    int snapMarker_;
+    std::vector<QPointer<QWidget>> cursorReadouts_;
+    AxisText xText_, yText_; // for the axes, when they are built
+    TraceStore traces_;
+    std::unique_ptr<AxisFrame> axes_;
+    std::unique_ptr<SeriesPool> series_;
+    std::unique_ptr<GraphCursor> cursor_;
+    std::unique_ptr<GraphMarkers> markers_;
+    QGraphicsSimpleTextItem* note_ = nullptr;
+    std::map<int, QString> titleParts_;
+    std::unique_ptr<StaleReadouts> stale_;
+    bool announceNewChart_ = false; // until the cursor first moves on it
+    bool syncPosted_ = false;
+    bool newChart_ = false; // traces were added since the last sync
+    bool dragging_ = false;
+    bool panning_ = false;
+    QPointF panFrom_;
+    LogSpan panViewX_, panViewY_;
+};

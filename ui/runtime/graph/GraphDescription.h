@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+class AxisFrame;
+class GraphMarkers;
+class TraceStore;
+
+// What the graph says of itself in words: the parts of its title, the note when
+// nothing can be drawn, and its description for assistive technology.
+
+// What the words are made from, as the graph holds it at the moment.
+struct GraphWords
+{
+    const TraceStore& traces;
+    const AxisFrame& axes;
+    const GraphMarkers& markers;
+    int cursor;           // the point the cursor is at
+    const QString& title; // empty while the chart has none
+    bool newChart;        // drawn since the cursor last moved
+    bool readoutsStale;   // the cursor read-outs shown are the previous chart's
+    const QLocale& locale;
+};
+
+// "name = value unit", the value with an SI prefix where it has one.
+QString TitlePart(const QString& name, double value, const QString& unit, const QLocale& locale);
+
+const QString& NothingToPlot();
+const QString& NothingPlotted();
+
+// Where the cursor is, with x and each trace's y there.
+QString CursorSummary(const GraphWords& words);
+
+// The chart as a sentence or a few: what it was drawn for, the cursor, the
+// axes' ranges, the markers and whether the read-outs are stale.
+QString Describe(const GraphWords& words);

@@ -1,0 +1,125 @@
+#include "StaleReadouts.h"
+
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
+#include <QPen>
+#include <QWidget>
+
+#include "Contrast.h"
+
+namespace {
+
+constexpr double kReadableContrast = 4.5;
+constexpr double kDimmestShare = 0.6; // of the way from text to base
+constexpr double kShareStep = 0.05;
+constexpr double kHintZ = 1000;
+constexpr double kHintPadding = 3;
+constexpr int kHintOpacity = 230; // of 255: the traces show faintly through it
+
+} // namespace
+
+QColor DimmedText(const QPalette& palette)
+{
+    const QColor text = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    for (double share = kDimmestShare; share > 0; share -= kShareStep) {
+        const QColor dim = Blend(text, base, share);
+        if (ContrastRatio(dim, base) >= kReadableContrast) {
+            return dim;
+        }
+    }
+    return text;
+}
+
+StaleReadouts::StaleReadouts(const std::vector<QPointer<QWidget>>& readouts, QGraphicsItem& chart)
+    : readouts_(readouts), hint_(new QGraphicsRectItem(&chart)),
+      hintText_(new QGraphicsSimpleTextItem(Hint(), hint_))
+{
+    hint_->setZValue(kHintZ);
+    hint_->setPen(Qt::NoPen);
+    hintText_->setPos(kHintPadding, kHintPadding);
+    hint_->hide();
+}
+
+const QString& StaleReadouts::Hint()
+{
+    static const QString hint =
+        QStringLiteral("Cursor read-outs are from the previous chart: move the cursor");
+    return hint;
+}
+
+bool StaleReadouts::worthSaying() const
+{
+    if (!stale_) {
+        return false;
+    }
+    for (const QWidget* w : readouts_) {
+        if (w && !w->isHidden()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void StaleReadouts::placeHint(const QRectF& plotArea, bool plotted)
+{
+    hint_->setVisible(plotted && worthSaying());
+    if (hint_->isVisible()) {
+        // Sized here, after any change of font.
+        hint_->setRect(
+            hintText_->boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding));
+        // Bottom centre: away from the legend, the markers' names and the corners
+        // where the traces start and end.
+        const QRectF box = hint_->rect();
+        hint_->setPos(plotArea.center().x() - box.width() / 2,
+                      plotArea.bottom() - box.height() - 1);
+    }
+}
+
+void StaleReadouts::setHintColours(const QColor& plot, const QColor& text)
+{
+    hint_->setBrush(QColor(plot.red(), plot.green(), plot.blue(), kHintOpacity));
+    hintText_->setBrush(text);
+}
+
+void StaleReadouts::markStale()
+{
+    if (stale_) {
+        return;
+    }
+    stale_ = true;
+    saved_.clear();
+    for (QWidget* w : readouts_) {
+        if (!w) {
+            continue;
+        }
+        saved_.push_back({w, w->palette(), w->toolTip(), w->accessibleDescription()});
+        QPalette dim = w->palette();
+        dim.setColor(QPalette::Text, DimmedText(dim));
+        w->setPalette(dim);
+        w->setToolTip(Hint());
+        w->setAccessibleDescription(Hint());
+    }
+}
+
+void StaleReadouts::markFresh()
+{
+    if (!stale_) {
+        return;
+    }
+    stale_ = false;
+    for (const Saved& s : saved_) {
+        if (!s.widget) {
+            continue;
+        }
+        s.widget->setPalette(s.palette);
+        // What the read-out said of itself meanwhile is newer than what was kept.
+        if (s.widget->toolTip() == Hint()) {
+            s.widget->setToolTip(s.toolTip);
+        }
+        if (s.widget->accessibleDescription() == Hint()) {
+            s.widget->setAccessibleDescription(s.description);
+        }
+    }
+    saved_.clear();
+}

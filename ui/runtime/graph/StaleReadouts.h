@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include <QColor>
+#include <QPalette>
+#include <QPointer>
+#include <QString>
+
+class QGraphicsItem;
+class QGraphicsRectItem;
+class QGraphicsSimpleTextItem;
+class QRectF;
+class QWidget;
+
+// The read-outs that show a graph's cursor values, marked as the previous
+// chart's from the moment its traces are replaced until the cursor moves
+// again: their text dimmed, and one hint in their tooltip and accessible
+// description, over the plot and in the graph's description.
+class StaleReadouts
+{
+  public:
+    // The hint over the plot is drawn as a child of chart; readouts, the
+    // graph's own list, outlives this.
+    StaleReadouts(const std::vector<QPointer<QWidget>>& readouts, QGraphicsItem& chart);
+
+    void markStale();
+    void markFresh();
+    // Whether the read-outs are stale and any of them is shown, so that a hint
+    // about them means something.
+    bool worthSaying() const;
+
+    // The hint over the plot, at the bottom of plotArea, shown while worth
+    // saying about a graph that has traces.
+    void placeHint(const QRectF& plotArea, bool plotted);
+    void setHintColours(const QColor& plot, const QColor& text);
+    const QGraphicsRectItem& hintItem() const { return *hint_; }
+    const QGraphicsSimpleTextItem& hintText() const { return *hintText_; }
+
+    static const QString& Hint();
+
+  private:
+    struct Saved
+    {
+        QPointer<QWidget> widget;
+        QPalette palette;
+        QString toolTip;
+        QString description;
+    };
+
+    const std::vector<QPointer<QWidget>>& readouts_;
+    QGraphicsRectItem* hint_;           // owned by the chart
+    QGraphicsSimpleTextItem* hintText_; // owned by hint_
+    std::vector<Saved> saved_;
+    bool stale_ = false;
+};
+
+// Text dimmed from the palette's text colour towards its base, still readable
+// on that base (a contrast of at least 4.5:1).
+QColor DimmedText(const QPalette& palette);

@@ -1,0 +1,99 @@
+#include "TraceStore.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+auto HasHandle(int handle)
+{
+    return [handle](const Trace& trace) { return trace.handle == handle; };
+}
+
+} // namespace
+
+bool Drawable(double x, double y)
+{
+    return Drawable(x) && Drawable(y);
+}
+
+std::vector<Run> DrawableRuns(const Trace& trace)
+{
+    std::vector<Run> runs;
+    const std::size_t n = std::min(trace.x.size(), trace.y.size());
+    for (std::size_t i = 0; i < n;) {
+        while (i < n && !Drawable(trace.x[i], trace.y[i])) {
+            ++i;
+        }
+        const std::size_t begin = i;
+        while (i < n && Drawable(trace.x[i], trace.y[i])) {
+            ++i;
+        }
+        if (begin < i) {
+            runs.push_back({begin, i});
+        }
+    }
+    return runs;
+}
+
+int TraceStore::add(const double* x, const double* y, int count, int colour)
+{
+    if (!x || !y || count < 1) {
+        return 0;
+    }
+    Trace trace;
+    trace.handle = ++lastHandle_;
+    trace.colour = colour & 0xFFFFFF;
+    trace.x.assign(x, x + count);
+    trace.y.assign(y, y + count);
+    for (int i = 0; i < count; ++i) {
+        trace.drawablePoints += Drawable(x[i], y[i]);
+    }
+    traces_.push_back(std::move(trace));
+    return lastHandle_;
+}
+
+bool TraceStore::remove(int handle)
+{
+    return std::erase_if(traces_, HasHandle(handle)) > 0;
+}
+
+bool TraceStore::setLabel(int handle, const QString& label)
+{
+    const auto it = std::find_if(traces_.begin(), traces_.end(), HasHandle(handle));
+    if (it == traces_.end()) {
+        return false;
+    }
+    it->label = label;
+    return true;
+}
+
+const Trace* TraceStore::find(int handle) const
+{
+    const auto it = std::find_if(traces_.begin(), traces_.end(), HasHandle(handle));
+    return it == traces_.end() ? nullptr : &*it;
+}
+
+bool TraceStore::anyDrawable() const
+{
+    return std::any_of(traces_.begin(), traces_.end(),
+                       [](const Trace& t) { return t.drawablePoints > 0; });
+}
+
+int TraceStore::pointCount() const
+{
+    return traces_.empty() ? 0 : static_cast<int>(traces_.front().x.size());
+}
+
+PositiveExtent TraceStore::extentOf(std::vector<double> Trace::*coordinate) const
+{
+    PositiveExtent extent;
+    for (const Trace& trace : traces_) {
+        for (std::size_t i = 0; i < trace.x.size(); ++i) {
+            if (Drawable(trace.x[i], trace.y[i])) {
+                extent.add((trace.*coordinate)[i]);
+            }
+        }
+    }
+    return extent;
+}

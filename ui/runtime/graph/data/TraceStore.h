@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <QString>
+
+#include "LogAxisRange.h"
+
+// A trace as the program gave it: its arrays are kept whole, undrawable points
+// included, so that cursor indices always refer to the caller's arrays.
+struct Trace
+{
+    int handle = 0;
+    QString label;
+    int colour = 0; // 0xRRGGBB
+    std::vector<double> x, y;
+    int drawablePoints = 0;
+};
+
+// Only points whose both values are finite and positive can be drawn on logarithmic axes.
+bool Drawable(double x, double y);
+
+// A half-open index range of contiguous drawable points.
+struct Run
+{
+    std::size_t begin = 0, end = 0;
+    bool operator==(const Run&) const = default;
+};
+
+std::vector<Run> DrawableRuns(const Trace& trace);
+
+// The graph's traces in plot order, with handles that are never 0 and never reused.
+class TraceStore
+{
+  public:
+    // The new trace's handle, or 0 when the arrays are missing or empty.
+    int add(const double* x, const double* y, int count, int colour);
+    bool remove(int handle);
+    bool setLabel(int handle, const QString& label);
+
+    const std::vector<Trace>& traces() const { return traces_; }
+    bool empty() const { return traces_.empty(); }
+    // The trace with that handle, or null; what the tests read of one trace.
+    const Trace* find(int handle) const;
+    bool anyDrawable() const;
+    // The points of the first trace, which the cursor indexes; 0 without traces.
+    int pointCount() const;
+
+    // Over the drawable points of all traces.
+    PositiveExtent xExtent() const { return extentOf(&Trace::x); }
+    PositiveExtent yExtent() const { return extentOf(&Trace::y); }
+
+  private:
+    // The extent of one coordinate over the drawable points of every trace.
+    PositiveExtent extentOf(std::vector<double> Trace::*coordinate) const;
+
+    std::vector<Trace> traces_;
+    int lastHandle_ = 0;
+};

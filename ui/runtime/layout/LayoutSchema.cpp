@@ -1,0 +1,177 @@
+#include "LayoutSchema.h"
+
+#include <limits>
+#include <set>
+
+#include "LayoutLimits.h"
+#include "ObjectReader.h"
+
+namespace {
+
+// The keys read below, whatever the control's kind; the fuzzer's dictionary is made of them.
+constexpr const char* kKeys[] = {
+    "panels",   "comment",    "resource", "title",    "closeCallback", "copyAll",
+    "controls", "id",         "kind",     "label",    "row",           "column",
+    "rowSpan",  "columnSpan", "hidden",   "callback",
+};
+
+using FieldsReader = KindFields (*)(ObjectReader& r);
+
+// The reader of the kind the control names; an unknown kind is refused before
+// anything else of the control is read.
+FieldsReader FindKind(ObjectReader& r)
+{
+    const QString name = r.string(QStringLiteral("kind"), std::nullopt);
+    FieldsReader reader = nullptr;
+    ControlKinds::forEach([&]<class Kind>(std::type_identity<Kind>) {
+        if (!reader && name == QLatin1StringView(Kind::name)) {
+            reader = [](ObjectReader& fields) -> KindFields {
+                Kind kind;
+                kind.read(fields);
+                return kind;
+            };
+        }
+    });
+    if (!reader) {
+        r.fail(QStringLiteral("unknown control kind %1").arg(Quoted(name)));
+    }
+    return reader;
+}
+
+ControlDesc ReadControl(const QJsonValue& value, const QString& where,
+                        const CallbackKnown& callbackKnown)
+{
+    ObjectReader r = ReaderAt(value, where);
+    ControlDesc c;
+    c.id = r.integer(QStringLiteral("id"), std::nullopt, std::numeric_limits<int>::min(),
+                     std::numeric_limits<int>::max());
+    r.setWhere(where + QStringLiteral(" (id %1)").arg(c.id));
+    const FieldsReader readFields = FindKind(r);
+    c.label = r.string(QStringLiteral("label"), std::nullopt);
+    c.row = r.integer(QStringLiteral("row"), std::nullopt, 0, kMaxGridLine);
+    c.column = r.integer(QStringLiteral("column"), std::nullopt, 0, kMaxGridLine);
+    c.rowSpan = r.integer(QStringLiteral("rowSpan"), 1, 1, kMaxGridLine + 1 - c.row);
+    c.columnSpan = r.integer(QStringLiteral("columnSpan"), 1, 1, kMaxGridLine + 1 - c.column);
+    c.hidden = r.boolean(QStringLiteral("hidden"));
+    c.callback = r.string(QStringLiteral("callback"), QString());
+    if (!c.callback.isEmpty() && !callbackKnown(c.callback)) {
+        r.fail(QStringLiteral("unknown callback %1").arg(Quoted(c.callback)));
+    }
+    c.fields = readFields(r);
+    r.rejectUnknownKeys();
+    const auto* selector = c.as<MultiplierSelectorKind>();
+    const auto* indicator = c.as<ColourIndicatorKind>();
+    if ((selector && selector->factors.size() > kMaxListEntries) ||
+        (indicator && indicator->states.size() > kMaxListEntries)) {
+        r.fail(QStringLiteral("lists more than %1 %2")
+                   .arg(kMaxListEntries)
+                   .arg(selector ? QStringLiteral("factors") : QStringLiteral("states")));
+    }
+    return c;
+}
+
+// Two shown controls in one grid cell are drawn over each other, and the one
+// underneath can be neither read nor clicked.
+void CheckNoSharedCells(const PanelDesc& p)
+{
+    auto overlap = [](const ControlDesc& a, const ControlDesc& b) {
+        return a.row < b.row + b.rowSpan && b.row < a.row + a.rowSpan &&
+               a.column < b.column + b.columnSpan && b.column < a.column + a.columnSpan;
+    };
+    for (std::size_t i = 0; i < p.controls.size(); ++i) {
+        const ControlDesc& later = p.controls[i];
+        for (std::size_t j = 0; j < i && !later.hidden; ++j) {
+            const ControlDesc& earlier = p.controls[j];
+            if (!earlier.hidden && overlap(earlier, later)) {
+                throw Fault{QStringLiteral("panel %1, control %2 (id %3)")
+                                .arg(p.resource)
+                                .arg(i + 1)
+                                .arg(later.id),
+                            QStringLiteral("shares grid cells with control %1 (id %2), and both "
+                                           "are shown")
+                                .arg(j + 1)
+                                .arg(earlier.id)};
+            }
+        }
+    }
+}
+
+PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
+                    const CallbackKnown& callbackKnown)
+{
+    ObjectReader r = ReaderAt(value, where);
+    PanelDesc p;
+    p.resource =
+        r.integer(QStringLiteral("resource"), std::nullopt, 0, std::numeric_limits<int>::max());
+    const QString here = QStringLiteral("panel %1").arg(p.resource);
+    r.setWhere(here);
+    p.title = r.string(QStringLiteral("title"), std::nullopt);
+    p.closeCallback = r.string(QStringLiteral("closeCallback"), QString());
+    if (!p.closeCallback.isEmpty() && !callbackKnown(p.closeCallback)) {
+        r.fail(QStringLiteral("unknown callback %1").arg(Quoted(p.closeCallback)));
+    }
+    p.copyAll = r.boolean(QStringLiteral("copyAll"));
+    const QJsonArray controls = r.array(QStringLiteral("controls"));
+    r.rejectUnknownKeys();
+    if (controls.size() > kMaxControlsPerPanel) {
+        r.fail(QStringLiteral("has %1 controls, more than the limit of %2")
+                   .arg(controls.size())
+                   .arg(kMaxControlsPerPanel));
+    }
+
+    std::set<int> ids;
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        ControlDesc c = ReadControl(controls[i], here + QStringLiteral(", control %1").arg(i + 1),
+                                    callbackKnown);
+        if (!ids.insert(c.id).second) {
+            throw Fault{here, QStringLiteral("duplicate control id %1").arg(c.id)};
+        }
+        p.controls.push_back(std::move(c));
+    }
+    CheckNoSharedCells(p);
+    // Each kind checks what its fields say of other controls of the panel.
+    for (const auto& c : p.controls) {
+        std::visit([&](const auto& kind) { kind.check(c, p); }, c.fields);
+    }
+    return p;
+}
+
+} // namespace
+
+void RefuseLink(const PanelDesc& panel, const ControlDesc& control, const QString& what)
+{
+    throw Fault{QStringLiteral("panel %1, control id %2").arg(panel.resource).arg(control.id),
+                what};
+}
+
+LayoutDesc ReadLayoutDocument(const QJsonDocument& doc, const CallbackKnown& callbackKnown)
+{
+    if (!doc.isObject()) {
+        throw Fault{QStringLiteral("top level"), QStringLiteral("must be an object")};
+    }
+    ObjectReader top(doc.object(), QStringLiteral("top level"));
+    const QJsonArray panels = top.array(QStringLiteral("panels"));
+    top.has(QStringLiteral("comment"));
+    top.rejectUnknownKeys();
+    if (panels.size() > kMaxPanels) {
+        top.fail(QStringLiteral("has %1 panels, more than the limit of %2")
+                     .arg(panels.size())
+                     .arg(kMaxPanels));
+    }
+
+    LayoutDesc layout;
+    for (qsizetype i = 0; i < panels.size(); ++i) {
+        PanelDesc p = ReadPanel(panels[i], QStringLiteral("panel %1").arg(i + 1), callbackKnown);
+        if (layout.panel(p.resource)) {
+            throw Fault{QStringLiteral("panel %1").arg(p.resource),
+                        QStringLiteral("duplicate panel resource")};
+        }
+        layout.panels.push_back(std::move(p));
+    }
+    return layout;
+}
+
+std::span<const char* const> LayoutKeys()
+{
+    return kKeys;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include <QString>
+
+#include "ControlKinds.h"
+
+// A validated layout file, before any widget exists: what the loader checks
+// and what the panel builder turns into windows.
+
+struct ControlDesc
+{
+    int id = 0;
+    QString label; // shown text of buttons and captions; accessible name of every control
+    int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+    bool hidden = false;
+    QString callback; // empty when the control has none
+    KindFields fields;
+
+    // The fields of kind K, or null when the control is of another kind.
+    template <class K> const K* as() const { return std::get_if<K>(&fields); }
+};
+
+struct PanelDesc
+{
+    int resource = 0;
+    QString title;
+    QString closeCallback; // called with commit when the window is closed; empty: closing hides
+    bool copyAll = false;  // Ctrl+Shift+C copies every input and result as a table
+    std::vector<ControlDesc> controls;
+
+    // The control with that identifier, or null when the panel has none.
+    const ControlDesc* control(int id) const
+    {
+        const auto it = std::find_if(controls.begin(), controls.end(),
+                                     [id](const ControlDesc& c) { return c.id == id; });
+        return it == controls.end() ? nullptr : &*it;
+    }
+};
+
+struct LayoutDesc
+{
+    std::vector<PanelDesc> panels;
+
+    const PanelDesc* panel(int resource) const
+    {
+        const auto it = std::find_if(panels.begin(), panels.end(), [resource](const PanelDesc& p) {
+            return p.resource == resource;
+        });
+        return it == panels.end() ? nullptr : &*it;
+    }
+};

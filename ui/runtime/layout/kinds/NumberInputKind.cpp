@@ -1,0 +1,35 @@
+#include "NumberInputKind.h"
+
+#include <limits>
+
+#include "ObjectReader.h"
+
+void NumberInputKind::read(ObjectReader& r)
+{
+    minimum = r.number(QStringLiteral("minimum"), minimum);
+    maximum = r.number(QStringLiteral("maximum"), maximum);
+    value = r.number(QStringLiteral("value"), 0.0);
+    if (minimum > maximum) {
+        r.fail(QStringLiteral("\"minimum\" is above \"maximum\""));
+    }
+    if (value < minimum || value > maximum) {
+        r.fail(QStringLiteral("initial value %1 is outside its range %2 to %3")
+                   .arg(value)
+                   .arg(minimum)
+                   .arg(maximum));
+    }
+    unit = r.string(QStringLiteral("unit"), QString());
+    unitName = r.string(QStringLiteral("unitName"), QString());
+    if (r.has(QStringLiteral("multiplier"))) {
+        multiplier = r.integer(QStringLiteral("multiplier"), std::nullopt,
+                               std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    }
+    const QString rightClick = r.string(QStringLiteral("rightClick"), QStringLiteral("callback"));
+    if (rightClick != QLatin1StringView("callback") &&
+        rightClick != QLatin1StringView("editMenu")) {
+        r.fail(QStringLiteral("\"rightClick\" is %1; it must be \"callback\" or \"editMenu\"")
+                   .arg(Quoted(rightClick)));
+    }
+    editMenu = rightClick == QLatin1StringView("editMenu");
+    resistorCode = r.boolean(QStringLiteral("resistorCode"));
+}

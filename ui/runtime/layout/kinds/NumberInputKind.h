@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "KindBase.h"
+#include "MultiplierSelectorKind.h"
+
+// A typed number with the range it accepts, the unit it is in and the selector
+// whose factor it is multiplied by.
+struct NumberInputKind : KindBase
+{
+    static constexpr const char* name = "number";
+    static constexpr unsigned bit = kKindNumberInput;
+    static constexpr TabGroup tabGroup = TabGroup::Entries;
+    static constexpr std::array keys{"value",    "minimum",    "maximum",    "unit",
+                                     "unitName", "multiplier", "rightClick", "resistorCode"};
+
+    double value = 0.0;
+    double minimum = -1e300;
+    double maximum = 1e300;
+    QString unit;                  // the symbol typed after the number and its prefix: "Ω"
+    QString unitName;              // the unit written out: "ohm"
+    std::optional<int> multiplier; // the id of the selector a typed prefix chooses in
+    bool editMenu = false;         // a right click opens the edit menu, not the callback
+    bool resistorCode = false;     // "4k7" and "1R5" read as resistors are marked
+
+    void read(ObjectReader& r);
+    Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;
+    // "multiplier" must name a multiplier selector of the panel.
+    template <class Panel> void check(const ControlDesc& self, const Panel& panel) const
+    {
+        const auto* named = multiplier ? panel.control(*multiplier) : nullptr;
+        if (multiplier && !(named && named->template as<MultiplierSelectorKind>())) {
+            RefuseLink(panel, self,
+                       QStringLiteral("\"multiplier\" names control %1, which is not a "
+                                      "multiplier of the panel")
+                           .arg(*multiplier));
+        }
+    }
+    void wire(const ControlDesc& self, const std::map<int, Control*>& controls) const;
+};

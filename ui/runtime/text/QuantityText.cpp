@@ -1,0 +1,305 @@
+#include "QuantityText.h"
+
+#include "NumberText.h"
+
+namespace {
+
+const SiPrefix* FindPrefix(int exponent)
+{
+    for (const SiPrefix& p : SiPrefixes()) {
+        if (p.exponent == exponent) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+// The exponent of a typed prefix: the SI symbols, "u" and "U" for µ, "K" for k as
+// SPICE users type it, and SPICE's "meg" in any case.
+std::optional<int> ReadPrefix(const QString& typed)
+{
+    if (typed.compare(u"meg", Qt::CaseInsensitive) == 0) {
+        return 6;
+    }
+    if (typed == u"u" || typed == u"U") {
+        return -6;
+    }
+    if (typed == u"K") {
+        return 3;
+    }
+    for (const SiPrefix& p : SiPrefixes()) {
+        if (typed == QStringView(p.symbol)) {
+            return p.exponent;
+        }
+    }
+    return std::nullopt;
+}
+
+// The ways the input's unit may be written after the number.
+QList<std::pair<QString, Qt::CaseSensitivity>> UnitSpellings(const QuantityInput& input)
+{
+    QList<std::pair<QString, Qt::CaseSensitivity>> out;
+    if (!input.unitSymbol.isEmpty()) {
+        out.push_back({input.unitSymbol, Qt::CaseSensitive});
+        out.push_back({input.unitSymbol, Qt::CaseInsensitive});
+    }
+    if (!input.unitName.isEmpty()) {
+        out.push_back({input.unitName, Qt::CaseInsensitive});
+        out.push_back({input.unitName + u's', Qt::CaseInsensitive});
+        if (input.unitName.endsWith(u'y')) {
+            out.push_back({input.unitName.chopped(1) + QStringLiteral("ies"), Qt::CaseInsensitive});
+        }
+    }
+    return out;
+}
+
+// A prefix as typed and the power of ten it stands for.
+struct TypedPrefix
+{
+    QString typed; // empty when only the unit was written
+    int exponent = 0;
+};
+
+// What a suffix ("k", "kΩ", "k ohm", "Ω") chooses, if it is a prefix, the unit, or
+// both.
+std::optional<TypedPrefix> ReadSuffix(const QString& suffix, const QuantityInput& input)
+{
+    for (const auto& [spelling, cs] : UnitSpellings(input)) {
+        if (suffix.endsWith(spelling, cs)) {
+            const QString rest = suffix.chopped(spelling.size()).trimmed();
+            if (rest.isEmpty()) {
+                return TypedPrefix{};
+            }
+            if (const auto exponent = ReadPrefix(rest)) {
+                return TypedPrefix{rest, *exponent};
+            }
+        }
+    }
+    if (const auto exponent = ReadPrefix(suffix)) {
+        return TypedPrefix{suffix, *exponent};
+    }
+    return std::nullopt;
+}
+
+bool IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+QString JoinChoices(const QStringList& items)
+{
+    if (items.size() <= 1) {
+        return items.join(QString());
+    }
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") +
+           items.back();
+}
+
+QString OfferedPrefixes(const QuantityInput& input)
+{
+    QStringList items;
+    for (int exponent : input.prefixes) {
+        items.push_back(exponent == 0 ? QStringLiteral("no prefix") : PrefixSymbol(exponent));
+    }
+    return JoinChoices(items);
+}
+
+QString OfferedUnits(const QuantityInput& input)
+{
+    QStringList items;
+    for (int exponent : input.prefixes) {
+        items.push_back(PrefixSymbol(exponent) + input.unitSymbol);
+    }
+    return JoinChoices(items);
+}
+
+QString WrongUnit(const QuantityInput& input)
+{
+    const QString subject =
+        input.quantity.isEmpty() ? QStringLiteral("The unit here") : input.quantity;
+    return QStringLiteral("%1 is in %2: use %3.")
+        .arg(subject, input.unitSymbol, OfferedUnits(input));
+}
+
+QString NotOffered(const QString& typed, int exponent, const QuantityInput& input)
+{
+    if (exponent == 0) {
+        const QString subject =
+            input.quantity.isEmpty() ? QStringLiteral("This value") : input.quantity;
+        return QStringLiteral("%1 needs a prefix here: use %2.").arg(subject, OfferedUnits(input));
+    }
+    const SiPrefix* p = FindPrefix(exponent);
+    return QStringLiteral("%1 (%2) is not offered here: use %3.")
+        .arg(typed, QStringView(p->name), OfferedPrefixes(input));
+}
+
+QString Unreadable(const QString& text, const QLocale& locale, const QuantityInput& input)
+{
+    QString prefix;
+    for (int exponent : input.prefixes) {
+        if (exponent != 0) {
+            prefix = PrefixSymbol(exponent);
+            break;
+        }
+    }
+    const QString mark = FormatInputNumber(4.7, locale).mid(1, 1);
+    const QString plain = u'4' + mark + u'7';
+    QStringList examples{plain, plain + QStringLiteral("e-6"),
+                         plain + u' ' + prefix + input.unitSymbol};
+    if (!prefix.isEmpty()) {
+        examples.push_back(u'4' + prefix + u'7');
+    }
+    // A whole paragraph pasted by mistake would bury the advice.
+    constexpr qsizetype kQuoted = 20;
+    const QString quoted = text.size() > kQuoted ? text.left(kQuoted) + u'…' : text;
+    return QStringLiteral("Cannot read %1: write a number, then a prefix or unit if you like, "
+                          "as in %2.")
+        .arg(quoted, JoinChoices(examples));
+}
+
+// A suffix that reads as a unit, though not this input's; an unfinished exponent
+// ("1e") is not one.
+bool LooksLikeUnit(const QString& s)
+{
+    if (s.startsWith(u'e')) {
+        return false;
+    }
+    for (QChar c : s) {
+        if (!c.isLetter() && !c.isSpace()) {
+            return false;
+        }
+    }
+    return !s.isEmpty();
+}
+
+ParsedQuantity Refuse(QString problem)
+{
+    ParsedQuantity out;
+    out.problem = std::move(problem);
+    return out;
+}
+
+// A number and the prefix typed with it, or why the text was refused.
+struct Reading
+{
+    ScannedNumber number;
+    std::optional<TypedPrefix> prefix;
+    QString problem;
+};
+
+Reading Refused(QString problem)
+{
+    Reading out;
+    out.problem = std::move(problem);
+    return out;
+}
+
+// The resistor and capacitor code: a prefix letter, or R, in place of the decimal
+// point ("4k7", "2u2", "1R5", "R47"); nothing when the text is not written so.
+std::optional<Reading> ReadCode(const QString& typed, const QLocale& locale,
+                                const QuantityInput& input)
+{
+    const int n = static_cast<int>(typed.size());
+    int j = 0;
+    if (j < n && (typed[j] == u'+' || typed[j] == u'-' || typed[j] == kMinus)) {
+        ++j;
+    }
+    while (j < n && IsAsciiDigit(typed[j])) {
+        ++j;
+    }
+    // An e between digits is an exponent, never a code.
+    if (j + 1 >= n || !IsAsciiDigit(typed[j + 1]) || typed[j] == u'e' || typed[j] == u'E') {
+        return std::nullopt;
+    }
+    const QChar letter = typed[j];
+    const bool isR = letter == u'R' || letter == u'r';
+    const std::optional<int> exponent = isR ? std::optional<int>(0) : ReadPrefix(QString(letter));
+    if (!exponent) {
+        return std::nullopt;
+    }
+    int k = j + 1;
+    while (k < n && IsAsciiDigit(typed[k])) {
+        ++k;
+    }
+    const QString integer = typed.left(j);
+    const QString fraction = typed.mid(j + 1, k - j - 1);
+    if (isR && !input.resistorCode) {
+        const QString decimal = FormatInputNumber(0.5, locale).mid(1, 1);
+        return Refused(QStringLiteral("R marks the decimal point only in a resistance: write %1.")
+                           .arg(integer + decimal + fraction));
+    }
+    const QString suffix = typed.mid(k).trimmed();
+    if (!suffix.isEmpty()) {
+        bool unitOnly = false;
+        for (const auto& [spelling, cs] : UnitSpellings(input)) {
+            unitOnly = unitOnly || suffix.compare(spelling, cs) == 0;
+        }
+        if (!unitOnly) {
+            return Refused(LooksLikeUnit(suffix) ? WrongUnit(input)
+                                                 : Unreadable(typed, locale, input));
+        }
+    }
+    Reading out;
+    out.number = ScanNumber(integer + u'.' + fraction, QLocale::c());
+    out.prefix = TypedPrefix{isR ? QString() : QString(letter), *exponent};
+    return out;
+}
+
+// A number in decimal or exponent notation with an optional prefix and unit after it.
+Reading ReadPlain(const QString& typed, const QLocale& locale, const QuantityInput& input)
+{
+    Reading out;
+    out.number = ScanNumber(typed, locale);
+    if (!out.number.ok) {
+        return Refused(out.number.problem.isEmpty() ? Unreadable(typed, locale, input)
+                                                    : out.number.problem);
+    }
+    const QString suffix = typed.mid(out.number.length).trimmed();
+    if (!suffix.isEmpty()) {
+        out.prefix = ReadSuffix(suffix, input);
+        if (!out.prefix) {
+            return Refused(LooksLikeUnit(suffix) ? WrongUnit(input)
+                                                 : Unreadable(typed, locale, input));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QString PrefixSymbol(int exponent)
+{
+    const SiPrefix* p = FindPrefix(exponent);
+    return p ? QString::fromUtf16(p->symbol) : QString();
+}
+
+ParsedQuantity ParseQuantity(const QString& text, const QLocale& locale, const QuantityInput& input)
+{
+    // Greek mu and the ohm sign look the same as the micro sign and omega and are
+    // what some keyboards and datasheets give.
+    QString typed = text.trimmed();
+    typed.replace(QChar(0x03BC), QChar(0x00B5));
+    typed.replace(QChar(0x2126), QChar(0x03A9));
+    if (typed.isEmpty()) {
+        return Refuse(QStringLiteral("Enter a number."));
+    }
+    std::optional<Reading> code = ReadCode(typed, locale, input);
+    const Reading reading = code ? *code : ReadPlain(typed, locale, input);
+    if (!reading.problem.isEmpty()) {
+        return Refuse(reading.problem);
+    }
+    if (reading.prefix && !input.prefixes.contains(reading.prefix->exponent)) {
+        return Refuse(NotOffered(reading.prefix->typed, reading.prefix->exponent, input));
+    }
+    const QString range = RangeProblem(reading.number, input.minimum, input.maximum);
+    if (!range.isEmpty()) {
+        return Refuse(range);
+    }
+    ParsedQuantity out;
+    out.ok = true;
+    out.number = reading.number.value;
+    if (reading.prefix) {
+        out.prefix = reading.prefix->exponent;
+    }
+    return out;
+}

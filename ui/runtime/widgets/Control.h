@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QList>
+#include <QString>
+
+#include "ReadoutText.h"
+
+class QLineEdit;
+class QWidget;
+
+// What a panel needs of every control, whatever widget shows it. Controls are
+// widgets owned by their panel's window; the panel keeps them by identifier.
+class Control
+{
+  public:
+    using EventSink = std::function<void(int event)>;
+
+    virtual ~Control() = default;
+
+    virtual QWidget* widget() = 0;
+
+    // The control's value as a double; false when the control holds none.
+    virtual bool value(double& out) const
+    {
+        (void)out;
+        return false;
+    }
+    virtual bool setValue(double v)
+    {
+        (void)v;
+        return false;
+    }
+
+    // Attributes the control understands beyond those every control has
+    // (visibility); false when it does not know the attribute.
+    virtual bool setAttribute(int attribute, int value)
+    {
+        (void)attribute;
+        (void)value;
+        return false;
+    }
+
+    // A field its panel sizes to show the widest of texts whole, and whether
+    // the field's column takes a share of the panel's spare width; none for a
+    // control its own widget sizes.
+    struct SizedField
+    {
+        QLineEdit* field;
+        QList<QString> texts;
+        bool stretches;
+    };
+    virtual std::optional<SizedField> sizedField() { return std::nullopt; }
+
+    // What the control adds to a copy of its whole panel; none when it adds nothing.
+    virtual std::optional<ReadoutText> copiedValue() const { return std::nullopt; }
+
+    void setEventSink(EventSink sink) { sink_ = std::move(sink); }
+
+  protected:
+    void report(int event) const
+    {
+        if (sink_) {
+            sink_(event);
+        }
+    }
+
+  private:
+    EventSink sink_;
+};

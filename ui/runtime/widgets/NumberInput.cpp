@@ -1,0 +1,191 @@
+#include "NumberInput.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QToolTip>
+
+#include "Contrast.h"
+#include "Events.h"
+#include "FieldWidths.h"
+#include "LayoutDescription.h"
+#include "MultiplierSelector.h"
+#include "NumberText.h"
+
+NumberInput::NumberInput(const NumberInputKind& kind, const QString& quantity, QWidget* parent)
+    : QLineEdit(parent), value_(kind.value), committed_(kind.value)
+{
+    quantity_.quantity = quantity;
+    quantity_.unitSymbol = kind.unit;
+    quantity_.unitName = kind.unitName;
+    quantity_.prefixes = {0};
+    // The R of the resistor code ("1R5") stands where a resistance's decimal point would.
+    quantity_.resistorCode = kind.resistorCode;
+    quantity_.minimum = kind.minimum;
+    quantity_.maximum = kind.maximum;
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    showValue();
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { onTextChanged(t); });
+    connect(this, &QLineEdit::editingFinished, this, [this] { finishEdit(); });
+}
+
+bool NumberInput::value(double& out) const
+{
+    out = value_;
+    return true;
+}
+
+bool NumberInput::setValue(double v)
+{
+    value_ = committed_ = v;
+    typedPrefix_.reset();
+    showValue();
+    return true;
+}
+
+void NumberInput::setMultiplier(MultiplierSelector* selector)
+{
+    multiplier_ = selector;
+    quantity_.prefixes = selector ? selector->exponents() : QList<int>{0};
+}
+
+void NumberInput::onTextChanged(const QString& text)
+{
+    if (writing_) {
+        return;
+    }
+    const ParsedQuantity parsed = ParseQuantity(text, locale(), quantity_);
+    if (parsed.ok) {
+        value_ = parsed.number;
+        typedPrefix_ = parsed.prefix;
+        showProblem({});
+    } else {
+        // A value passed on the way to refused text ("4.7" of "4.7x") is not
+        // what was meant; the value stays as it was before this edit.
+        value_ = committed_;
+        typedPrefix_.reset();
+        showProblem(parsed.problem);
+    }
+    report(kEventValueChanged);
+}
+
+void NumberInput::finishEdit()
+{
+    if (!isTextValid()) {
+        return;
+    }
+    const bool prefixTyped = typedPrefix_.has_value();
+    if (prefixTyped && multiplier_) {
+        multiplier_->chooseExponent(*typedPrefix_);
+    }
+    typedPrefix_.reset();
+    committed_ = value_;
+    // The field shows the number that is used, in the form that reads back as
+    // exactly it; rewriting it also starts a fresh undo history, which kept
+    // whole would grow with every number typed over a day's use.
+    showValue();
+    if (prefixTyped) {
+        report(kEventValueChanged);
+    }
+}
+
+void NumberInput::pointOutProblem()
+{
+    setFocus(Qt::OtherFocusReason);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), problem_, this);
+}
+
+void NumberInput::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        text() != FormatInputNumber(committed_, locale())) {
+        value_ = committed_;
+        typedPrefix_.reset();
+        showValue();
+        report(kEventValueChanged);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void NumberInput::write(const QString& text)
+{
+    writing_ = true;
+    setText(text);
+    writing_ = false;
+}
+
+void NumberInput::showValue()
+{
+    write(FormatInputNumber(value_, locale()));
+    showProblem({});
+}
+
+void NumberInput::showProblem(const QString& problem)
+{
+    if (problem == problem_) {
+        return;
+    }
+    problem_ = problem;
+    // The icon is looked up only when first shown: most inputs never need it,
+    // and the style's lookup would slow every panel's start.
+    if (!problem.isEmpty() && !warning_) {
+        warning_ = addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                             QLineEdit::TrailingPosition);
+        warning_->setText(QStringLiteral("Refused input"));
+    }
+    if (warning_) {
+        warning_->setVisible(!problem.isEmpty());
+        warning_->setToolTip(problem);
+    }
+    setToolTip(problem);
+    setAccessibleDescription(problem);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Text, problem.isEmpty() ? QPalette().color(QPalette::Text)
+                                                   : RefusedTextColour(pal.color(QPalette::Base)));
+    setPalette(pal);
+}
+
+QColor NumberInput::RefusedTextColour(const QColor& base)
+{
+    // Dark reds on a light field, light reds on a dark one: whichever the desktop's
+    // palette gives, refused text stays as readable as ordinary text must be.
+    constexpr double kReadable = 4.5;
+    const QColor reds[] = {QColor(0xC0, 0, 0), QColor(0x90, 0, 0), QColor(0xFF, 0x80, 0x80),
+                           QColor(0xFF, 0xB8, 0xB8)};
+    for (const QColor& red : reds) {
+        if (ContrastRatio(red, base) >= kReadable) {
+            return red;
+        }
+    }
+    return QPalette().color(QPalette::Text);
+}
+
+std::optional<Control::SizedField> NumberInput::sizedField()
+{
+    return SizedField{this, InputSizingTexts(), true};
+}
+
+// The number as the field shows it, in the unit its multiplier chooses, or in
+// its own unit where it has no multiplier.
+std::optional<ReadoutText> NumberInput::copiedValue() const
+{
+    ReadoutText shown;
+    shown.number = FormatInputNumber(value_, locale());
+    shown.unit = multiplier_ ? multiplier_->currentText() : quantity_.unitSymbol;
+    return shown;
+}
+
+Control* NumberInputKind::makeWidget(const ControlDesc& desc, QWidget* parent) const
+{
+    return new NumberInput(*this, QString(desc.label).remove(u'&'), parent);
+}
+
+void NumberInputKind::wire(const ControlDesc& self, const std::map<int, Control*>& controls) const
+{
+    if (multiplier) {
+        static_cast<NumberInput*>(controls.at(self.id))
+            ->setMultiplier(static_cast<MultiplierSelector*>(controls.at(*multiplier)));
+    }
+}

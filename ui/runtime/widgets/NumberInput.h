@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+
+#include <QLineEdit>
+#include <QPointer>
+
+#include "Control.h"
+#include "NumberInputKind.h"
+#include "QuantityText.h"
+
+class MultiplierSelector;
+
+// A typed number, with an optional SI prefix and unit after it. Every change of
+// its text, however it comes, is an edit and reports a value change; only text
+// that reads as a number in range becomes the value. A typed prefix chooses the
+// factor in the input's multiplier selector when the edit ends, never before, so
+// the "1m" typed on the way to "1meg" chooses nothing. Text it cannot read stays
+// as typed, with the reason shown, until it is mended or Escape restores the
+// last accepted value.
+class NumberInput : public QLineEdit, public Control
+{
+  public:
+    NumberInput(const NumberInputKind& kind, const QString& quantity, QWidget* parent);
+
+    QWidget* widget() override { return this; }
+    bool value(double& out) const override;
+    bool setValue(double v) override;
+    std::optional<SizedField> sizedField() override;
+    std::optional<ReadoutText> copiedValue() const override;
+
+    // The selector whose factors are the prefixes this input offers.
+    void setMultiplier(MultiplierSelector* selector);
+
+    bool isTextValid() const { return problem_.isEmpty(); }
+    const QString& problem() const { return problem_; }
+
+    // Ends the edit in progress as leaving the field does: a typed prefix
+    // chooses its factor and the field shows the number alone.
+    void finishEdit();
+
+    // Takes the focus and shows why the text is refused, beside the field.
+    void pointOutProblem();
+
+    // The colour refused text is written in on a field of the given colour.
+    static QColor RefusedTextColour(const QColor& base);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void onTextChanged(const QString& text);
+    void write(const QString& text);
+    void showValue();
+    void showProblem(const QString& problem);
+
+    QuantityInput quantity_;
+    QPointer<MultiplierSelector> multiplier_;
+    double value_;
+    double committed_;               // the value when the current edit began
+    std::optional<int> typedPrefix_; // of the text being edited, until the edit ends
+    bool writing_ = false;           // the field's own writes are not edits
+    QString problem_;
+    QAction* warning_ = nullptr; // made when first needed
+};

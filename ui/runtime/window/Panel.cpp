@@ -1,0 +1,212 @@
+#include "Panel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "Control.h"
+#include "CopyAll.h"
+#include "Events.h"
+#include "HidingWindow.h"
+#include "NumberInput.h"
+#include "PanelSizing.h"
+#include "Readout.h"
+#include "TabOrder.h"
+
+namespace {
+
+// The keys that ask for a control's context menu where no mouse is used.
+bool IsMenuKey(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Menu ||
+           (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+}
+
+} // namespace
+
+Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup) : handle_(handle)
+{
+    setWindowTitle(desc.title);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    if (!desc.closeCallback.isEmpty()) {
+        closeCallback_ = lookup(desc.closeCallback);
+    } else {
+        new HidingWindow(*this);
+    }
+    grid_ = new QGridLayout(this);
+    for (const auto& c : desc.controls) {
+        addControl(c, lookup);
+    }
+    // Each kind links its widget to the others its fields name.
+    for (const auto& c : desc.controls) {
+        std::visit([&](const auto& kind) { kind.wire(c, controls_); }, c.fields);
+    }
+    // A column the layout leaves empty between others separates two groups.
+    for (int column = 0; column < grid_->columnCount(); ++column) {
+        bool empty = true;
+        for (int row = 0; row < grid_->rowCount() && empty; ++row) {
+            empty = grid_->itemAtPosition(row, column) == nullptr;
+        }
+        if (empty) {
+            grid_->setColumnMinimumWidth(column, fontMetrics().height());
+        }
+    }
+    SizeFields(desc, controls_, grid_);
+    OrderTabStops(desc, controls_);
+    if (desc.copyAll) {
+        addCopyAll(desc);
+    }
+}
+
+void Panel::addCopyAll(const PanelDesc& desc)
+{
+    auto* copyAll = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
+    copyAll->setContext(Qt::WindowShortcut);
+    connect(copyAll, &QShortcut::activated, this,
+            [this, desc] { QGuiApplication::clipboard()->setText(CopyAllTable(desc, controls_)); });
+}
+
+void Panel::addControl(const ControlDesc& desc, const CallbackLookup& lookup)
+{
+    Control* control =
+        std::visit([&](const auto& kind) { return kind.makeWidget(desc, this); }, desc.fields);
+    QWidget* w = control->widget();
+    w->setObjectName(QStringLiteral("control%1").arg(desc.id));
+    w->setAccessibleName(QString(desc.label).remove(u'&'));
+    grid_->addWidget(w, desc.row, desc.column, desc.rowSpan, desc.columnSpan);
+    if (desc.hidden) {
+        // Its place is kept from the start, so nothing moves when it appears.
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+        w->hide();
+    }
+    const CommandButtonKind* command = desc.as<CommandButtonKind>();
+    if (command && command->isDefault) {
+        defaultButton_ = static_cast<QPushButton*>(w);
+    }
+
+    if (desc.as<NumberInputKind>()) {
+        numberInputs_.push_back(static_cast<NumberInput*>(control));
+    }
+
+    const CtrlCallback callback = desc.callback.isEmpty() ? nullptr : lookup(desc.callback);
+    if (callback) {
+        const bool guarded = command && command->needsValidInputs;
+        control->setEventSink([this, callback, guarded, id = desc.id](int event) {
+            if (guarded && event == kEventCommit && !inputsReadable()) {
+                return;
+            }
+            dispatch(callback, id, event);
+        });
+    }
+    if (callback && rightClickGoesToCallback(desc)) {
+        // A right click may land on an inner widget (a graph's viewport, a lamp's
+        // text); all of them speak for the control.
+        w->installEventFilter(this);
+        rightClickTargets_[w] = {desc.id, callback};
+        for (QWidget* inner : w->findChildren<QWidget*>()) {
+            inner->installEventFilter(this);
+            rightClickTargets_[inner] = {desc.id, callback};
+        }
+    }
+    controls_[desc.id] = control;
+}
+
+Control* Panel::control(int id) const
+{
+    const auto it = controls_.find(id);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void Panel::dispatch(CtrlCallback callback, int control, int event)
+{
+    callback(handle_, control, event, nullptr, 0, 0);
+}
+
+// Ends every edit in progress, so typed prefixes choose their factors before the
+// command reads the values; false, with the first refused input pointed out,
+// while any input holds text it cannot read.
+bool Panel::inputsReadable()
+{
+    for (NumberInput* input : numberInputs_) {
+        input->finishEdit();
+    }
+    for (NumberInput* input : numberInputs_) {
+        if (!input->isTextValid()) {
+            input->pointOutProblem();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Inputs whose layout asks for it keep the edit menu a text field offers;
+// every other control with a callback hands its right click to the callback.
+bool Panel::rightClickGoesToCallback(const ControlDesc& desc)
+{
+    const NumberInputKind* number = desc.as<NumberInputKind>();
+    return !(number && number->editMenu);
+}
+
+bool Panel::eventFilter(QObject* watched, QEvent* event)
+{
+    // On a read-out the menu key and Shift+F10 ask for help as a right click
+    // does, whether or not the platform also turns them into a context-menu event.
+    const bool menuKey = event->type() == QEvent::KeyPress &&
+                         IsMenuKey(static_cast<QKeyEvent*>(event)) &&
+                         dynamic_cast<Readout*>(watched);
+    if (event->type() == QEvent::ContextMenu || menuKey) {
+        const auto it = rightClickTargets_.find(watched);
+        if (it != rightClickTargets_.end()) {
+            dispatch(it->second.second, it->second.first, kEventRightClick);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Shift+F10 is the menu key of keyboards without one; Qt maps only the menu key
+// itself to a context-menu event, so the panel sends it to the focused control.
+void Panel::openFocusedContextMenu()
+{
+    QWidget* w = focusWidget();
+    if (!w) {
+        return;
+    }
+    const QPoint at(0, w->height() / 2);
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &menu);
+}
+
+void Panel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        openFocusedContextMenu();
+        return;
+    }
+    // Inputs pass Enter on once their edit is finished, so the default command
+    // reads the values as they now stand.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && defaultButton_ &&
+        defaultButton_->isVisible() && defaultButton_->isEnabled()) {
+        defaultButton_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Panel::closeEvent(QCloseEvent* event)
+{
+    if (closeCallback_) {
+        event->ignore();
+        dispatch(closeCallback_, 0, kEventCommit);
+        return;
+    }
+    QWidget::closeEvent(event);
+}

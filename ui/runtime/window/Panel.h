@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include <QWidget>
+
+#include "CallbackTypes.h"
+#include "LayoutDescription.h"
+
+class Control;
+class NumberInput;
+class QGridLayout;
+class QPushButton;
+
+// A window built from its layout description: controls in a grid, each kept by
+// its identifier, each event passed to the callback the layout binds to it.
+class Panel : public QWidget
+{
+  public:
+    using CallbackLookup = std::function<CtrlCallback(const QString& name)>;
+
+    Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup);
+
+    int handle() const { return handle_; }
+    Control* control(int id) const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void addControl(const ControlDesc& desc, const CallbackLookup& lookup);
+    void addCopyAll(const PanelDesc& desc);
+    void dispatch(CtrlCallback callback, int control, int event);
+    bool inputsReadable();
+    static bool rightClickGoesToCallback(const ControlDesc& desc);
+    void openFocusedContextMenu();
+
+    int handle_;
+    QGridLayout* grid_;
+    CtrlCallback closeCallback_ = nullptr;
+    QPushButton* defaultButton_ = nullptr;
+    std::map<int, Control*> controls_;
+    std::vector<NumberInput*> numberInputs_; // in the layout's order
+    std::map<QObject*, std::pair<int, CtrlCallback>> rightClickTargets_;
+};
