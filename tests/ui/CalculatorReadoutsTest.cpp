@@ -26,8 +26,11 @@
 #include "ProgramState.h"
 #include "Readout.h"
 #include "RunTimeTesting.h"
+#include "runtime/RowNames.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 // What assistive technology reads a read-out as.
 QString Spoken(QWidget* readout)

@@ -14,8 +14,11 @@
 #include "ProgramFixture.h"
 #include "ProgramState.h"
 #include "RunTimeTesting.h"
+#include "runtime/RowNames.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 const int kCursorReadouts[] = {kChartCursorFreq,      kChartCursorXL,      kChartCursorXC,
                                kChartCursorFreqIndex, kChartCursorXLIndex, kChartCursorXCIndex,

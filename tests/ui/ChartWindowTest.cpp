@@ -16,8 +16,11 @@
 #include "RunTimeTesting.h"
 #include "StaleReadouts.h"
 #include "graph/GraphColours.h"
+#include "runtime/RowNames.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 const int kCursorValues[] = {kChartCursorFreq,      kChartCursorXL,      kChartCursorXC,
                              kChartCursorFreqIndex, kChartCursorXLIndex, kChartCursorXCIndex};

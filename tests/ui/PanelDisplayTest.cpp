@@ -5,8 +5,11 @@
 #include "ProgramFixture.h"
 #include "ProgramState.h"
 #include "RunTimeTesting.h"
+#include "runtime/RowNames.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 // Where the chart window stands when a chart request shows it again, and
 // whether that request must take the activation from the calculator.

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "WindowPlacement.h"
+#include "runtime/RowNames.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 struct PlacementCase
 {

@@ -2,9 +2,12 @@
 
 #include "LayoutFile.h"
 #include "ReadLayoutFile.h"
+#include "RowNames.h"
 #include "controls/GraphKind.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 bool AnyCallback(const QString&)
 {

@@ -5,10 +5,13 @@
 #include <QPalette>
 
 #include "GraphTestFixture.h"
+#include "RowNames.h"
 #include "graph/GraphColours.h"
 #include "graph/GraphMarkers.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 // A sweep of two decades from 10^first, as the program makes it.
 Sweep SweepFrom(int first)

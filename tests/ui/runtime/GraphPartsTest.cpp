@@ -9,11 +9,14 @@
 #include <QValueAxis>
 
 #include "GraphTestFixture.h"
+#include "RowNames.h"
 #include "graph/AxisMapping.h"
 #include "graph/GraphCursor.h"
 #include "graph/SeriesPool.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 // A bare chart view holding one part, without the graph control around it.
 class ChartParts : public ::testing::Test

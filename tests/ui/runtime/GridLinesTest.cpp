@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "RowNames.h"
 #include "graph/GridLines.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 const QColor kPaper(Qt::white);
 const QColor kInk(40, 80, 120);

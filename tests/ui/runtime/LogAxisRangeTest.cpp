@@ -1,6 +1,5 @@
 #include <cmath>
 #include <limits>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,19 +8,11 @@
 
 #include "LogAxisRange.h"
 #include "LogAxisTicks.h"
+#include "RowNames.h"
 
 namespace {
 
-// Rows print as their names in test output.
-template <class Row>
-requires requires(const Row& r)
-{
-    r.name;
-}
-void PrintTo(const Row& row, std::ostream* os)
-{
-    *os << row.name;
-}
+using row_names::PrintTo;
 
 constexpr int kPoints = 1000;
 

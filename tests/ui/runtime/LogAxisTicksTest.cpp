@@ -1,25 +1,16 @@
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "LogAxisTicks.h"
+#include "RowNames.h"
 
 namespace {
 
-// Rows print as their names in test output.
-template <class Row>
-requires requires(const Row& r)
-{
-    r.name;
-}
-void PrintTo(const Row& row, std::ostream* os)
-{
-    *os << row.name;
-}
+using row_names::PrintTo;
 
 // About 7 pixels a character and a gap of 10 between neighbours.
 double TextWidth(const QString& text)
