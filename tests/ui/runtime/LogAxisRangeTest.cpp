@@ -185,6 +185,39 @@ TEST(ReactanceAxis, LabelsLieInTheDataDecades)
     }
 }
 
+struct MarginCase
+{
+    const char* name;
+    double lo, hi;
+};
+
+// Data over two decades or more, so that the span is the data and its margin alone.
+const MarginCase kMargins[] = {
+    {"ExampleCircuit", 0.6283, 1591.55},
+    {"Tiny", 3e-200, 5e-190},
+    {"Huge", 2e290, 7e299},
+};
+
+class ReactanceMargin : public ::testing::TestWithParam<MarginCase>
+{
+};
+
+// A factor of 1.25 between the traces' extremes and the axis's ends keeps the
+// traces off the plot's edges.
+TEST_P(ReactanceMargin, IsAQuarterBeyondTheDataAtBothEnds)
+{
+    PositiveExtent data;
+    data.add(GetParam().lo);
+    data.add(GetParam().hi);
+    const auto y = ReactanceSpan(data);
+    ASSERT_TRUE(y);
+    EXPECT_NEAR(std::pow(10.0, std::log10(GetParam().lo) - y->lo), 1.25, 1e-12);
+    EXPECT_NEAR(std::pow(10.0, y->hi - std::log10(GetParam().hi)), 1.25, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, ReactanceMargin, ::testing::ValuesIn(kMargins),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(AxisSpans, NothingDrawableGivesNoAxis)
 {
     constexpr double kInf = std::numeric_limits<double>::infinity();
