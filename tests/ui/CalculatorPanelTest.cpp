@@ -1,5 +1,9 @@
+#include <cstdlib>
+
 #include <QAccessible>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -8,13 +12,17 @@
 #include "Callbacks.h"
 #include "ColourIndicator.h"
 #include "ColourIndicatorInspector.h"
+#include "Contrast.h"
 #include "NumberInput.h"
 #include "PanelIds.h"
 #include "ProgramFixture.h"
 #include "ProgramState.h"
+#include "RowNames.h"
 #include "RunTimeTesting.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 struct Shown
 {
@@ -64,6 +72,61 @@ TEST_F(CalculatorPanel, StartsWithTheExampleResultsAndAGreenLamp)
               "Results up to date");
     EXPECT_EQ(Calc(kCalcStatus)->accessibleDescription(), "Results are up to date");
 }
+
+struct LampState
+{
+    const char* name;
+    int colour;
+    QColor ink;
+};
+
+// Black reads better than white on both lamp colours: 15.3:1 on the green and
+// 5.25:1 on the red, where white has 1.4:1 and 4.0:1.
+const LampState kLampStates[] = {
+    {"UpToDate", kGreen, Qt::black},
+    {"InputsChanged", kRed, Qt::black},
+};
+
+class LampGlyph : public CalculatorPanel, public ::testing::WithParamInterface<LampState>
+{
+};
+
+TEST_P(LampGlyph, IsInkedToReadOnTheLampsColour)
+{
+    const LampState& c = GetParam();
+    ASSERT_EQ(SetCtrlAttribute(calcPanel, kCalcStatus, kAttrColour, c.colour), 0);
+    const QColor lamp = QColor::fromRgb(static_cast<QRgb>(c.colour));
+    EXPECT_GE(ContrastRatio(c.ink, lamp),
+              ContrastRatio(c.ink == Qt::black ? Qt::white : Qt::black, lamp));
+
+    // The lamp is the indicator's one widget beside its text.
+    QImage image;
+    for (QWidget* w : Calc(kCalcStatus)->findChildren<QWidget*>()) {
+        if (!qobject_cast<QLabel*>(w)) {
+            image = w->grab().toImage();
+        }
+    }
+    ASSERT_FALSE(image.isNull());
+    // The glyph is what lies furthest from the lamp's colour well inside its outline.
+    auto distance = [&lamp](const QColor& p) {
+        return std::abs(p.red() - lamp.red()) + std::abs(p.green() - lamp.green()) +
+               std::abs(p.blue() - lamp.blue());
+    };
+    QColor ink = lamp;
+    for (int y = image.height() * 3 / 10; y < image.height() * 7 / 10; ++y) {
+        for (int x = image.width() * 3 / 10; x < image.width() * 7 / 10; ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (distance(p) > distance(ink)) {
+                ink = p;
+            }
+        }
+    }
+    EXPECT_LE(std::abs(ink.lightness() - c.ink.lightness()), 48)
+        << "the glyph's ink is " << ink.name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(States, LampGlyph, ::testing::ValuesIn(kLampStates),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalculatorPanel, EditingAnyInputTurnsTheLampRedAndLeavesTheResults)
 {

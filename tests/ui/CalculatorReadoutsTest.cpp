@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QAccessible>
 #include <QApplication>
@@ -10,6 +12,9 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include "Calculations.h"
 #include "Callbacks.h"
@@ -20,9 +25,18 @@
 #include "ProgramFixture.h"
 #include "ProgramState.h"
 #include "Readout.h"
+#include "RowNames.h"
 #include "RunTimeTesting.h"
 
 namespace {
+
+using row_names::PrintTo;
+
+// What assistive technology reads a read-out as.
+QString Spoken(QWidget* readout)
+{
+    return QAccessible::queryAccessibleInterface(readout)->text(QAccessible::Value);
+}
 
 class CalculatorReadouts : public ProgramFixture
 {
@@ -124,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "6.28318|Ω", "159.155|Ω", "25.3303|mH", "25.3303|µF", "\u2212∞"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The program writes the mantissa, then the index; until the index arrives the
-// pair may show a mixture, and once it has, the pair reads as the new value.
+// The program writes the mantissa, then the index; once the index has arrived
+// the pair reads as the new value.
 TEST_F(CalculatorReadouts, APairFollowsWhicheverValueArrivesLast)
 {
     SetCtrlVal(calcPanel, kCalcXL, 2.5);
@@ -141,6 +155,169 @@ TEST_F(CalculatorReadouts, APairFollowsWhicheverValueArrivesLast)
     EXPECT_EQ(Pair(kCalcXL, kCalcXLIndex), "7|mΩ");
     EXPECT_TRUE(Calc(kCalcXL)->toolTip().isEmpty());
 }
+
+// A mantissa written without its index is shown beside the index the pair
+// has once the event pass that wrote it is done, not on the way.
+TEST_F(CalculatorReadouts, AMantissaWrittenAloneShowsWhenItsEventPassIsDone)
+{
+    ASSERT_EQ(Pair(kCalcXL, kCalcXLIndex), "6.28318|Ω");
+    SetCtrlVal(calcPanel, kCalcXL, 2.5);
+    EXPECT_EQ(Pair(kCalcXL, kCalcXLIndex), "6.28318|Ω");
+    EXPECT_TRUE(QTest::qWaitFor([] { return Pair(kCalcXL, kCalcXLIndex) == "2.5|Ω"; }, 20000))
+        << Pair(kCalcXL, kCalcXLIndex).toStdString();
+    EXPECT_EQ(Spoken(Calc(kCalcXL)), "2.5 Ω");
+}
+
+// What assistive technology and the screen are given of some read-outs while
+// the recorder lives: each accessible event, with what its read-out reads as
+// at that moment, and each new text. Accessibility is switched on through the
+// platform's own switch, as a screen reader's arrival switches it on.
+class ReadoutRecorder
+{
+  public:
+    enum class Kind {
+        Text,     // the widget's new text
+        Event,    // an accessible event; what the read-out reads as then
+        Inserted, // the text an accessible text update says was put in
+    };
+    struct Seen
+    {
+        const QWidget* readout;
+        Kind kind;
+        QAccessible::Event event;
+        QString value;
+    };
+
+    explicit ReadoutRecorder(std::vector<QWidget*> readouts)
+        : readouts_(std::move(readouts)),
+          platform_(QGuiApplicationPrivate::platformIntegration()->accessibility())
+    {
+        current_ = this;
+        previous_ = QAccessible::installUpdateHandler(&ReadoutRecorder::Handle);
+        if (platform_) {
+            platform_->setActive(true);
+        }
+        for (QWidget* w : readouts_) {
+            connections_.push_back(QObject::connect(
+                static_cast<QLineEdit*>(w), &QLineEdit::textChanged, [this, w](const QString& t) {
+                    seen_.push_back({w, Kind::Text, QAccessible::InvalidEvent, t});
+                }));
+        }
+    }
+    ReadoutRecorder(const ReadoutRecorder&) = delete;
+    ReadoutRecorder& operator=(const ReadoutRecorder&) = delete;
+
+    ~ReadoutRecorder()
+    {
+        for (const auto& c : connections_) {
+            QObject::disconnect(c);
+        }
+        if (platform_) {
+            platform_->setActive(false);
+        }
+        QAccessible::installUpdateHandler(previous_);
+        current_ = nullptr;
+    }
+
+    const std::vector<Seen>& seen() const { return seen_; }
+
+  private:
+    static void Handle(QAccessibleEvent* event)
+    {
+        ReadoutRecorder* r = current_;
+        if (!r) {
+            return;
+        }
+        const auto watched = std::find(r->readouts_.begin(), r->readouts_.end(), event->object());
+        if (watched == r->readouts_.end()) {
+            return;
+        }
+        r->seen_.push_back({*watched, Kind::Event, event->type(), Spoken(*watched)});
+        if (event->type() == QAccessible::TextUpdated) {
+            r->seen_.push_back({*watched, Kind::Inserted, event->type(),
+                                static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted()});
+        }
+    }
+
+    static inline ReadoutRecorder* current_ = nullptr;
+
+    std::vector<QWidget*> readouts_;
+    QPlatformAccessibility* platform_;
+    QAccessible::UpdateHandler previous_ = nullptr;
+    std::vector<QMetaObject::Connection> connections_;
+    std::vector<Seen> seen_;
+};
+
+struct Calculation
+{
+    const char* name;
+    const char *r, *l, *c, *f; // over the layout's multipliers: Ω, mH, µF, kHz
+};
+
+class PairsOfACalculation : public CalculatorReadouts,
+                            public ::testing::WithParamInterface<Calculation>
+{
+};
+
+// Every pair of a calculation is shown and spoken only as its new value, never
+// as a new number beside the old prefix, and one whose value changed is
+// announced once.
+TEST_P(PairsOfACalculation, ShowAndAnnounceOnlyTheirNewValue)
+{
+    const Calculation& c = GetParam();
+    const std::pair<int, int> pairs[] = {{kCalcResonantFreq, kCalcResonantFreqIndex},
+                                         {kCalcXL, kCalcXLIndex},
+                                         {kCalcXC, kCalcXCIndex},
+                                         {kCalcLRes, kCalcLResIndex},
+                                         {kCalcCRes, kCalcCResIndex}};
+    Retype(Calc(kCalcResistance), QString::fromUtf8(c.r));
+    Retype(Calc(kCalcInductance), QString::fromUtf8(c.l));
+    Retype(Calc(kCalcCapacitance), QString::fromUtf8(c.c));
+    Retype(Calc(kCalcFrequency), QString::fromUtf8(c.f));
+    std::vector<QWidget*> watched;
+    std::vector<QString> before;
+    for (const auto& [mantissa, index] : pairs) {
+        watched.push_back(Calc(mantissa));
+        watched.push_back(Calc(index));
+        before.push_back(Spoken(Calc(mantissa)));
+    }
+
+    const ReadoutRecorder recorder(watched);
+    ASSERT_TRUE(QAccessible::isActive());
+    QTest::keyClick(Calc(kCalcFrequency), Qt::Key_Return);
+
+    int changed = 0;
+    for (std::size_t p = 0; p < std::size(pairs); ++p) {
+        const auto [mantissaId, indexId] = pairs[p];
+        SCOPED_TRACE(Spoken(Calc(mantissaId)).toStdString());
+        const QWidget* mantissa = Calc(mantissaId);
+        const QWidget* index = Calc(indexId);
+        int announced = 0;
+        for (const ReadoutRecorder::Seen& s : recorder.seen()) {
+            if (s.readout == index) {
+                EXPECT_EQ(s.value.toStdString(), CalcText(indexId).toStdString())
+                    << "event " << s.event;
+            } else if (s.readout == mantissa) {
+                const QString expected = s.kind == ReadoutRecorder::Kind::Event
+                                             ? Spoken(Calc(mantissaId))
+                                             : CalcText(mantissaId);
+                EXPECT_EQ(s.value.toStdString(), expected.toStdString()) << "event " << s.event;
+                announced +=
+                    s.kind == ReadoutRecorder::Kind::Event && s.event == QAccessible::NameChanged;
+            }
+        }
+        const bool valueChanged = Spoken(Calc(mantissaId)) != before[p];
+        changed += valueChanged ? 1 : 0;
+        EXPECT_EQ(announced, valueChanged ? 1 : 0);
+    }
+    EXPECT_GT(changed, 0) << "a calculation that changes no pair shows nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Readouts, PairsOfACalculation,
+                         ::testing::Values(Calculation{"NewPrefixes", "1", "500", "1", "1"},
+                                           Calculation{"ZeroFrequency", "1", "1", "1", "0"},
+                                           Calculation{"NegativeInductance", "1", "-1", "1", "1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalculatorReadouts, CtrlCCopiesTheValueWithItsPrefixAndUnit)
 {

@@ -13,9 +13,12 @@
 #include "PanelIds.h"
 #include "ProgramFixture.h"
 #include "ProgramState.h"
+#include "RowNames.h"
 #include "RunTimeTesting.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 const int kCursorReadouts[] = {kChartCursorFreq,      kChartCursorXL,      kChartCursorXC,
                                kChartCursorFreqIndex, kChartCursorXLIndex, kChartCursorXCIndex,

@@ -14,10 +14,13 @@
 #include "ProgramFixture.h"
 #include "ProgramState.h"
 #include "Readout.h"
+#include "RowNames.h"
 #include "RunTimeTesting.h"
 #include "StaleReadouts.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 const int kCursorValues[] = {kChartCursorFreq,      kChartCursorXL,      kChartCursorXC,
                              kChartCursorFreqIndex, kChartCursorXLIndex, kChartCursorXCIndex};

@@ -4,9 +4,12 @@
 #include "PanelIds.h"
 #include "ProgramFixture.h"
 #include "ProgramState.h"
+#include "RowNames.h"
 #include "RunTimeTesting.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 // Where the chart window stands when a chart request shows it again, and
 // whether that request must take the activation from the calculator.

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "RowNames.h"
 #include "WindowPlacement.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 struct PlacementCase
 {

@@ -15,7 +15,7 @@ Readout* ReadoutAccessible::readout() const
 QString ReadoutAccessible::spoken() const
 {
     const Readout* r = readout();
-    return r->isIndex() ? r->text() : r->shown().text;
+    return r->isIndex() ? r->shown().unit : r->shown().text;
 }
 
 QString ReadoutAccessible::text(QAccessible::Text t) const

@@ -8,6 +8,18 @@
 #include "LayoutDescription.h"
 #include "NumberText.h"
 
+namespace {
+
+void AnnounceValue(QWidget* readout)
+{
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(readout, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+} // namespace
+
 Readout::Readout(const NumericReadoutKind& kind, QWidget* parent)
     : Readout(Role::Value, kind.value, kind.digits, QString(), parent)
 {
@@ -43,8 +55,31 @@ bool Readout::value(double& out) const
 bool Readout::setValue(double v)
 {
     value_ = v;
-    present();
+    written_ = true;
+    if (role_ == Role::Mantissa) {
+        presentLater();
+    } else {
+        present();
+    }
     return true;
+}
+
+void Readout::presentLater()
+{
+    if (presentPosted_) {
+        return;
+    }
+    presentPosted_ = true;
+    // Queued behind the rest of this event pass, and dropped with the read-out.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            presentPosted_ = false;
+            if (written_) {
+                present();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void Readout::scale(Readout* mantissa)
@@ -72,52 +107,56 @@ QList<QString> Readout::widestTexts() const
 
 void Readout::present()
 {
-    switch (role_) {
-    case Role::Index:
-        if (partner_) {
-            const ReadoutText pair =
-                PresentSplit(partner_->value_, value_, unit_, locale(), partner_->digits_);
-            show(pair, pair.unit, true);
-            partner_->show(pair, pair.number, false);
-        } else {
-            const QString unit = FormatPowerIndex(value_, unit_);
-            show(ReadoutText{QString(), unit, unit, QString()}, unit, true);
+    if (role_ == Role::Value) {
+        const ReadoutText plain = PresentValue(value_, QString(), locale(), digits_);
+        const bool changed = plain.text != shown_.text;
+        showPart(plain.number, take(plain));
+        if (changed) {
+            AnnounceValue(this);
         }
         return;
-    case Role::Mantissa: {
-        const ReadoutText pair =
-            PresentSplit(value_, partner_->value_, partner_->unit_, locale(), digits_);
-        show(pair, pair.number, true);
-        partner_->show(pair, pair.unit, false);
+    }
+    if (!partner_) {
+        const QString unit = FormatPowerIndex(value_, unit_);
+        showPart(unit, take(ReadoutText{QString(), unit, unit, QString()}));
         return;
     }
-    case Role::Value: {
-        const ReadoutText plain = PresentValue(value_, QString(), locale(), digits_);
-        show(plain, plain.number, true);
-        return;
-    }
+    Readout& mantissa = role_ == Role::Mantissa ? *this : *partner_;
+    Readout& index = role_ == Role::Index ? *this : *partner_;
+    const ReadoutText pair =
+        PresentSplit(mantissa.value_, index.value_, index.unit_, locale(), mantissa.digits_);
+    const bool changed = pair.text != mantissa.shown_.text;
+    // Both halves hold the new pair before either shows its part, so that
+    // whatever is read of the pair while one half changes is the new value.
+    const bool mantissaExplained = mantissa.take(pair);
+    const bool indexExplained = index.take(pair);
+    index.showPart(pair.unit, indexExplained);
+    mantissa.showPart(pair.number, mantissaExplained);
+    // The pair is announced once, as one value, by its number.
+    if (changed) {
+        AnnounceValue(&mantissa);
     }
 }
 
-void Readout::show(const ReadoutText& shown, const QString& text, bool afresh)
+bool Readout::take(const ReadoutText& shown)
 {
-    const bool announcedChanged = shown.text != shown_.text;
-    if (shown.explanation != shown_.explanation) {
-        setToolTip(shown.explanation);
-        setAccessibleDescription(shown.explanation);
-    }
+    const bool explained = shown.explanation != shown_.explanation;
     shown_ = shown;
-    // The control written to is shown afresh, as any written value is; its
-    // partner only when its part of the pair has changed.
-    if (afresh || text != QLineEdit::text()) {
+    return explained;
+}
+
+void Readout::showPart(const QString& text, bool explained)
+{
+    if (explained) {
+        setToolTip(shown_.explanation);
+        setAccessibleDescription(shown_.explanation);
+    }
+    // A written value is shown afresh; a partner only when its part has changed.
+    if (written_ || text != QLineEdit::text()) {
         setText(text);
         setCursorPosition(0);
     }
-    // The pair is announced as one value, which changes when either part does.
-    if (announcedChanged && role_ != Role::Index && QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    written_ = false;
 }
 
 void Readout::keyPressEvent(QKeyEvent* event)

@@ -11,7 +11,10 @@
 
 // A value shown read-only: a plain number, or one part of a mantissa and index
 // pair (the number, or its prefix and unit), whose presentation follows from
-// both values. The text can be selected, and Ctrl+C copies the value with its unit.
+// both values. A pair is written mantissa first, so it is presented when its
+// index is written, or, for a mantissa written alone, once the event pass that
+// wrote it is done: never with a new mantissa on its way to a new index. The
+// text can be selected, and Ctrl+C copies the value with its unit.
 class Readout : public QLineEdit, public Control
 {
   public:
@@ -45,7 +48,12 @@ class Readout : public QLineEdit, public Control
     Readout(Role role, double value, int digits, QString unit, QWidget* parent);
 
     void present();
-    void show(const ReadoutText& shown, const QString& text, bool afresh);
+    void presentLater();
+    // Holds what the pair now shows, as read aloud, copied and explained; true
+    // when its explanation is new.
+    bool take(const ReadoutText& shown);
+    // Shows this read-out's part of what it holds, and the explanation if it is new.
+    void showPart(const QString& text, bool explained);
 
     Role role_;
     double value_;
@@ -53,4 +61,6 @@ class Readout : public QLineEdit, public Control
     QString unit_;
     Readout* partner_ = nullptr;
     ReadoutText shown_;
+    bool written_ = true; // since it was last presented; a new read-out shows its value afresh
+    bool presentPosted_ = false;
 };

@@ -7,8 +7,11 @@
 #include "Contrast.h"
 #include "GraphMarkers.h"
 #include "GraphTestFixture.h"
+#include "RowNames.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 // A sweep of two decades from 10^first, as the program makes it.
 Sweep SweepFrom(int first)
@@ -82,6 +85,43 @@ TEST_F(GraphControlTest, MarkersNameTheirValueWithUnitAndHideWhenNotInTheSweep)
     QTest::keyClick(&graph_, Qt::Key_0, Qt::ControlModifier);
     EXPECT_FALSE(inspect().markerText(1).isEmpty());
 }
+
+struct MarkerPlace
+{
+    const char* name;
+    double x;
+    bool inView, drawn;
+};
+
+// A sweep from 150 Hz to 14.9 kHz, on an axis of whole decades from 100 Hz to
+// 100 kHz: a marker in view but outside the sweep marks nothing drawn.
+const MarkerPlace kMarkerPlaces[] = {
+    {"InsideTheSweep", 1000, true, true},      {"OnTheFirstPoint", 150, true, true},
+    {"InViewBelowTheSweep", 120, true, false}, {"InViewAboveTheSweep", 20000, true, false},
+    {"OutOfView", 1e6, false, false},
+};
+
+class GraphMarkerPlaces : public GraphControlTest, public ::testing::WithParamInterface<MarkerPlace>
+{
+};
+
+TEST_P(GraphMarkerPlaces, AreDrawnOnlyInsideTheSweep)
+{
+    const MarkerPlace& c = GetParam();
+    Sweep s = exampleSweep();
+    for (double& f : s.f) {
+        f *= 1.5;
+    }
+    plotSweep(s);
+    ASSERT_EQ(s.f.front(), 150.0);
+    ASSERT_EQ(inspect().viewX(), (LogSpan{2, 5}));
+    EXPECT_EQ(inspect().viewX().contains(std::log10(c.x)), c.inView);
+    ASSERT_TRUE(graph_.setMarker(1, c.x, QStringLiteral("m")));
+    EXPECT_EQ(!inspect().markerText(1).isEmpty(), c.drawn) << inspect().markerText(1).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, GraphMarkerPlaces, ::testing::ValuesIn(kMarkerPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GraphControlTest, LabelsUseTheLocalesDecimalSeparator)
 {

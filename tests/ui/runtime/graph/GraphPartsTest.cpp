@@ -11,9 +11,12 @@
 #include "AxisFrame.h"
 #include "GraphCursor.h"
 #include "GraphTestFixture.h"
+#include "RowNames.h"
 #include "SeriesPool.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 // A bare chart view holding one part, without the graph control around it.
 class ChartParts : public ::testing::Test

@@ -3,8 +3,11 @@
 #include <QWheelEvent>
 
 #include "GraphTestFixture.h"
+#include "RowNames.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 class GraphView : public GraphControlTest
 {

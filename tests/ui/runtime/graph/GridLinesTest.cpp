@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "GridLines.h"
+#include "RowNames.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 const QColor kPaper(Qt::white);
 const QColor kInk(40, 80, 120);

@@ -14,6 +14,7 @@
 
 #include "LayoutFile.h"
 #include "ReadLayoutFile.h"
+#include "RowNames.h"
 
 // Failures show texts as text.
 static void PrintTo(const QString& s, std::ostream* os)
@@ -22,6 +23,8 @@ static void PrintTo(const QString& s, std::ostream* os)
 }
 
 namespace {
+
+using row_names::PrintTo;
 
 const QString kFixtures = QStringLiteral(ONDEL_TEST_FIXTURES);
 // The callbacks the layouts of these tests bind; any other name is unknown.
@@ -263,6 +266,53 @@ INSTANTIATE_TEST_SUITE_P(
 
 #undef NUMBER
 #undef COMMAND
+
+struct SharedCell
+{
+    const char* name;
+    bool firstHidden, secondHidden;
+    bool refused;
+};
+
+// Two controls on one cell are refused only when both are shown, whichever of
+// them comes first in the file.
+const SharedCell kSharedCells[] = {
+    {"BothShown", false, false, true},
+    {"FirstHidden", true, false, false},
+    {"SecondHidden", false, true, false},
+    {"BothHidden", true, true, false},
+};
+
+class SharedCells : public ::testing::TestWithParam<SharedCell>
+{
+};
+
+TEST_P(SharedCells, AreRefusedOnlyBetweenShownControls)
+{
+    const SharedCell& c = GetParam();
+    const QJsonArray controls = {QJsonObject{{"id", 1},
+                                             {"kind", "text"},
+                                             {"label", "a"},
+                                             {"row", 0},
+                                             {"column", 0},
+                                             {"hidden", c.firstHidden}},
+                                 QJsonObject{{"id", 2},
+                                             {"kind", "text"},
+                                             {"label", "b"},
+                                             {"row", 0},
+                                             {"column", 0},
+                                             {"hidden", c.secondHidden}}};
+    const QJsonObject panel{{"resource", 2}, {"title", "T"}, {"controls", controls}};
+    const QByteArray text = QJsonDocument(QJsonObject{{"panels", QJsonArray{panel}}}).toJson();
+    const LayoutResult r = ParseLayout(text, "t.uir", KnownCallback);
+    EXPECT_EQ(r.layout ? std::string() : r.error.toStdString(),
+              c.refused ? "t.uir: panel 2, control 2 (id 2): shares grid cells with control 1 "
+                          "(id 1), and both are shown"
+                        : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SharedCells, ::testing::ValuesIn(kSharedCells),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The fuzzer starts from this layout; a key missing from it is a branch the
 // fuzzer has to find on its own.

@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "RoundSteps.h"
+#include "RowNames.h"
 #include "SweepTable.h"
 #include "TraceStore.h"
 #include "ViewSpan.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();

@@ -1,6 +1,5 @@
 #include <cmath>
 #include <limits>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 
 #include "LogAxisRange.h"
 #include "LogAxisTicks.h"
+#include "RowNames.h"
 
 namespace {
 
@@ -18,16 +18,7 @@ std::optional<LogSpan> ReactanceSpan(const PositiveExtent& data)
     return PaddedSpan(data, 1.25);
 }
 
-// Rows print as their names in test output.
-template <class Row>
-requires requires(const Row& r)
-{
-    r.name;
-}
-void PrintTo(const Row& row, std::ostream* os)
-{
-    *os << row.name;
-}
+using row_names::PrintTo;
 
 constexpr int kPoints = 1000;
 
@@ -199,6 +190,39 @@ TEST(ReactanceAxis, LabelsLieInTheDataDecades)
         EXPECT_LE(l.at, std::ceil(std::log10(ry.hi))) << l.text.toStdString();
     }
 }
+
+struct MarginCase
+{
+    const char* name;
+    double lo, hi;
+};
+
+// Data over two decades or more, so that the span is the data and its margin alone.
+const MarginCase kMargins[] = {
+    {"ExampleCircuit", 0.6283, 1591.55},
+    {"Tiny", 3e-200, 5e-190},
+    {"Huge", 2e290, 7e299},
+};
+
+class ReactanceMargin : public ::testing::TestWithParam<MarginCase>
+{
+};
+
+// A factor of 1.25 between the traces' extremes and the axis's ends keeps the
+// traces off the plot's edges.
+TEST_P(ReactanceMargin, IsAQuarterBeyondTheDataAtBothEnds)
+{
+    PositiveExtent data;
+    data.add(GetParam().lo);
+    data.add(GetParam().hi);
+    const auto y = ReactanceSpan(data);
+    ASSERT_TRUE(y);
+    EXPECT_NEAR(std::pow(10.0, std::log10(GetParam().lo) - y->lo), 1.25, 1e-12);
+    EXPECT_NEAR(std::pow(10.0, y->hi - std::log10(GetParam().hi)), 1.25, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, ReactanceMargin, ::testing::ValuesIn(kMargins),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AxisSpans, NothingDrawableGivesNoAxis)
 {

@@ -1,25 +1,16 @@
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "LogAxisTicks.h"
+#include "RowNames.h"
 
 namespace {
 
-// Rows print as their names in test output.
-template <class Row>
-requires requires(const Row& r)
-{
-    r.name;
-}
-void PrintTo(const Row& row, std::ostream* os)
-{
-    *os << row.name;
-}
+using row_names::PrintTo;
 
 // About 7 pixels a character and a gap of 10 between neighbours.
 double TextWidth(const QString& text)
@@ -258,6 +249,39 @@ TEST_P(DecadeGroups, LabelsDoNotCrowd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Spans, DecadeGroups, ::testing::ValuesIn(kGroups),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct GroupedCase
+{
+    const char* name;
+    double loDecade, hiDecade, length;
+    int decadesPerLabel;
+    Texts_ expected;
+};
+
+// The fewest decades per label that keep 22 px between labels, from groups
+// that are whole powers of 1000 so that each label has a prefix of its own.
+const GroupedCase kGrouped[] = {
+    {"Threes", 0, 12, 150, 3, {"1 Ω", "1 kΩ", "1 MΩ", "1 GΩ", "1 TΩ"}},
+    {"Sixes", 0, 30, 130, 6, {"1 Ω", "1 MΩ", "1 TΩ", "1 EΩ", "1 YΩ", "1×10³⁰ Ω"}},
+    {"Fifteens", -30, 30, 200, 15, {"1×10⁻³⁰ Ω", "1 fΩ", "1 Ω", "1 PΩ", "1×10³⁰ Ω"}},
+    {"Thirties", -60, 60, 150, 30, {"1×10⁻⁶⁰ Ω", "1×10⁻³⁰ Ω", "1 Ω", "1×10³⁰ Ω", "1×10⁶⁰ Ω"}},
+};
+
+class GroupedLabels : public ::testing::TestWithParam<GroupedCase>
+{
+};
+
+TEST_P(GroupedLabels, StepInWholePrefixes)
+{
+    const auto& c = GetParam();
+    const LogAxisTicks ticks =
+        ComputeLogAxisTicks(LogSpan{c.loDecade, c.hiDecade}, Vertical(c.length));
+    EXPECT_EQ(ticks.decadesPerLabel, c.decadesPerLabel);
+    EXPECT_EQ(Texts(ticks), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, GroupedLabels, ::testing::ValuesIn(kGrouped),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GridLines, MinorAtEachStepMajorAtDecades)

@@ -3,8 +3,11 @@
 #include "GraphKind.h"
 #include "LayoutFile.h"
 #include "ReadLayoutFile.h"
+#include "RowNames.h"
 
 namespace {
+
+using row_names::PrintTo;
 
 bool AnyCallback(const QString&)
 {
