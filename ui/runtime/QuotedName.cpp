@@ -1,5 +1,34 @@
 #include "QuotedName.h"
 
+namespace {
+
+bool IsControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Separator_Line ||
+           c.category() == QChar::Separator_Paragraph;
+}
+
+QString Escape(QChar c)
+{
+    return QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+}
+
+} // namespace
+
+QString EscapedControls(const QString& s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s) {
+        if (IsControl(c)) {
+            out += Escape(c);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 QString Quoted(const QString& s)
 {
     constexpr qsizetype kLongest = 60;
@@ -8,10 +37,8 @@ QString Quoted(const QString& s)
         if (c == u'"' || c == u'\\') {
             out += u'\\';
             out += c;
-        } else if (c.unicode() < 0x20 || c.unicode() == 0x7F ||
-                   c.category() == QChar::Separator_Line ||
-                   c.category() == QChar::Separator_Paragraph) {
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        } else if (IsControl(c)) {
+            out += Escape(c);
         } else {
             out += c;
         }

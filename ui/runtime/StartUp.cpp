@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "Accessibility.h"
+#include "QuotedName.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
 #include "ScaleFactorCheck.h"
@@ -88,7 +89,8 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
         held = message.section(u'\n', 0, 0);
     }
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "ondel: cannot start the user interface: %s\n", qUtf8Printable(held));
+        std::fprintf(stderr, "ondel: cannot start the user interface: %s\n",
+                     qUtf8Printable(EscapedControls(held)));
         std::fflush(stderr);
         // 255 is how the exit status -1 of a failed start-up reads.
         std::_Exit(255);
