@@ -297,6 +297,28 @@ INSTANTIATE_TEST_SUITE_P(
                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Pasted text with a newline inside and terminal escapes is refused, and its message
+// shows those characters escaped: the tooltip, the warning sign and the description
+// stay one line with nothing a terminal or a renderer would act on.
+TEST_F(CalculatorInputs, RefusedPasteShowsItsControlCharactersEscaped)
+{
+    NumberInput* input = Input(kCalcResistance);
+    QApplication::clipboard()->setText(QStringLiteral("4\u001b[31m7\u0007"));
+    input->setFocus();
+    QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_FALSE(input->isTextValid());
+    const QString message = input->problem();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Cannot read 4\\u001b[31m7\\u0007: ")))
+        << message.toStdString();
+    for (const QString& shown : {message, input->toolTip(), input->accessibleDescription()}) {
+        EXPECT_EQ(shown, message);
+        EXPECT_FALSE(std::any_of(shown.begin(), shown.end(), [](QChar c) {
+            return c.unicode() < 0x20;
+        })) << shown.toStdString();
+    }
+}
+
 TEST_F(CalculatorInputs, LeavingKeepsRefusedTextAndEscapeRestoresTheLastAcceptedValue)
 {
     NumberInput* input = Input(kCalcInductance);
