@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QToolButton>
 
+#include "AccessibilityGuard.h"
 #include "ColourIndicator.h"
 #include "MultiplierSelector.h"
 #include "MultiplierSelectorAccessible.h"
@@ -65,4 +66,5 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 void InstallAccessibility()
 {
     QAccessible::installFactory(Factory);
+    GuardAccessibilityCalls();
 }
