@@ -109,9 +109,11 @@ std::optional<QString> ReadString(QByteArrayView bytes, qsizetype& pos, qsizetyp
 
 JsonPlace PlaceOf(QByteArrayView bytes, qsizetype offset)
 {
+    // QJsonDocument places an error found at the end of the text one byte past it;
+    // the place named is then the end itself, where the file can be looked at.
+    const qsizetype end = std::clamp<qsizetype>(offset, 0, bytes.size());
     JsonPlace place{1, 1};
     qsizetype lineStart = 0;
-    const qsizetype end = std::min(offset, bytes.size());
     for (qsizetype i = 0; i < end; ++i) {
         // CRLF ends one line, at its LF; a CR alone ends one too.
         if (bytes[i] == '\n' ||
@@ -120,7 +122,7 @@ JsonPlace PlaceOf(QByteArrayView bytes, qsizetype offset)
             lineStart = i + 1;
         }
     }
-    place.column = offset - lineStart + 1;
+    place.column = end - lineStart + 1;
     return place;
 }
 

@@ -537,6 +537,9 @@ TEST(LayoutFile, TopLevelFaults)
         {"{\n\n\"panels\": [}", "t.uir:3:13: syntax error"},
         {"{\r\n\r\n\"panels\": [}", "t.uir:3:13: syntax error"},
         {"{\r\r\"panels\": [}", "t.uir:3:13: syntax error"},
+        // Found by fuzzing: an error at the very end was placed one byte past the file.
+        {"{\"panels\": [\n  {\"title\": \"C}\n]}\n",
+         "t.uir:4:1: syntax error: unterminated string"},
         {"{\"panels\": [\r{\"resource\": 1, \"title\": \"a\nb\", \"controls\": []}]}",
          "t.uir:2:28: raw control character U+000A inside a string"},
         {R"({"panels": [], "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx": 1})",
