@@ -476,9 +476,9 @@ TEST(ProgramBinary, NoDisplayEndsWithMinusOneAndOneLine)
 }
 
 // Runs `command` with its arguments from `cwd`, with no display to open.
-Outcome RunCommand(const QString& command, const QStringList& arguments, const QString& cwd)
+Outcome RunCommand(const QString& command, const QStringList& arguments, const QString& cwd,
+                   QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     QProcess p;
     p.setProcessEnvironment(env);
@@ -544,10 +544,19 @@ TEST(ProgramBinary, UnknownOwnLocationEndsWithOneLineAndNeverReadsTheCurrentFold
         unshare + QStringList{"sh", "-c", "mount -t tmpfs none /proc && exec \"$0\"", program},
         top.filePath("bin"));
     ASSERT_TRUE(run.finished);
+#ifdef ONDEL_SANITIZED
+    // The leak checker needs /proc too (it cannot even read its options without it), and
+    // ends the process with status 1 after saying so in lines of its own.
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+#else
     EXPECT_EQ(run.status, 255) << run.err.toStdString();
-    EXPECT_EQ(run.err, QStringLiteral("ondel: cannot tell where the program lies, which is where "
-                                      "its layout file is looked for (/proc/self/exe: No such "
-                                      "file or directory)\n"));
+#endif
+    QStringList lines = run.err.split(u'\n', Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& line) { return line.startsWith("=="); });
+    EXPECT_EQ(lines, QStringList{QStringLiteral(
+                         "ondel: cannot tell where the program lies, which is where its layout "
+                         "file is looked for (/proc/self/exe: No such file or directory)")})
+        << run.err.toStdString();
 }
 
 // Root searches any folder, so as root the program is run as nobody.
