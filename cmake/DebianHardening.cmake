@@ -5,8 +5,10 @@
 find_program(DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
 
 function(ondel_dpkg_buildflags kind out)
+  # From the source folder, so that the path it maps in debug information is always the same.
   execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
                           ${DPKG_BUILDFLAGS} --get ${kind}
+                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                   OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   separate_arguments(flags UNIX_COMMAND "${flags}")
   list(FILTER flags EXCLUDE REGEX "^-(O.*|g.*)$")

@@ -47,6 +47,25 @@ TEST(CalcPowIndex, SplitsIntoMantissaAndPowerOfThousand)
         {0.001, -3, -1, 1.0},
         {5e-300, -300, -100, 5.0},
         {2.5e300, 300, 100, 2.5},
+        // Below 1e-306 the power of ten is subnormal or zero, so x and the divisor are
+        // both lifted by 1e300; each row's mantissa was worked in exact rationals, rounding
+        // to the nearest double after every step. 5e-324 is 2^-1074: x·1e300 rounds to
+        // 4.94065645841246570e-24, the double 1e-24 is 0.999999999999999924e-24.
+        {5e-324, -324, -108, 4.940656458412466},
+        // 13·2^-1074, lifted 64.2285339593620571e-24, over the same 1e-24.
+        {6.4e-323, -323, -108, 64.22853395936207},
+        // 636·2^-1074, lifted 3.14225750755032827e-21 over 0.999999999999999908e-21; the
+        // subnormal 1e-321 alone gave 3.1485148514851486.
+        {3.14e-321, -321, -107, 3.1422575075503287},
+        // The double 1e-307 is 9.99999999999999909e-308, but its logarithm rounds to -307:
+        // lifted 99.9999999999999955e-9 over 1.00000000000000006e-9 (1e-309
+        // alone: 99.9999999999998).
+        {1e-307, -307, -103, 99.99999999999999},
+        // The smallest normal double: lifted 22.2507385850720150e-9 over the same 1e-9
+        // (alone: 22.25073858507197).
+        {2.2250738585072014e-308, -308, -103, 22.250738585072014},
+        // Just above the lift 1e-306 is divided by the normal double 1e-306 as before.
+        {1e-306, -306, -102, 1.0},
         // Not finite: IEEE arithmetic carries through.
         {0.0, -inf, -inf, nan},
         {-0.0, -inf, -inf, nan},

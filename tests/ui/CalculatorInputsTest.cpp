@@ -297,6 +297,84 @@ INSTANTIATE_TEST_SUITE_P(
                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Text longer than an input holds is refused whole, never cut to a prefix that reads
+// as another number (2 mH for 2000 mH, 0 for a tiny value): by paste and by the
+// keystroke that would pass the limit; the text stays as it was and marked refused.
+TEST_F(CalculatorInputs, TextLongerThanTheLimitIsRefusedWhole)
+{
+    struct Case
+    {
+        const char* name;
+        QString pasted;
+    };
+    const Case cases[] = {
+        {"mantissa_with_exponent_past_the_cut",
+         QStringLiteral("2.") + QString(40000, u'0') + QStringLiteral("e3")},
+        {"tiny_value_past_the_cut", QStringLiteral("0.") + QString(40000, u'0') + u'1'},
+        {"one_past_the_limit", QString(kInputTextLimit + 1, u'1')},
+    };
+    NumberInput* input = Input(kCalcInductance);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Type(input, "2.5");
+        Enter(kCalcInductance);
+        ASSERT_EQ(Lamp(), kGreen);
+        QApplication::clipboard()->setText(c.pasted);
+        input->setFocus();
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(input->text(), "2.5");
+        EXPECT_EQ(input->problem(), TooLongProblem());
+        EXPECT_EQ(input->toolTip(), TooLongProblem());
+        EXPECT_TRUE(input->problem().contains(QString::number(kInputTextLimit)));
+        EXPECT_EQ(Lamp(), kRed);
+        Enter(kCalcInductance);
+        EXPECT_EQ(Lamp(), kRed) << "Enter calculates nothing";
+        EXPECT_EQ(LVal, 2.5);
+        QTest::keyClick(input, Qt::Key_Escape);
+        EXPECT_TRUE(input->isTextValid());
+        EXPECT_EQ(input->text(), "2.5");
+    }
+
+    // Exactly the limit is taken and read (here as too small); one keystroke more is not.
+    const QString atLimit = QStringLiteral("0.") + QString(kInputTextLimit - 3, u'0') + u'1';
+    ASSERT_EQ(atLimit.size(), kInputTextLimit);
+    QApplication::clipboard()->setText(atLimit);
+    input->setFocus();
+    QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(input->text(), atLimit);
+    EXPECT_TRUE(input->problem().startsWith("Too small")) << input->problem().toStdString();
+    QTest::keyClick(input, Qt::Key_End);
+    QTest::keyClick(input, Qt::Key_5);
+    EXPECT_EQ(input->text(), atLimit);
+    EXPECT_EQ(input->problem(), TooLongProblem());
+    QTest::keyClick(input, Qt::Key_Escape);
+    EXPECT_EQ(input->text(), "2.5");
+}
+
+// Pasted text with a newline inside and terminal escapes is refused, and its message
+// shows those characters escaped: the tooltip, the warning sign and the description
+// stay one line with nothing a terminal or a renderer would act on.
+TEST_F(CalculatorInputs, RefusedPasteShowsItsControlCharactersEscaped)
+{
+    NumberInput* input = Input(kCalcResistance);
+    QApplication::clipboard()->setText(QStringLiteral("4\u001b[31m7\u0007"));
+    input->setFocus();
+    QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_FALSE(input->isTextValid());
+    const QString message = input->problem();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Cannot read 4\\u001b[31m7\\u0007: ")))
+        << message.toStdString();
+    for (const QString& shown : {message, input->toolTip(), input->accessibleDescription()}) {
+        EXPECT_EQ(shown, message);
+        EXPECT_FALSE(std::any_of(shown.begin(), shown.end(), [](QChar c) {
+            return c.unicode() < 0x20;
+        })) << shown.toStdString();
+    }
+}
+
 TEST_F(CalculatorInputs, LeavingKeepsRefusedTextAndEscapeRestoresTheLastAcceptedValue)
 {
     NumberInput* input = Input(kCalcInductance);

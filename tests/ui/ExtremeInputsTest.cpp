@@ -100,3 +100,27 @@ TEST_F(ExtremeInputs, EveryReadoutStaysReadableAndTheChartOpens)
 }
 
 } // namespace
+
+// A subnormal result keeps its digits: 1e-297 nH at 1e-14 Hz gives XL = 12717·2^-1074 Ω,
+// 6.28303e-320 (the subnormal grid rounds away the sixth digit of 6.28318e-320), and 1e-300 nH
+// gives 13·2^-1074 Ω, 6.42285e-323, which without care read 62.9554 and "undefined".
+TEST_F(ExtremeInputs, SubnormalResultsReadTheirDigits)
+{
+    struct Case
+    {
+        const char *l, *f;
+        const char* xl;
+    };
+    const Case cases[] = {
+        {"1e-297n", "1e-14 Hz", "62.8303|×10⁻³²¹ Ω"},
+        {"1e-300n", "1e-14 Hz", "64.2285|×10⁻³²⁴ Ω"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.l);
+        Retype(Calc(kCalcInductance), QString::fromUtf8(c.l));
+        Retype(Calc(kCalcFrequency), QString::fromUtf8(c.f));
+        QTest::keyClick(Calc(kCalcFrequency), Qt::Key_Return);
+        EXPECT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kGreen);
+        EXPECT_EQ(CalcText(kCalcXL) + u'|' + CalcText(kCalcXLIndex), QString::fromUtf8(c.xl));
+    }
+}

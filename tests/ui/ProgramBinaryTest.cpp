@@ -216,6 +216,9 @@ const FaultCase kFaultCases[] = {
          ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("Ondel.uir")).constData(), 0600), 0);
      },
      R"(: is a FIFO, not a layout file$)"},
+    {"symlink_loop",
+     [](const QDir& dir) { QFile::link(dir.filePath("Ondel.uir"), dir.filePath("Ondel.uir")); },
+     R"(: cannot be opened: its symbolic links form a loop$)"},
     {"link_to_dev_zero",
      [](const QDir& dir) { QFile::link("/dev/zero", dir.filePath("Ondel.uir")); },
      R"(: is a character device, not a layout file$)"},
@@ -498,6 +501,119 @@ TEST(ProgramBinary, NoDisplayEndsWithMinusOneAndOneLine)
         EXPECT_EQ(err.count(u'\n'), 1) << err.toStdString();
         EXPECT_TRUE(err.contains(QString::fromUtf8(c.says))) << err.toStdString();
     }
+}
+
+// Runs `command` with its arguments from `cwd`, with no display to open.
+Outcome RunCommand(const QString& command, const QStringList& arguments, const QString& cwd,
+                   QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
+{
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(cwd);
+    p.start(command, arguments);
+    const bool finished = p.waitForFinished(20000);
+    if (!finished) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return {finished, p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// A folder where the user stands, holding a layout in each place the program looks
+// for one relative to its own folder: one found there would have been read from the
+// current directory.
+void PutLayoutsAround(const QDir& cwd)
+{
+    PutLayout(cwd, ProgramLayoutText());
+    ASSERT_TRUE(cwd.mkpath("../share/ondel"));
+    PutLayout(QDir(cwd.filePath("../share/ondel")), ProgramLayoutText());
+}
+
+// An argv[0] holding a newline and a program folder whose name holds one and an
+// escape still give one line, which names the folder with the controls escaped.
+TEST(ProgramBinary, ArgumentZeroAndFolderNamesNeverBreakTheLine)
+{
+    QTemporaryDir root;
+    const QDir top(root.path());
+    ASSERT_TRUE(top.mkpath("where/you/stand"));
+    PutLayoutsAround(QDir(top.filePath("where/you/stand")));
+    const QString folder = top.filePath("odd\nfolder\x1b[31m");
+    ASSERT_TRUE(top.mkdir("odd\nfolder\x1b[31m"));
+    const QString program = QDir(folder).filePath("ondel");
+    ASSERT_TRUE(QFile::copy(kProgram, program));
+    const Outcome run =
+        RunCommand("bash", {"-c", "exec -a \"$0\" \"$1\"", "name\nwith a newline", program},
+                   top.filePath("where/you/stand"));
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, 255);
+    const QString escaped = top.filePath("odd\\u000afolder\\u001b[31m");
+    EXPECT_EQ(run.err, QStringLiteral("ondel: %1/Ondel.uir: not found beside the program, nor in "
+                                      "its data folder %2/share/ondel\n")
+                           .arg(escaped, root.path()));
+}
+
+// Without /proc the program cannot know its folder; it then says so in one line
+// and never falls back to the current directory, though a layout waits there.
+TEST(ProgramBinary, UnknownOwnLocationEndsWithOneLineAndNeverReadsTheCurrentFolder)
+{
+    const QStringList unshare = ::geteuid() == 0 ? QStringList{"-m"} : QStringList{"-r", "-m"};
+    if (RunCommand("unshare", unshare + QStringList{"true"}, QDir::tempPath()).status != 0) {
+        GTEST_SKIP() << "no mount namespace to hide /proc in";
+    }
+    QTemporaryDir root;
+    const QDir top(root.path());
+    ASSERT_TRUE(top.mkpath("bin"));
+    PutLayoutsAround(QDir(top.filePath("bin")));
+    const QString program = top.filePath("bin/ondel");
+    ASSERT_TRUE(QFile::copy(kProgram, program));
+    const Outcome run = RunCommand(
+        "unshare",
+        unshare + QStringList{"sh", "-c", "mount -t tmpfs none /proc && exec \"$0\"", program},
+        top.filePath("bin"));
+    ASSERT_TRUE(run.finished);
+#ifdef ONDEL_SANITIZED
+    // The leak checker needs /proc too (it cannot even read its options without it), and
+    // ends the process with status 1 after saying so in lines of its own.
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+#else
+    EXPECT_EQ(run.status, 255) << run.err.toStdString();
+#endif
+    QStringList lines = run.err.split(u'\n', Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& line) { return line.startsWith("=="); });
+    EXPECT_EQ(lines, QStringList{QStringLiteral(
+                         "ondel: cannot tell where the program lies, which is where its layout "
+                         "file is looked for (/proc/self/exe: No such file or directory)")})
+        << run.err.toStdString();
+}
+
+// Root searches any folder, so as root the program is run as nobody.
+TEST(ProgramBinary, UnsearchableDataFolderIsReportedAsSuch)
+{
+    QTemporaryDir root;
+    const QDir top(root.path());
+    ASSERT_TRUE(top.mkpath("bin"));
+    ASSERT_TRUE(top.mkpath("share/ondel"));
+    PutLayout(QDir(top.filePath("share/ondel")), ProgramLayoutText());
+    const QString program = top.filePath("bin/ondel");
+    ASSERT_TRUE(QFile::copy(kProgram, program));
+    for (const QString& open : {root.path(), top.filePath("bin"), top.filePath("share")}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
+    }
+    const QByteArray data = QFile::encodeName(top.filePath("share/ondel"));
+    ASSERT_EQ(::chmod(data.constData(), 0644), 0);
+    const Outcome run =
+        ::geteuid() == 0
+            ? RunCommand("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", program},
+                         top.filePath("bin"))
+            : RunCommand(program, {}, top.filePath("bin"));
+    ::chmod(data.constData(), 0755);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(run.err, QStringLiteral("ondel: %1/share/ondel/Ondel.uir: cannot be reached: a "
+                                      "folder on its path may not be searched (permission "
+                                      "denied)\n")
+                           .arg(root.path()));
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include <cstdio>
 #include <fstream>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 #include <unistd.h>
 
 #include "GraphControl.h"
 #include "GraphInspector.h"
+#include "NumberInput.h"
 #include "PanelIds.h"
 #include "ProgramFixture.h"
 #include "ProgramState.h"
@@ -49,6 +53,34 @@ TEST_F(Soak, TenThousandCyclesKeepMemoryAndTracesSteady)
     EXPECT_LT(atEnd - afterWarmUp, 2L * 1024 * 1024);
     EXPECT_EQ(GraphInspector(graph).traceCount(), 2);
     EXPECT_EQ(GraphInspector(graph).traceY(pHand1), std::vector<double>(XLc, XLc + kSweepPoints));
+}
+
+// A refused paste leaves nothing behind: a megabyte pasted a hundred times, each
+// refused for its length, and memory ends where it began.
+TEST_F(Soak, HundredRefusedPastesOfAMegabyteKeepMemorySteady)
+{
+    auto* input = CalcAs<NumberInput>(kCalcInductance);
+    QApplication::clipboard()->setText(QString(1024 * 1024, u'7'));
+    input->setFocus();
+    auto paste = [input] {
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    };
+    // The first few warm Qt's caches and the allocator.
+    for (int i = 0; i < 5; ++i) {
+        paste();
+    }
+    const long before = ResidentBytes();
+    for (int i = 0; i < 100; ++i) {
+        paste();
+    }
+    QTest::keyClick(input, Qt::Key_Escape);
+    const long after = ResidentBytes();
+    std::printf("resident before 100 refused pastes: %.2f MiB, after: %.2f MiB\n",
+                before / 1048576.0, after / 1048576.0);
+    EXPECT_EQ(input->problem().isEmpty(), true);
+    EXPECT_LT(after - before, 2L * 1024 * 1024);
 }
 
 } // namespace

@@ -1,5 +1,13 @@
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "LayoutFile.h"
 #include "LayoutFileBytes.h"
@@ -12,23 +20,79 @@ namespace {
 // the build computes it from the install directories it was configured with.
 const QString kDataFromProgram = QStringLiteral(ONDEL_DATA_FROM_PROGRAM);
 
-// The bare layout name is looked up beside the program, then in the data
-// directory of an installed tree; a path is taken as it is.
-QString LocateLayout(const QString& name)
+struct Located
+{
+    QString path;  // set when the layout was found
+    QString error; // set when the search ended in a fault
+};
+
+QString SystemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The folder of the running program, from the kernel's own link to it. argv[0] is
+// whatever the caller chose and the current directory is wherever the user stands,
+// so neither says where the program's files lie and neither is asked.
+std::optional<QString> ProgramFolder(QString& error)
+{
+    std::array<char, 4097> target{};
+    const ssize_t length = ::readlink("/proc/self/exe", target.data(), target.size());
+    if (length < 0 || static_cast<std::size_t>(length) >= target.size()) {
+        const int cause = length < 0 ? errno : ENAMETOOLONG;
+        error = QStringLiteral("cannot tell where the program lies, which is where its layout "
+                               "file is looked for (/proc/self/exe: %1)")
+                    .arg(SystemError(cause));
+        return std::nullopt;
+    }
+    const QString program = QFile::decodeName(QByteArray(target.data(), length));
+    return QFileInfo(program).absolutePath();
+}
+
+// The bare layout name is looked up beside the program, then in the data directory
+// of an installed tree; a path is taken as it is. A place that exists is taken even
+// if it is not a file, so that the reader says what it is; a place that cannot be
+// looked at ends the search, rather than passing silently to the next one.
+Located LocateLayout(const QString& name)
 {
     // Whatever the platform's separators, a name that is not a bare file name is a path.
     if (QFileInfo(name).fileName() != name) {
-        return name;
+        return {name, {}};
     }
-    const QDir appDir(QCoreApplication::applicationDirPath());
-    const QString candidates[] = {appDir.filePath(name),
-                                  appDir.filePath(kDataFromProgram + u'/' + name)};
-    for (const QString& c : candidates) {
-        if (QFileInfo::exists(c)) {
-            return QDir::cleanPath(c);
+    QString error;
+    const std::optional<QString> folder = ProgramFolder(error);
+    if (!folder) {
+        return {{}, error};
+    }
+    const QDir programDir(*folder);
+    const QString beside = programDir.filePath(name);
+    const QString dataDir = QDir::cleanPath(programDir.filePath(kDataFromProgram));
+    for (const QString& candidate : {beside, QDir(dataDir).filePath(name)}) {
+        struct stat info;
+        if (::stat(QFile::encodeName(candidate).constData(), &info) == 0) {
+            return {candidate, {}};
         }
+        const int cause = errno;
+        if (cause == ENOENT || cause == ENOTDIR) {
+            continue;
+        }
+        if (cause == ELOOP) {
+            return {{},
+                    QStringLiteral("%1: cannot be opened: its symbolic links form a loop")
+                        .arg(candidate)};
+        }
+        if (cause == EACCES) {
+            return {{},
+                    QStringLiteral("%1: cannot be reached: a folder on its path may not be "
+                                   "searched (permission denied)")
+                        .arg(candidate)};
+        }
+        return {{},
+                QStringLiteral("%1: cannot be looked up: %2").arg(candidate, SystemError(cause))};
     }
-    return QString();
+    return {{},
+            QStringLiteral("%1: not found beside the program, nor in its data folder %2")
+                .arg(beside, dataDir)};
 }
 
 } // namespace
@@ -55,15 +119,12 @@ int LoadPanel(int parent, const char* fileName, int resource)
     if (!state.app || parent != 0 || !fileName) {
         return kFailure;
     }
-    const QString name = QString::fromUtf8(fileName);
-    const QString path = LocateLayout(name);
-    if (path.isEmpty()) {
-        const QDir appDir(QCoreApplication::applicationDirPath());
-        ReportError(QStringLiteral("%1: not found beside the program (%2) nor in %3")
-                        .arg(name, appDir.absolutePath(),
-                             QDir::cleanPath(appDir.filePath(kDataFromProgram))));
+    const Located located = LocateLayout(QString::fromUtf8(fileName));
+    if (located.path.isEmpty()) {
+        ReportError(located.error);
         return kFailure;
     }
+    const QString& path = located.path;
     // Both panels come from one reading, so an edit between the two loads cannot
     // mix two versions of the file, and a file that can be read only once still works.
     if (!state.lastLayout || state.lastLayout->path != path) {

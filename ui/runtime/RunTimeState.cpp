@@ -4,6 +4,7 @@
 
 #include "Control.h"
 #include "GraphControl.h"
+#include "QuotedName.h"
 
 // Never destroyed: once main has returned, Qt's own globals are already being
 // torn down and destroying the application then would crash, so the process
@@ -14,11 +15,11 @@ RunTimeState& State()
     return *state;
 }
 
+// The program's own name, not argv[0], which the caller may have set to anything;
+// paths and texts in the message may hold any character, so controls are escaped.
 void ReportError(const QString& message)
 {
-    const QString program =
-        State().app ? QCoreApplication::applicationName() : QStringLiteral("ondel");
-    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(program), qUtf8Printable(message));
+    std::fprintf(stderr, "ondel: %s\n", qUtf8Printable(EscapedControls(message)));
 }
 
 Panel* FindPanel(int panel)

@@ -44,7 +44,7 @@ struct RunTimeState
 
 RunTimeState& State();
 
-// One line on standard error, after the program's name.
+// One line on standard error, after the program's name, with control characters escaped.
 void ReportError(const QString& message);
 
 Panel* FindPanel(int panel);

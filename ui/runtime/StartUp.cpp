@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "Accessibility.h"
+#include "QuotedName.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
 #include "ScaleFactorCheck.h"
@@ -84,16 +85,69 @@ QString MissingDisplay(char** argv)
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     QString& held = State().heldStartupMessage;
-    if (held.isEmpty()) {
+    // The runtime directory refused on purpose (NoRuntimeDirectoryMade) is no reason
+    // for a failure, so it is never the message a failed start shows.
+    if (held.isEmpty() && !message.startsWith(u"QStandardPaths:")) {
         held = message.section(u'\n', 0, 0);
     }
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "ondel: cannot start the user interface: %s\n", qUtf8Printable(held));
+        std::fprintf(stderr, "ondel: cannot start the user interface: %s\n",
+                     qUtf8Printable(EscapedControls(held)));
         std::fflush(stderr);
         // 255 is how the exit status -1 of a failed start-up reads.
         std::_Exit(255);
     }
 }
+
+// Where no session bus is named, Qt's first bus access would autolaunch one: a
+// dbus-launch and a daemon that outlive the program, and files under ~/.dbus. An
+// address that no transport accepts keeps every bus access of the run off instead;
+// accessibility then works only where a desktop provides a bus, as it does.
+void KeepAbsentBusOff()
+{
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
+}
+
+// Where no runtime directory is named, Qt's start-up look for a sandbox's marker
+// file would create /tmp/runtime-<user>. While the application is created, the
+// runtime directory and the temporary folder that Qt falls back on are both named
+// by /dev/null, which every system has and under which nothing can be made, so Qt
+// goes without a runtime directory; both variables are restored once it has started.
+class NoRuntimeDirectoryMade
+{
+  public:
+    NoRuntimeDirectoryMade()
+    {
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            active_ = true;
+            tmpdirWasSet_ = qEnvironmentVariableIsSet("TMPDIR");
+            tmpdir_ = qgetenv("TMPDIR");
+            qputenv("XDG_RUNTIME_DIR", "/dev/null");
+            qputenv("TMPDIR", "/dev/null");
+        }
+    }
+    NoRuntimeDirectoryMade(const NoRuntimeDirectoryMade&) = delete;
+    NoRuntimeDirectoryMade& operator=(const NoRuntimeDirectoryMade&) = delete;
+    ~NoRuntimeDirectoryMade()
+    {
+        if (!active_) {
+            return;
+        }
+        qunsetenv("XDG_RUNTIME_DIR");
+        if (tmpdirWasSet_) {
+            qputenv("TMPDIR", tmpdir_);
+        } else {
+            qunsetenv("TMPDIR");
+        }
+    }
+
+  private:
+    bool active_ = false;
+    bool tmpdirWasSet_ = false;
+    QByteArray tmpdir_;
+};
 
 } // namespace
 
@@ -120,8 +174,12 @@ int InitRunTime(int, char** argv, int)
     while (argv[state.argc]) {
         ++state.argc;
     }
+    KeepAbsentBusOff();
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
-    state.app = std::make_unique<QApplication>(state.argc, argv);
+    {
+        const NoRuntimeDirectoryMade noRuntimeDirectory;
+        state.app = std::make_unique<QApplication>(state.argc, argv);
+    }
     qInstallMessageHandler(previous);
     state.heldStartupMessage.clear();
     QApplication::setQuitOnLastWindowClosed(false);

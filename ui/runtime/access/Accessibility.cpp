@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QToolButton>
 
+#include "AccessibilityGuard.h"
 #include "ColourIndicator.h"
 #include "GraphAccessible.h"
 #include "GraphControl.h"
@@ -71,4 +72,5 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 void InstallAccessibility()
 {
     QAccessible::installFactory(Factory);
+    GuardAccessibilityCalls();
 }

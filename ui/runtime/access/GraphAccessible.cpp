@@ -1,5 +1,7 @@
 #include "GraphAccessible.h"
 
+#include <cmath>
+
 #include "GraphControl.h"
 
 GraphAccessible::GraphAccessible(GraphControl* graph) : QAccessibleWidget(graph, QAccessible::Chart)
@@ -32,9 +34,18 @@ QVariant GraphAccessible::currentValue() const
     return graph()->cursorPositionForAccess();
 }
 
+// The value arrives as a double: converted to an int as it stands, NaN, infinities
+// and values past the int range would all become some point (the first, mostly),
+// so only a finite whole number of a point of the sweep moves the cursor.
 void GraphAccessible::setCurrentValue(const QVariant& value)
 {
-    graph()->moveCursorByAccess(value.toInt());
+    bool ok = false;
+    const double index = value.toDouble(&ok);
+    if (!ok || !std::isfinite(index) || index != std::floor(index) || index < 0.0 ||
+        index >= graph()->pointCount()) {
+        return;
+    }
+    graph()->moveCursorByAccess(static_cast<int>(index));
 }
 
 QVariant GraphAccessible::maximumValue() const

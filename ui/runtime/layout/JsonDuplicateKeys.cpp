@@ -1,5 +1,6 @@
 #include "JsonDuplicateKeys.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QSet>
@@ -31,7 +32,9 @@ int HexDigit(char c)
 
 // Decodes the string whose opening quote is at pos and leaves pos after its
 // closing quote; an unterminated string leaves pos at the end and gives nothing.
-std::optional<QString> ReadString(QByteArrayView bytes, qsizetype& pos)
+// A raw control character, which JSON allows only escaped, stops the reading
+// there, with pos at the character and controlAt set to it.
+std::optional<QString> ReadString(QByteArrayView bytes, qsizetype& pos, qsizetype& controlAt)
 {
     QString out;
     const qsizetype n = bytes.size();
@@ -48,6 +51,10 @@ std::optional<QString> ReadString(QByteArrayView bytes, qsizetype& pos)
             flushRun(pos);
             ++pos;
             return out;
+        }
+        if (static_cast<unsigned char>(c) < 0x20) {
+            controlAt = pos;
+            return std::nullopt;
         }
         if (c != '\\') {
             ++pos;
@@ -100,6 +107,25 @@ std::optional<QString> ReadString(QByteArrayView bytes, qsizetype& pos)
 
 } // namespace
 
+JsonPlace PlaceOf(QByteArrayView bytes, qsizetype offset)
+{
+    // QJsonDocument places an error found at the end of the text one byte past it;
+    // the place named is then the end itself, where the file can be looked at.
+    const qsizetype end = std::clamp<qsizetype>(offset, 0, bytes.size());
+    JsonPlace place{1, 1};
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < end; ++i) {
+        // CRLF ends one line, at its LF; a CR alone ends one too.
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) {
+            ++place.line;
+            lineStart = i + 1;
+        }
+    }
+    place.column = end - lineStart + 1;
+    return place;
+}
+
 QString JsonKeyFault::message(const QString& fileName) const
 {
     return QStringLiteral("%1:%2:%3: %4").arg(fileName).arg(line).arg(column).arg(what);
@@ -108,21 +134,17 @@ QString JsonKeyFault::message(const QString& fileName) const
 std::optional<JsonKeyFault> FindDuplicateKey(QByteArrayView bytes)
 {
     std::vector<Frame> stack;
-    qsizetype line = 1;
-    qsizetype lineStart = 0;
     qsizetype pos = 0;
     const qsizetype n = bytes.size();
+    // The place is worked out only for the one fault reported, from the bytes
+    // themselves, so no line end inside or outside a string can shift it.
     auto faultAt = [&](qsizetype at, QString what) {
-        return JsonKeyFault{line, at - lineStart + 1, std::move(what)};
+        const JsonPlace place = PlaceOf(bytes, at);
+        return JsonKeyFault{place.line, place.column, std::move(what)};
     };
     while (pos < n) {
         const char c = bytes[pos];
         switch (c) {
-        case '\n':
-            ++line;
-            lineStart = pos + 1;
-            ++pos;
-            break;
         case '{':
         case '[':
             if (static_cast<int>(stack.size()) >= kJsonNestingLimit) {
@@ -146,10 +168,16 @@ std::optional<JsonKeyFault> FindDuplicateKey(QByteArrayView bytes)
             ++pos;
             break;
         case '"': {
-            // A string holds no raw newline in valid JSON, so the line count stays
-            // right for every file the parser accepts.
             const qsizetype start = pos;
-            std::optional<QString> text = ReadString(bytes, pos);
+            qsizetype controlAt = -1;
+            std::optional<QString> text = ReadString(bytes, pos, controlAt);
+            if (controlAt >= 0) {
+                const QString hex = QStringLiteral("%1").arg(
+                    static_cast<unsigned char>(bytes[controlAt]), 4, 16, QChar(u'0'));
+                return faultAt(controlAt, QStringLiteral("raw control character U+%1 inside a "
+                                                         "string: JSON allows it only as \\u%2")
+                                              .arg(hex.toUpper(), hex));
+            }
             if (text && !stack.empty() && stack.back().expectKey) {
                 Frame& frame = stack.back();
                 frame.expectKey = false;

@@ -13,13 +13,11 @@ LayoutResult ParseLayout(const QByteArray& bytes, const QString& fileName,
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        const QByteArray before = bytes.left(parseError.offset);
-        const qsizetype line = before.count('\n') + 1;
-        const qsizetype column = parseError.offset - (before.lastIndexOf('\n') + 1) + 1;
+        const JsonPlace place = PlaceOf(bytes, parseError.offset);
         return {std::nullopt, QStringLiteral("%1:%2:%3: syntax error: %4")
                                   .arg(fileName)
-                                  .arg(line)
-                                  .arg(column)
+                                  .arg(place.line)
+                                  .arg(place.column)
                                   .arg(parseError.errorString())};
     }
     // Checked only once the text is known to be JSON, so a syntax error is

@@ -1,6 +1,7 @@
 #include "QuantityText.h"
 
 #include "NumberText.h"
+#include "QuotedName.h"
 
 namespace {
 
@@ -151,7 +152,10 @@ QString Unreadable(const QString& text, const QLocale& locale, const QuantityInp
     }
     // A whole paragraph pasted by mistake would bury the advice.
     constexpr qsizetype kQuoted = 20;
-    const QString quoted = text.size() > kQuoted ? text.left(kQuoted) + u'…' : text;
+    // Cut between characters, never inside a surrogate pair.
+    const qsizetype cut =
+        text.size() > kQuoted && text[kQuoted - 1].isHighSurrogate() ? kQuoted - 1 : kQuoted;
+    const QString quoted = text.size() > kQuoted ? text.left(cut) + u'…' : text;
     return QStringLiteral("Cannot read %1: write a number, then a prefix or unit if you like, "
                           "as in %2.")
         .arg(quoted, JoinChoices(examples));
@@ -172,10 +176,12 @@ bool LooksLikeUnit(const QString& s)
     return !s.isEmpty();
 }
 
-ParsedQuantity Refuse(QString problem)
+// A problem may quote what was typed or pasted; a newline or an escape there would
+// break the tooltip and the message over lines, so controls are shown escaped.
+ParsedQuantity Refuse(const QString& problem)
 {
     ParsedQuantity out;
-    out.problem = std::move(problem);
+    out.problem = EscapedControls(problem);
     return out;
 }
 

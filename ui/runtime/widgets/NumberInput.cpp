@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <QToolTip>
+#include <QValidator>
 
 #include "Contrast.h"
 #include "Events.h"
@@ -11,6 +12,29 @@
 #include "LayoutDescription.h"
 #include "MultiplierSelector.h"
 #include "NumberText.h"
+
+namespace {
+
+// Lets no edit make the text longer than the limit: the line edit then undoes the
+// whole edit, keystroke, paste or drop alike, and says so.
+class LengthLimit : public QValidator
+{
+  public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override
+    {
+        return text.size() > kInputTextLimit ? Invalid : Acceptable;
+    }
+};
+
+} // namespace
+
+QString TooLongProblem()
+{
+    return QStringLiteral("Not taken: an input holds at most %1 characters, and the text would "
+                          "be longer; none of it was read.")
+        .arg(kInputTextLimit);
+}
 
 NumberInput::NumberInput(const NumberInputKind& kind, const QString& quantity, QWidget* parent)
     : QLineEdit(parent), value_(kind.value), committed_(kind.value)
@@ -24,6 +48,11 @@ NumberInput::NumberInput(const NumberInputKind& kind, const QString& quantity, Q
     quantity_.minimum = kind.minimum;
     quantity_.maximum = kind.maximum;
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // One past the limit, so that Qt copies no more of a huge paste than it takes to
+    // see that it is too long, and the validator then refuses the edit whole.
+    setMaxLength(kInputTextLimit + 1);
+    setValidator(new LengthLimit(this));
+    connect(this, &QLineEdit::inputRejected, this, [this] { refuseTooLong(); });
     showValue();
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { onTextChanged(t); });
     connect(this, &QLineEdit::editingFinished, this, [this] { finishEdit(); });
@@ -54,7 +83,11 @@ void NumberInput::onTextChanged(const QString& text)
     if (writing_) {
         return;
     }
-    const ParsedQuantity parsed = ParseQuantity(text, locale(), quantity_);
+    // Set whole from outside (not an edit the validator could undo), text one past
+    // the limit may have been cut by the line edit: none of it is read.
+    const ParsedQuantity parsed = text.size() > kInputTextLimit
+                                      ? ParsedQuantity{false, 0.0, std::nullopt, TooLongProblem()}
+                                      : ParseQuantity(text, locale(), quantity_);
     if (parsed.ok) {
         value_ = parsed.number;
         typedPrefix_ = parsed.prefix;
@@ -66,6 +99,17 @@ void NumberInput::onTextChanged(const QString& text)
         typedPrefix_.reset();
         showProblem(parsed.problem);
     }
+    report(kEventValueChanged);
+}
+
+// The text stays as it was before the refused edit, marked refused until it is
+// edited again or Escape restores the last accepted value, so that Enter does not
+// calculate with a value the user meant to replace.
+void NumberInput::refuseTooLong()
+{
+    value_ = committed_;
+    typedPrefix_.reset();
+    showProblem(TooLongProblem());
     report(kEventValueChanged);
 }
 
@@ -98,7 +142,7 @@ void NumberInput::pointOutProblem()
 void NumberInput::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
-        text() != FormatInputNumber(committed_, locale())) {
+        (text() != FormatInputNumber(committed_, locale()) || !isTextValid())) {
         value_ = committed_;
         typedPrefix_.reset();
         showValue();

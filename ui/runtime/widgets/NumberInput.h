@@ -11,6 +11,14 @@
 
 class MultiplierSelector;
 
+// The most characters an input holds: some thirty times the longest number anyone
+// types, and far below what slows Qt's text layout. Longer text, however it comes,
+// is refused whole, never cut to a prefix that would read as another number.
+inline constexpr int kInputTextLimit = 1000;
+
+// What the input says of a text refused for its length.
+QString TooLongProblem();
+
 // A typed number, with an optional SI prefix and unit after it. Every change of
 // its text, however it comes, is an edit and reports a value change; only text
 // that reads as a number in range becomes the value. A typed prefix chooses the
@@ -53,6 +61,7 @@ class NumberInput : public QLineEdit, public Control
     void write(const QString& text);
     void showValue();
     void showProblem(const QString& problem);
+    void refuseTooLong();
 
     QuantityInput quantity_;
     QPointer<MultiplierSelector> multiplier_;

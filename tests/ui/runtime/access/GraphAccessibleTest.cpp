@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 
@@ -32,6 +34,38 @@ TEST_F(GraphAccess, IsANamedChartWhoseValueIsTheCursorAndSettingItMovesTheCursor
     value->setCurrentValue(kPoints);
     EXPECT_EQ(inspect().cursorPosition(), 700) << "not a point of the sweep";
     EXPECT_EQ(commits(), 1);
+}
+
+// Values a client may send that are no point of the sweep leave the cursor where it is.
+TEST_F(GraphAccess, SettingAValueThatIsNoPointIsRefused)
+{
+    QAccessibleValueInterface* value =
+        QAccessible::queryAccessibleInterface(&graph_)->valueInterface();
+    ASSERT_TRUE(value);
+    value->setCurrentValue(300);
+    ASSERT_EQ(inspect().cursorPosition(), 300);
+    const int before = commits();
+    const QVariant refused[] = {1e300,
+                                2147483648.0,
+                                -2147483649.0,
+                                std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                double(kPoints),
+                                -1.0,
+                                -0.5,
+                                2.5,
+                                QStringLiteral("12abc"),
+                                QVariant()};
+    for (const QVariant& v : refused) {
+        value->setCurrentValue(v);
+        EXPECT_EQ(inspect().cursorPosition(), 300) << v.toString().toStdString();
+    }
+    EXPECT_EQ(commits(), before);
+    value->setCurrentValue(double(kPoints - 1));
+    EXPECT_EQ(inspect().cursorPosition(), kPoints - 1);
+    value->setCurrentValue(0);
+    EXPECT_EQ(inspect().cursorPosition(), 0);
 }
 
 TEST_F(GraphAccess, AnnouncesTheCursorWithUnitsTheAxesAndANewChart)

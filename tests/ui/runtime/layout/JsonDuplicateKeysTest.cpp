@@ -53,6 +53,55 @@ TEST(JsonDuplicateKeys, FirstRepeatedKeyIsNamedAtItsPlace)
     }
 }
 
+// JSON allows characters below U+0020 in a string only escaped; QJsonDocument lets
+// them through raw, so the scan refuses each at the character itself.
+TEST(JsonDuplicateKeys, RawControlCharactersInStringsAreRefusedAtTheirPlace)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray json;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"newline in a value", "{\"a\": \"x\ny\"}",
+         "Ondel.uir:1:9: raw control character U+000A "
+         "inside a string: JSON allows it only as \\u000a"},
+        {"NUL in a key", QByteArray("{\"a\0b\": 1}", 10),
+         "Ondel.uir:1:4: raw control character U+0000 inside a string: JSON allows it only as "
+         "\\u0000"},
+        {"tab", "{\"a\": \"\t\"}",
+         "Ondel.uir:1:8: raw control character U+0009 inside a string: JSON allows it only as "
+         "\\u0009"},
+        {"unit separator on line 3", "{\n\"a\": 1,\n\"b\": \"\x1f\"}",
+         "Ondel.uir:3:7: raw control character U+001F inside a string: JSON allows it only as "
+         "\\u001f"},
+        {"before a repeated key", "{\"a\": \"\r\", \"a\": 2}",
+         "Ondel.uir:1:8: raw control character U+000D inside a string: JSON allows it only as "
+         "\\u000d"},
+        {"escaped, not raw", R"({"a": "x\ny\u0000\t"})", ""},
+        {"between tokens, not in a string", "{\"a\":\t1,\r\n\"b\": 2}", ""},
+        {"DEL and above are allowed raw", "{\"a\": \"\x7f\xc2\x80\"}", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Scan(c.json), c.expected) << c.name;
+    }
+}
+
+// A repeated key is placed on its own line whatever ends the lines before it.
+TEST(JsonDuplicateKeys, LineEndsOfEveryStyleCountOnce)
+{
+    for (const QByteArray& end : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
+        const QByteArray json = "{" + end + "\"a\": 1," + end + end + "  \"a\": 2" + end + "}";
+        EXPECT_EQ(Scan(json), "Ondel.uir:4:3: duplicate key \"a\"")
+            << QByteArray(end).replace('\r', "CR").replace('\n', "LF").toStdString();
+    }
+    // One line, then a CR at the very end of the bytes.
+    EXPECT_EQ(PlaceOf("ab\r", 3).line, 2);
+    EXPECT_EQ(PlaceOf("ab\r\n", 3).line, 1);
+    EXPECT_EQ(PlaceOf("ab\r\n", 4).line, 2);
+}
+
 TEST(JsonDuplicateKeys, NestingLimitIsTheJsonParsersOwn)
 {
     auto nested = [](int depth) { return QByteArray(depth, '[') + QByteArray(depth, ']'); };

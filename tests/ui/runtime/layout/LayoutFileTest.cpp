@@ -55,8 +55,11 @@ TEST(LayoutFile, BadLayoutsFailWithOneLineNamingFilePlaceAndFault)
         {"value-out-of-range.uir", "value-out-of-range.uir: panel 2, control 1 (id 5): initial "
                                    "value 20 is outside its range 0 to 10"},
         {"no-such-file.uir", "no-such-file.uir: cannot read: No such file or directory"},
-        // Found by fuzzing: a key holding a newline once split the error over two lines.
-        {"key-with-newline.uir", "key-with-newline.uir:1:79: duplicate key \"title\""},
+        // Found by fuzzing: a key holding a newline once split the error over two lines, and
+        // then, reported as a repeated "title", was placed a line too early; JSON allows no
+        // raw newline in a string at all.
+        {"key-with-newline.uir", "key-with-newline.uir:1:60: raw control character U+000A inside "
+                                 "a string: JSON allows it only as \\u000a"},
     };
     for (const auto& c : cases) {
         const LayoutResult result = ReadLayoutFile(kFixtures + u'/' + c.file, KnownCallback);
@@ -359,6 +362,15 @@ TEST(LayoutFile, TopLevelFaults)
         {R"({"panels": [{"resource": 1, "title": "a", "controls": [], "closeCallback": "Nope"}]})",
          "t.uir: panel 1: unknown callback \"Nope\""},
         {"", "t.uir:1:1: syntax error"},
+        // A syntax error is placed on its line whatever ends the lines before it.
+        {"{\n\n\"panels\": [}", "t.uir:3:13: syntax error"},
+        {"{\r\n\r\n\"panels\": [}", "t.uir:3:13: syntax error"},
+        {"{\r\r\"panels\": [}", "t.uir:3:13: syntax error"},
+        // Found by fuzzing: an error at the very end was placed one byte past the file.
+        {"{\"panels\": [\n  {\"title\": \"C}\n]}\n",
+         "t.uir:4:1: syntax error: unterminated string"},
+        {"{\"panels\": [\r{\"resource\": 1, \"title\": \"a\nb\", \"controls\": []}]}",
+         "t.uir:2:28: raw control character U+000A inside a string"},
         {R"({"panels": [], "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx": 1})",
          "t.uir: top level: unknown key "
          "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\""},

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -152,6 +154,13 @@ TEST(ParseQuantity, RefusalsSayWhatIsOffered)
         {"long_paste_is_shortened", "The capacitor is 4.7 uF, as in the datasheet", &kCapacitance,
          &kEnglish, "Cannot read The capacitor is 4.7…: write a number"},
         {"lone_exponent", "1e", &kResistance, &kEnglish, "Cannot read 1e"},
+        // Pasted controls are shown escaped, so the tooltip stays one line.
+        {"controls_escaped", "4\n7\x1b[2J\t", &kResistance, &kEnglish,
+         "Cannot read 4\\u000a7\\u001b[2J: write"},
+        {"line_separator_escaped", "4\u20287", &kResistance, &kEnglish, "Cannot read 4\\u20287:"},
+        // 19 letters and an emoji: the shortening keeps the pair whole or leaves it out.
+        {"shortened_between_characters", "abcdefghijklmnopqrs\U0001F600 more", &kResistance,
+         &kEnglish, "Cannot read abcdefghijklmnopqrs…: write"},
         {"grouping_en", "1,000", &kResistance, &kEnglish, "could mean 1 or 1000"},
         {"grouping_en_with_prefix", "1,000k", &kResistance, &kEnglish, "could mean 1 or 1000"},
         {"grouping_de", "1.000 kΩ", &kResistance, &kGerman, "could mean 1 or 1000"},
@@ -164,6 +173,10 @@ TEST(ParseQuantity, RefusalsSayWhatIsOffered)
         EXPECT_FALSE(parsed.ok) << c.name;
         EXPECT_TRUE(parsed.problem.contains(QString::fromUtf8(c.saying)))
             << c.name << ": " << parsed.problem.toStdString();
+        EXPECT_TRUE(parsed.problem.isValidUtf16()) << c.name;
+        EXPECT_FALSE(std::any_of(parsed.problem.begin(), parsed.problem.end(), [](QChar ch) {
+            return ch.unicode() < 0x20;
+        })) << c.name;
     }
 }
 

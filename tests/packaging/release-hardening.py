@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""The build that scripts/run makes and the package's build take the same hardening flags, and a
+binary built with them carries every mark of them: position independence, read-only relocations
+bound at start, the stack protector and fortified library calls."""
+import json
+import re
+import subprocess
+import sys
+
+source, binary = sys.argv[1], sys.argv[2]
+failures = []
+
+
+def preset_cache(presets, name):
+    # A preset's own variables win over those it inherits, as CMake resolves them.
+    preset = presets[name]
+    parents = preset.get("inherits", [])
+    cache = {}
+    for parent in reversed([parents] if isinstance(parents, str) else parents):
+        cache.update(preset_cache(presets, parent))
+    cache.update(preset.get("cacheVariables", {}))
+    return cache
+
+
+with open(f"{source}/CMakePresets.json", encoding="utf-8") as f:
+    presets = {p["name"]: p for p in json.load(f)["configurePresets"]}
+release, package = preset_cache(presets, "release"), preset_cache(presets, "package")
+if release.get("ONDEL_HARDENING") != "ON":
+    failures.append(f"the release preset does not set ONDEL_HARDENING=ON: {release}")
+if release != package:
+    failures.append(f"the release and package presets configure differently: {release} / {package}")
+
+
+def readelf(*args):
+    return subprocess.run(["readelf", "-W", *args, binary], check=True, capture_output=True,
+                          text=True).stdout
+
+
+if not re.search(r"^\s*Type:\s+DYN\b", readelf("-h"), re.M):
+    failures.append(f"{binary} is not position-independent")
+if "GNU_RELRO" not in readelf("-l"):
+    failures.append(f"{binary} has no read-only relocations (GNU_RELRO)")
+dynamic = readelf("-d")
+if not re.search(r"\(FLAGS\).*\bBIND_NOW\b|\(FLAGS_1\).*\bNOW\b", dynamic):
+    failures.append(f"{binary} is not bound at start (no BIND_NOW)")
+symbols = readelf("--dyn-syms")
+if "__stack_chk_fail" not in symbols:
+    failures.append(f"{binary} has no stack protector (__stack_chk_fail)")
+if not re.search(r"\b__(?!stack_chk)\w+_chk\b", symbols):
+    failures.append(f"{binary} calls no fortified function (_FORTIFY_SOURCE)")
+
+for failure in failures:
+    print(failure)
+sys.exit(1 if failures else 0)
