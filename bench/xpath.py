@@ -59,7 +59,7 @@ class Xvfb:
         read_end, write_end = os.pipe()
         self.log = open(log_path, "w")
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0",
              f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
             pass_fds=(write_end,), stdout=self.log, stderr=self.log)
         os.close(write_end)

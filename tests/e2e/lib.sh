@@ -82,7 +82,10 @@ poll() {
 start_xvfb() {
   need_tools
   # -displayfd picks a free display and writes its number once the server accepts clients.
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3>"$work/display" \
+  # -noreset: a server resets when its last client leaves, and a client connecting just
+  # then (the program starting while a check polls with short-lived xdotool calls) is
+  # dropped with "could not connect to display".
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x800x24 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   if ! poll test -s "$work/display"; then
