@@ -9,7 +9,7 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
-from atspi_client import WAIT, poll, text_of  # noqa: E402
+from atspi_client import WAIT, bus_launcher_owned, poll, text_of  # noqa: E402
 
 CALC_TITLE = "Ondel — Resonant Circuit Calculator"
 CHART_TITLE = "Ondel — Reactance Chart"
@@ -99,6 +99,12 @@ def main():
     # ones, so one made while it is joining would never be served.
     pyatspi.Registry.registerEventListener(on_description,
                                            "object:property-change:accessible-description")
+    if poll(bus_launcher_owned) is None:
+        print("FAIL: the accessibility bus's launcher did not start within %ss" % WAIT,
+              file=sys.stderr)
+        launcher.terminate()
+        launcher.wait()
+        return 1
     ondel = subprocess.Popen([program], env=env)
     try:
         run(ondel)
@@ -112,7 +118,8 @@ def main():
 
 
 def run(ondel):
-    app = poll(lambda: application(ondel.pid))
+    # The wait takes in the program's whole start-up, which the sanitizers slow down.
+    app = poll(lambda: application(ondel.pid), 3 * WAIT)
     check("the program registers with the accessibility bus", app is not None)
     if app is None:
         return

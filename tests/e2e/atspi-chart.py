@@ -13,7 +13,7 @@ import sys
 
 import pyatspi
 
-from atspi_client import WAIT, poll, text_of
+from atspi_client import WAIT, bus_launcher_owned, poll, text_of
 
 failures = 0
 
@@ -95,6 +95,7 @@ pyatspi.Registry.registerEventListener(
     on_event, "object:property-change:accessible-description",
     "object:property-change:accessible-value")
 # The registry holds both subscriptions once the calls above return.
+wait_for("the accessibility bus's launcher", bus_launcher_owned)
 with open(sys.argv[1] + ".part", "w"):
     pass
 os.rename(sys.argv[1] + ".part", sys.argv[1])

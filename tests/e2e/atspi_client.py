@@ -2,7 +2,7 @@
 events arrive, waiting for something to turn up, and reading an object's text."""
 import time
 
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 WAIT = 20  # seconds for any one thing to appear
 
@@ -36,3 +36,15 @@ def poll(get, seconds=WAIT):
 def text_of(node):
     text = node.queryText()
     return text.getText(0, text.characterCount)
+
+
+def bus_launcher_owned():
+    """Whether the accessibility bus's launcher holds its name on the session bus. Qt
+    looks for that name once as it starts and then watches for it, and a name taken
+    in between is missed, so the program is started only once it is held."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    reply = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                              "org.freedesktop.DBus", "NameHasOwner",
+                              GLib.Variant("(s)", ("org.a11y.Bus",)), None,
+                              Gio.DBusCallFlags.NONE, -1, None)
+    return True if reply.unpack()[0] else None
