@@ -5,8 +5,10 @@
 #include <vector>
 
 #include <QContextMenuEvent>
+#include <QLineEdit>
 
 #include "GraphTestFixture.h"
+#include "StaleReadouts.h"
 
 namespace {
 
@@ -376,5 +378,25 @@ INSTANTIATE_TEST_SUITE_P(
                        2,
                        2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Only the read-outs the graph is given follow its cursor: a new chart marks
+// them, and no other widget beside it, until the cursor moves.
+TEST_F(GraphControlTest, MarksOnlyTheReadoutsThatFollowItsCursor)
+{
+    QWidget panel;
+    QLineEdit follower(&panel), other(&panel);
+    follower.setToolTip(QStringLiteral("follower's own"));
+    other.setToolTip(QStringLiteral("other's own"));
+    graph_.setCursorReadouts({&follower});
+    plotSweep(exampleSweep());
+    EXPECT_EQ(follower.toolTip(), StaleReadouts::Hint());
+    EXPECT_EQ(follower.accessibleDescription(), StaleReadouts::Hint());
+    EXPECT_EQ(other.toolTip(), QStringLiteral("other's own"));
+    EXPECT_TRUE(other.accessibleDescription().isEmpty());
+
+    QTest::keyClick(&graph_, Qt::Key_Right);
+    EXPECT_EQ(follower.toolTip(), QStringLiteral("follower's own"));
+    EXPECT_TRUE(follower.accessibleDescription().isEmpty());
+}
 
 } // namespace
