@@ -54,9 +54,38 @@ constexpr CallbackUse kCallbacks[] = {
     {"CursorUpdate", kKindGraph, false},
 };
 
+// Without these the program runs but misleads: an edit leaves the lamp green
+// over results that no longer match, the cursor moves while its read-outs stand
+// still, a result's right click explains nothing, and closing the calculator
+// leaves a process without a window. The resistance input's help comes through
+// its "Change".
+constexpr BindingNeed kBindings[] = {
+    {kCalcPanelResource, kCalcResistance, "Change"},
+    {kCalcPanelResource, kCalcInductance, "Change"},
+    {kCalcPanelResource, kCalcCapacitance, "Change"},
+    {kCalcPanelResource, kCalcFrequency, "Change"},
+    {kCalcPanelResource, kCalcResistanceMult, "Change"},
+    {kCalcPanelResource, kCalcInductanceMult, "Change"},
+    {kCalcPanelResource, kCalcCapacitanceMult, "Change"},
+    {kCalcPanelResource, kCalcFrequencyMult, "Change"},
+    {kCalcPanelResource, kCalcResonantFreq, "ResonateMsg"},
+    {kCalcPanelResource, kCalcResonantFreqIndex, "ResonateMsg"},
+    {kCalcPanelResource, kCalcXL, "LReactMsg"},
+    {kCalcPanelResource, kCalcXLIndex, "LReactMsg"},
+    {kCalcPanelResource, kCalcXC, "CReactMsg"},
+    {kCalcPanelResource, kCalcXCIndex, "CReactMsg"},
+    {kCalcPanelResource, kCalcLRes, "LResMsg"},
+    {kCalcPanelResource, kCalcLResIndex, "LResMsg"},
+    {kCalcPanelResource, kCalcCRes, "CResMsg"},
+    {kCalcPanelResource, kCalcCResIndex, "CResMsg"},
+    {kCalcPanelResource, kCalcQ, "QMsg"},
+    {kCalcPanelResource, std::nullopt, "QuitCallback"},
+    {kChartPanelResource, kChartGraph, "CursorUpdate"},
+};
+
 } // namespace
 
 PanelNeeds ProgramPanelNeeds()
 {
-    return {kControls, kCommands, kCallbacks};
+    return {kControls, kCommands, kCallbacks, kBindings};
 }

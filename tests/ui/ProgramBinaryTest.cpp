@@ -103,17 +103,15 @@ void Write(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// The program's layout with one panel's controls edited.
-QByteArray EditPanel(int resource, const std::function<void(QJsonArray&)>& edit)
+// The program's layout with one panel's object edited.
+QByteArray EditPanelKeys(int resource, const std::function<void(QJsonObject&)>& edit)
 {
     QJsonObject top = ProgramLayout();
     QJsonArray panels = top["panels"].toArray();
     for (qsizetype i = 0; i < panels.size(); ++i) {
         QJsonObject panel = panels[i].toObject();
         if (panel["resource"].toInt() == resource) {
-            QJsonArray controls = panel["controls"].toArray();
-            edit(controls);
-            panel["controls"] = controls;
+            edit(panel);
             panels[i] = panel;
         }
     }
@@ -121,14 +119,52 @@ QByteArray EditPanel(int resource, const std::function<void(QJsonArray&)>& edit)
     return QJsonDocument(top).toJson();
 }
 
-// The program's layout with the control `id` of the calculator panel edited.
-QByteArray EditCalcControl(int id, const std::function<void(QJsonObject&)>& edit)
+// The program's layout with one panel's controls edited.
+QByteArray EditPanel(int resource, const std::function<void(QJsonArray&)>& edit)
 {
-    return EditPanel(2, [&](QJsonArray& controls) {
+    return EditPanelKeys(resource, [&](QJsonObject& panel) {
+        QJsonArray controls = panel["controls"].toArray();
+        edit(controls);
+        panel["controls"] = controls;
+    });
+}
+
+// The program's layout with the control `id` of panel `resource` edited.
+QByteArray EditControl(int resource, int id, const std::function<void(QJsonObject&)>& edit)
+{
+    return EditPanel(resource, [&](QJsonArray& controls) {
         for (qsizetype i = 0; i < controls.size(); ++i) {
             QJsonObject c = controls[i].toObject();
             if (c["id"].toInt() == id) {
                 edit(c);
+                controls[i] = c;
+            }
+        }
+    });
+}
+
+QByteArray EditCalcControl(int id, const std::function<void(QJsonObject&)>& edit)
+{
+    return EditControl(2, id, edit);
+}
+
+// The program's layout with the callback of control `id` of panel `resource`
+// moved to control `to`, or removed where `to` is 0.
+QByteArray MovedCallback(int resource, int id, int to)
+{
+    return EditPanel(resource, [&](QJsonArray& controls) {
+        QJsonValue callback;
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            QJsonObject c = controls[i].toObject();
+            if (c["id"].toInt() == id) {
+                callback = c.take("callback");
+                controls[i] = c;
+            }
+        }
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            QJsonObject c = controls[i].toObject();
+            if (to != 0 && c["id"].toInt() == to) {
+                c["callback"] = callback;
                 controls[i] = c;
             }
         }
@@ -349,6 +385,37 @@ const FaultCase kFaultCases[] = {
     {"calculate_bound_to_an_input",
      Layout([] { return EditCalcControl(5, [](QJsonObject& c) { c["callback"] = "Calculate"; }); }),
      R"(: panel 2, control \d+ \(id 5\): callback "Calculate" cannot be bound to kind "number", which does not raise its events; it takes kind "command"$)"},
+    {"frequency_without_change", Layout([] { return MovedCallback(2, 2, 0); }),
+     R"(: panel 2, control \d+ \(id 2\): has no callback; the program needs "Change" here$)"},
+    {"frequency_unit_without_change", Layout([] { return MovedCallback(2, 7, 0); }),
+     R"(: panel 2, control \d+ \(id 7\): has no callback; the program needs "Change" here$)"},
+    {"change_moved_to_the_frequency_caption", Layout([] { return MovedCallback(2, 2, 105); }),
+     R"(: panel 2, control \d+ \(id 105\): callback "Change" cannot be bound to kind "text", which does not raise its events; it takes kind "number" or "multiplier"$)"},
+    {"resistance_with_another_help", Layout([] {
+         return EditCalcControl(5, [](QJsonObject& c) { c["callback"] = "ResonateMsg"; });
+     }),
+     R"(: panel 2, control \d+ \(id 5\): has callback "ResonateMsg"; the program needs "Change" here$)"},
+    {"resonant_frequency_without_help", Layout([] { return MovedCallback(2, 21, 0); }),
+     R"(: panel 2, control \d+ \(id 21\): has no callback; the program needs "ResonateMsg" here$)"},
+    {"inductive_reactance_with_another_help", Layout([] {
+         return EditCalcControl(20, [](QJsonObject& c) { c["callback"] = "ResonateMsg"; });
+     }),
+     R"(: panel 2, control \d+ \(id 20\): has callback "ResonateMsg"; the program needs "LReactMsg" here$)"},
+    {"calculator_without_close_callback",
+     Layout([] { return EditPanelKeys(2, [](QJsonObject& p) { p.remove("closeCallback"); }); }),
+     R"(: panel 2: has no "closeCallback"; the program needs "QuitCallback" called when its window is closed$)"},
+    {"graph_without_cursor_update", Layout([] { return MovedCallback(1, 5, 0); }),
+     R"(: panel 1, control \d+ \(id 5\): has no callback; the program needs "CursorUpdate" here$)"},
+    {"cursor_update_moved_to_a_cursor_readout", Layout([] { return MovedCallback(1, 5, 2); }),
+     R"(: panel 1, control \d+ \(id 2\): callback "CursorUpdate" cannot be bound to kind "readout", which does not raise its events; it takes kind "graph"$)"},
+    {"graph_made_a_readout_keeping_cursor_update", Layout([] {
+         return EditControl(1, 5, [](QJsonObject& c) {
+             c = QJsonObject{
+                 {"id", 5},         {"kind", "readout"},     {"label", c["label"]},
+                 {"row", c["row"]}, {"column", c["column"]}, {"callback", c["callback"]}};
+         });
+     }),
+     R"(: panel 1, control \d+ \(id 5\): callback "CursorUpdate" cannot be bound to kind "readout", which does not raise its events; it takes kind "graph"$)"},
     {"every_control_in_one_cell", Layout([] {
          return EditPanel(2, [](QJsonArray& controls) {
              for (qsizetype i = 0; i < controls.size(); ++i) {

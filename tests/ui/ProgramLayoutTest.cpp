@@ -272,6 +272,70 @@ TEST_F(ProgramNeedsTest, EachNeededCommandHiddenOrRemovedIsRefused)
     }
 }
 
+TEST_F(ProgramNeedsTest, EachNeededBindingRemovedOrOnAnotherKindIsRefused)
+{
+    int onControls = 0;
+    for (const BindingNeed& need : ProgramPanelNeeds().bindings) {
+        const QString callback = QString::fromUtf8(need.callback);
+        SCOPED_TRACE(QStringLiteral("panel %1 control %2 callback %3")
+                         .arg(need.panel)
+                         .arg(need.control.value_or(-1))
+                         .arg(callback)
+                         .toStdString());
+        if (!need.control) {
+            QJsonObject top = layout_;
+            QJsonArray panels = top["panels"].toArray();
+            for (qsizetype p = 0; p < panels.size(); ++p) {
+                QJsonObject panel = panels[p].toObject();
+                if (panel["resource"].toInt() == need.panel) {
+                    panel.remove("closeCallback");
+                    panels[p] = panel;
+                }
+            }
+            top["panels"] = panels;
+            EXPECT_EQ(Error(QJsonDocument(top).toJson()),
+                      QStringLiteral("t.uir: panel %1: has no \"closeCallback\"; the program "
+                                     "needs \"%2\" called when its window is closed")
+                          .arg(need.panel)
+                          .arg(callback));
+            continue;
+        }
+        ++onControls;
+        const int id = *need.control;
+        QString error =
+            Error(WithControl(need.panel, id, [](QJsonObject& c) { c.remove("callback"); }));
+        EXPECT_TRUE(error.startsWith(QStringLiteral("t.uir: panel %1, control ").arg(need.panel)))
+            << error.toStdString();
+        EXPECT_TRUE(
+            error.endsWith(QStringLiteral("(id %1): has no callback; the program needs \"%2\" here")
+                               .arg(id)
+                               .arg(callback)))
+            << error.toStdString();
+        // The control made a caption that keeps the callback.
+        unsigned takes = 0;
+        for (const CallbackUse& use : ProgramPanelNeeds().callbacks) {
+            takes = use.callback == callback ? use.kinds : takes;
+        }
+        const QJsonObject c = Control(need.panel, id);
+        error = Error(Replaced(need.panel, id,
+                               QJsonObject{{"id", id},
+                                           {"kind", "text"},
+                                           {"label", c["label"]},
+                                           {"row", c["row"]},
+                                           {"column", c["column"]},
+                                           {"hidden", c["hidden"].toBool()},
+                                           {"callback", callback}}));
+        EXPECT_TRUE(error.endsWith(QStringLiteral("(id %1): callback \"%2\" cannot be bound to "
+                                                  "kind \"text\", which does not raise its "
+                                                  "events; it takes kind %3")
+                                       .arg(id)
+                                       .arg(callback, KindNames(takes))))
+            << error.toStdString();
+    }
+    EXPECT_EQ(onControls, 20) << "8 inputs, 11 read-outs and the graph";
+    EXPECT_EQ(ProgramPanelNeeds().bindings.size(), 21u) << "and the calculator's closing";
+}
+
 TEST_F(ProgramNeedsTest, EachCallbackOnAKindThatCannotRaiseItsEventsIsRefused)
 {
     // The calculator's heading (a text) and the lamp raise none of the program's events.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 // What the program needs a layout to hold. A layout that lacks a control the
@@ -46,9 +47,21 @@ struct CallbackUse
     bool onPanelClose;
 };
 
+// A callback the program's behaviour depends on, bound to one control or,
+// without a control, called when the panel's window is closed. A layout that
+// loads without it runs, but a control's events or the window's closing then
+// do nothing the user can see.
+struct BindingNeed
+{
+    int panel;
+    std::optional<int> control;
+    const char* callback;
+};
+
 struct PanelNeeds
 {
     std::span<const ControlNeed> controls;
     std::span<const CommandNeed> commands;
     std::span<const CallbackUse> callbacks;
+    std::span<const BindingNeed> bindings;
 };

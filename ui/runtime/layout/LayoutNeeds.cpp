@@ -35,6 +35,19 @@ void CheckPanel(const PanelDesc& panel, const LayoutNeeds& needs)
         }
         return std::nullopt;
     };
+    // Before the needed controls' kinds, so that a needed control made another
+    // kind while keeping its callback is reported with that callback.
+    for (std::size_t i = 0; i < panel.controls.size(); ++i) {
+        const ControlDesc& c = panel.controls[i];
+        const LayoutNeeds::Use* use = c.callback.isEmpty() ? nullptr : FindUse(needs, c.callback);
+        if (use && !(use->kinds & KindBit(c.fields))) {
+            throw Fault{
+                ControlPlace(panel, i),
+                QStringLiteral("callback %1 cannot be bound to kind %2, which does not "
+                               "raise its events; it takes kind %3")
+                    .arg(Quoted(c.callback), KindNames(KindBit(c.fields)), KindNames(use->kinds))};
+        }
+    }
     for (const ControlNeed& need : needs.controls) {
         if (need.panel != panel.resource) {
             continue;
@@ -55,17 +68,6 @@ void CheckPanel(const PanelDesc& panel, const LayoutNeeds& needs)
         if (need.visible && c.hidden) {
             throw Fault{ControlPlace(panel, *index),
                         QStringLiteral("is hidden; the program needs it shown from the start")};
-        }
-    }
-    for (std::size_t i = 0; i < panel.controls.size(); ++i) {
-        const ControlDesc& c = panel.controls[i];
-        const LayoutNeeds::Use* use = c.callback.isEmpty() ? nullptr : FindUse(needs, c.callback);
-        if (use && !(use->kinds & KindBit(c.fields))) {
-            throw Fault{
-                ControlPlace(panel, i),
-                QStringLiteral("callback %1 cannot be bound to kind %2, which does not "
-                               "raise its events; it takes kind %3")
-                    .arg(Quoted(c.callback), KindNames(KindBit(c.fields)), KindNames(use->kinds))};
         }
     }
     if (!panel.closeCallback.isEmpty()) {
@@ -90,6 +92,39 @@ void CheckPanel(const PanelDesc& panel, const LayoutNeeds& needs)
                                   .arg(Quoted(command.callback))};
         }
     }
+    for (const auto& binding : needs.bindings) {
+        if (binding.panel != panel.resource) {
+            continue;
+        }
+        const QString wanted = Quoted(binding.callback);
+        if (!binding.control) {
+            if (panel.closeCallback != binding.callback) {
+                const QString has = panel.closeCallback.isEmpty()
+                                        ? QStringLiteral("has no \"closeCallback\"")
+                                        : QStringLiteral("has \"closeCallback\" %1")
+                                              .arg(Quoted(panel.closeCallback));
+                throw Fault{here, QStringLiteral("%1; the program needs %2 called when its window "
+                                                 "is closed")
+                                      .arg(has, wanted)};
+            }
+            continue;
+        }
+        const auto index = find(*binding.control);
+        if (!index) {
+            throw Fault{here,
+                        QStringLiteral("has no control %1, which the program needs bound to %2")
+                            .arg(*binding.control)
+                            .arg(wanted)};
+        }
+        const QString& bound = panel.controls[*index].callback;
+        if (bound != binding.callback) {
+            const QString has = bound.isEmpty()
+                                    ? QStringLiteral("has no callback")
+                                    : QStringLiteral("has callback %1").arg(Quoted(bound));
+            throw Fault{ControlPlace(panel, *index),
+                        QStringLiteral("%1; the program needs %2 here").arg(has, wanted)};
+        }
+    }
 }
 
 } // namespace
@@ -103,6 +138,9 @@ LayoutNeeds LayoutNeeds::From(const PanelNeeds& needs)
     }
     for (const auto& u : needs.callbacks) {
         out.uses.push_back({QString::fromUtf8(u.callback), u.kinds, u.onPanelClose});
+    }
+    for (const auto& b : needs.bindings) {
+        out.bindings.push_back({b.panel, b.control, QString::fromUtf8(b.callback)});
     }
     return out;
 }

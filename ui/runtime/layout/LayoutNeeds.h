@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -23,10 +24,17 @@ struct LayoutNeeds
         unsigned kinds = 0;
         bool onPanelClose = false;
     };
+    struct Binding
+    {
+        int panel = 0;
+        std::optional<int> control; // none: the panel's "closeCallback"
+        QString callback;
+    };
 
     std::vector<ControlNeed> controls;
     std::vector<Command> commands;
     std::vector<Use> uses;
+    std::vector<Binding> bindings;
 
     static LayoutNeeds From(const PanelNeeds& needs);
 };

@@ -207,12 +207,16 @@ TEST(LayoutFile, EveryKindHasABitOfItsOwn)
     });
 }
 
-// A small program's needs: a shown number input 1 and a shown command bound to
-// "Calculate", which may be bound to commands only and never to a panel's closing.
+// A small program's needs: a shown number input 1 bound to "Change" and a shown
+// command bound to "Calculate", which may be bound to commands only and never to
+// a panel's closing; the panel's closing calls "QuitCallback".
 constexpr ControlNeed kNeededControls[] = {{1, 1, kKindNumberInput, true}};
 constexpr CommandNeed kNeededCommands[] = {{1, "Calculate"}};
-constexpr CallbackUse kCallbackUses[] = {{"Calculate", kKindCommand, false}};
-constexpr PanelNeeds kSmallNeeds{kNeededControls, kNeededCommands, kCallbackUses};
+constexpr CallbackUse kCallbackUses[] = {{"Calculate", kKindCommand, false},
+                                         {"Change", kKindNumberInput, false},
+                                         {"QuitCallback", kKindCommand, true}};
+constexpr BindingNeed kNeededBindings[] = {{1, 1, "Change"}, {1, std::nullopt, "QuitCallback"}};
+constexpr PanelNeeds kSmallNeeds{kNeededControls, kNeededCommands, kCallbackUses, kNeededBindings};
 
 struct NeedsCase
 {
@@ -238,11 +242,14 @@ TEST_P(LayoutNeedsCheck, RefusesALayoutThatLacksWhatTheProgramNeeds)
 
 #define NUMBER R"({"id": 1, "kind": "number", "label": "n", "row": 0, "column": 0)"
 #define COMMAND R"({"id": 2, "kind": "command", "label": "c", "row": 1, "column": 0)"
+#define CLOSES R"(, "closeCallback": "QuitCallback")"
 
 INSTANTIATE_TEST_SUITE_P(
     Needs, LayoutNeedsCheck,
     ::testing::Values(
-        NeedsCase{"AllThere", "", NUMBER "}, " COMMAND R"(, "callback": "Calculate"})", ""},
+        NeedsCase{"AllThere", CLOSES,
+                  NUMBER R"(, "callback": "Change"}, )" COMMAND R"(, "callback": "Calculate"})",
+                  ""},
         NeedsCase{"ControlMissing", "", COMMAND R"(, "callback": "Calculate"})",
                   "t.uir: panel 1: has no control 1 of kind \"number\", which the program needs"},
         NeedsCase{"ControlOfAnotherKind", "",
@@ -264,11 +271,53 @@ INSTANTIATE_TEST_SUITE_P(
                   "kind \"number\", which does not raise its events; it takes kind \"command\""},
         NeedsCase{"CallbackOnClosing", R"(, "closeCallback": "Calculate")",
                   NUMBER "}, " COMMAND R"(, "callback": "Calculate"})",
-                  "t.uir: panel 1: callback \"Calculate\" cannot be the \"closeCallback\""}),
+                  "t.uir: panel 1: callback \"Calculate\" cannot be the \"closeCallback\""},
+        NeedsCase{"BindingMissing", CLOSES, NUMBER "}, " COMMAND R"(, "callback": "Calculate"})",
+                  "t.uir: panel 1, control 1 (id 1): has no callback; the program needs "
+                  "\"Change\" here"},
+        NeedsCase{"BindingToAnotherCallback", CLOSES,
+                  NUMBER R"(, "callback": "QMsg"}, )" COMMAND R"(, "callback": "Calculate"})",
+                  "t.uir: panel 1, control 1 (id 1): has callback \"QMsg\"; the program needs "
+                  "\"Change\" here"},
+        NeedsCase{"BindingOnAnotherKind", CLOSES,
+                  R"({"id": 1, "kind": "readout", "label": "n", "row": 0, "column": 0, )"
+                  R"("callback": "Change"}, )" COMMAND R"(, "callback": "Calculate"})",
+                  "t.uir: panel 1, control 1 (id 1): callback \"Change\" cannot be bound to "
+                  "kind \"readout\", which does not raise its events; it takes kind \"number\""},
+        NeedsCase{"BindingMovedToAnotherKind", CLOSES,
+                  NUMBER "}, " COMMAND R"(, "callback": "Calculate"}, )"
+                         R"({"id": 3, "kind": "text", "label": "t", "row": 2, "column": 0, )"
+                         R"("callback": "Change"})",
+                  "t.uir: panel 1, control 3 (id 3): callback \"Change\" cannot be bound to "
+                  "kind \"text\", which does not raise its events; it takes kind \"number\""},
+        NeedsCase{"CloseBindingMissing", "",
+                  NUMBER R"(, "callback": "Change"}, )" COMMAND R"(, "callback": "Calculate"})",
+                  "t.uir: panel 1: has no \"closeCallback\"; the program needs "
+                  "\"QuitCallback\" called when its window is closed"},
+        NeedsCase{"CloseBoundToAnotherCallback", R"(, "closeCallback": "QMsg")",
+                  NUMBER R"(, "callback": "Change"}, )" COMMAND R"(, "callback": "Calculate"})",
+                  "t.uir: panel 1: has \"closeCallback\" \"QMsg\"; the program needs "
+                  "\"QuitCallback\" called when its window is closed"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A binding may be needed on a control that no control need names; its absence
+// is then reported with the binding.
+TEST(LayoutFile, NeededBindingOnAnAbsentControlIsRefused)
+{
+    constexpr BindingNeed bindings[] = {{1, 4, "QMsg"}};
+    const LayoutNeeds needs = LayoutNeeds::From(PanelNeeds{{}, {}, {}, bindings});
+    const QByteArray text = R"({"panels": [{"resource": 1, "title": "T", "controls": [)"
+                            R"({"id": 3, "kind": "readout", "label": "r", "row": 0, "column": 0,)"
+                            R"( "callback": "QMsg"}]}]})";
+    const LayoutResult r = ParseLayout(text, "t.uir", KnownCallback, &needs);
+    EXPECT_EQ(r.layout ? QString() : r.error,
+              QStringLiteral("t.uir: panel 1: has no control 4, which the program needs bound to "
+                             "\"QMsg\""));
+}
 
 #undef NUMBER
 #undef COMMAND
+#undef CLOSES
 
 struct SharedCell
 {
