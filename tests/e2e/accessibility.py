@@ -9,7 +9,7 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
-from atspi_client import WAIT, poll, pump, text_of  # noqa: E402
+from atspi_client import WAIT, poll, text_of  # noqa: E402
 
 CALC_TITLE = "Ondel — Resonant Circuit Calculator"
 CHART_TITLE = "Ondel — Reactance Chart"
@@ -77,12 +77,28 @@ def application(pid):
     return None
 
 
+descriptions = []  # what the lamp said of itself, in order
+
+
+def on_description(event):
+    try:
+        if event.source is not None and event.source.name == "Status":
+            descriptions.append(event.source.description)
+    except Exception:  # the object went away while the event travelled
+        pass
+
+
 def main():
     program = sys.argv[1]
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     # With the address given, Qt 6.4 connects to the bus but never registers.
     env.pop("AT_SPI_BUS_ADDRESS", None)
+    # Subscribed before the program starts: Qt asks the registry for the
+    # subscriptions once, as it joins the bus, and only then listens for new
+    # ones, so one made while it is joining would never be served.
+    pyatspi.Registry.registerEventListener(on_description,
+                                           "object:property-change:accessible-description")
     ondel = subprocess.Popen([program], env=env)
     try:
         run(ondel)
@@ -138,14 +154,6 @@ def run(ondel):
 
     status = find(calc, "Status")
     check("the lamp is named \"Status\"", status is not None)
-    descriptions = []
-
-    def on_description(event):
-        if event.source is not None and event.source.name == "Status":
-            descriptions.append(event.source.description)
-
-    pyatspi.Registry.registerEventListener(on_description,
-                                           "object:property-change:accessible-description")
 
     # Choosing kΩ through the list's item is an edit: the lamp says so.
     unit = find(calc, "Resistance unit", "combo box")
@@ -153,7 +161,6 @@ def run(ondel):
     check("the resistance unit offers kΩ as an item", kilo is not None)
     if kilo is not None:
         press(kilo)
-        pump(0.5)
         check_eq("choosing kΩ through its item selects it",
                  poll(lambda: "kΩ" if selected_item(unit) == "kΩ" else None), "kΩ")
         check("the lamp announces that the inputs changed",

@@ -2,7 +2,13 @@
 opens it with the calculator's Chart button, checks what the graph says of
 itself, sets its value to move the cursor, and reads the cursor read-outs and
 what was announced meanwhile. Prints one "ok: ..." or "FAIL: ..." line per
-check and exits non-zero when any failed."""
+check and exits non-zero when any failed.
+
+It subscribes to the events it checks before the program starts, and says so by
+creating the file argv[1]: Qt asks the registry for the subscriptions once, as
+it joins the bus, and only then listens for new ones, so a subscription made
+while the program is joining is never served."""
+import os
 import sys
 
 import pyatspi
@@ -37,10 +43,10 @@ def find(root, predicate):
     return None
 
 
-def wait_for(what, get):
-    found = poll(get)
+def wait_for(what, get, seconds=WAIT):
+    found = poll(get, seconds)
     if found is None:
-        sys.exit("FAIL: %s did not appear within %ss" % (what, WAIT))
+        sys.exit("FAIL: %s did not appear within %ss" % (what, seconds))
     return found
 
 
@@ -88,8 +94,13 @@ def on_event(event):
 pyatspi.Registry.registerEventListener(
     on_event, "object:property-change:accessible-description",
     "object:property-change:accessible-value")
+# The registry holds both subscriptions once the calls above return.
+with open(sys.argv[1] + ".part", "w"):
+    pass
+os.rename(sys.argv[1] + ".part", sys.argv[1])
 
-app = wait_for("the program on the accessibility bus", application)
+# The wait takes in the program's whole start-up, which the sanitizers slow down.
+app = wait_for("the program on the accessibility bus", application, 3 * WAIT)
 chart_button = wait_for("the Chart button",
                         lambda: find(app, named(pyatspi.ROLE_PUSH_BUTTON, "Chart")))
 chart_button.queryAction().doAction(0)

@@ -17,11 +17,11 @@ def pump(seconds):
         time.sleep(0.01)
 
 
-def poll(get):
+def poll(get, seconds=WAIT):
     """What get returns once it is not None, handling events meanwhile; None after
-    WAIT seconds. An object that goes away while it is asked counts as None. (Not
-    truth: an accessible object with no children is false.)"""
-    deadline = time.monotonic() + WAIT
+    the given seconds. An object that goes away while it is asked counts as None.
+    (Not truth: an accessible object with no children is false.)"""
+    deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         try:
             found = get()

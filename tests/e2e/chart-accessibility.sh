@@ -14,14 +14,24 @@ start_xvfb
 
 # The bus daemon and the accessibility bus it starts on demand end with it.
 eval "$(dbus-launch --sh-syntax)"
-trap 'kill "$DBUS_SESSION_BUS_PID" 2>/dev/null; cleanup' EXIT
+client_pid=
+trap '[ -z "$client_pid" ] || kill "$client_pid" 2>/dev/null; kill "$DBUS_SESSION_BUS_PID" 2>/dev/null; cleanup' EXIT
 export DBUS_SESSION_BUS_ADDRESS
 unset AT_SPI_BUS_ADDRESS
 
+# The client subscribes to the events it checks before the program exists.
+timeout 180 "$PY" "$E2E_DIR/atspi-chart.py" "$work/subscribed" >"$work/atspi.out" 2>&1 &
+client_pid=$!
+if ! poll test -e "$work/subscribed"; then
+  fail "the accessibility client did not subscribe within ${WAIT}s"
+  sed 's/^/  client: /' "$work/atspi.out" >&2
+  exit 1
+fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_calculator "$program"
-timeout 120 "$PY" "$E2E_DIR/atspi-chart.py" >"$work/atspi.out" 2>&1
-client=$?
+client=0
+wait "$client_pid" || client=$?
+client_pid=
 while IFS= read -r line; do
   case $line in
     ok:*) pass "${line#ok: }" ;;

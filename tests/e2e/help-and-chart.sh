@@ -52,7 +52,9 @@ check_help_key() {
   focus "$popup"
   xdotool key Return
   check "Enter dismisses the help \"$title\"" poll window_gone "$title"
-  sleep 0.5
+  # A copy from the calculator is handled after anything the key could still
+  # have set off, so a second help would be on the screen by the time it lands.
+  read_field "$calc" 0 >/dev/null
   check "$3 opened the help \"$title\" only once" window_gone "$title"
 }
 check_help_key "Resonant Frequency" "$TAB_RESONANT_FREQUENCY" Menu

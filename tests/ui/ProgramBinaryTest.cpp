@@ -56,6 +56,34 @@ Outcome RunProgram(const QTemporaryDir& dir,
     return {finished, p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
 }
 
+QByteArray ProcFile(const char* path)
+{
+    QFile file(QString::fromLatin1(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A display that no X server serves at this moment: no socket for it in the file
+// system or in the abstract namespace, no lock file, and nothing on the TCP port
+// that Xlib tries when there is no local socket. Any number a test names could be
+// another program's server.
+QString AbsentDisplay()
+{
+    const QByteArray sockets = ProcFile("/proc/net/unix");
+    const QByteArray ports = ProcFile("/proc/net/tcp") + ProcFile("/proc/net/tcp6");
+    for (int n = 100; n < 1000; ++n) {
+        const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(n);
+        const QByteArray port =
+            ':' + QByteArray::number(6000 + n, 16).toUpper().rightJustified(4, '0') + ' ';
+        if (!QFile::exists(QString::fromLatin1(socket)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
+            !sockets.contains(socket + '\n') && !ports.contains(port)) {
+            return QStringLiteral(":%1").arg(n);
+        }
+    }
+    ADD_FAILURE() << "every display from :100 to :999 is in use";
+    return {};
+}
+
 QByteArray ProgramLayoutText()
 {
     QFile file(kLayout);
@@ -442,14 +470,14 @@ TEST(ProgramBinary, NoDisplayEndsWithMinusOneAndOneLine)
     struct Case
     {
         const char* platform;
-        const char* display;
+        QString display;
         const char* says;
     };
     // Unset, set to a server that does not exist, and X11 named with no server.
-    for (const Case c : {Case{nullptr, nullptr, "no display (DISPLAY is not set)"},
-                         Case{nullptr, ":97", "cannot start the user interface"},
-                         Case{"xcb", nullptr, "no display (DISPLAY is not set)"},
-                         Case{"wayland", nullptr, "no display (WAYLAND_DISPLAY is not set)"}}) {
+    for (const Case& c : {Case{nullptr, {}, "no display (DISPLAY is not set)"},
+                          Case{nullptr, AbsentDisplay(), "cannot start the user interface"},
+                          Case{"xcb", {}, "no display (DISPLAY is not set)"},
+                          Case{"wayland", {}, "no display (WAYLAND_DISPLAY is not set)"}}) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("QT_QPA_PLATFORM");
@@ -458,7 +486,7 @@ TEST(ProgramBinary, NoDisplayEndsWithMinusOneAndOneLine)
         if (c.platform) {
             env.insert("QT_QPA_PLATFORM", c.platform);
         }
-        if (c.display) {
+        if (!c.display.isNull()) {
             env.insert("DISPLAY", c.display);
         }
         p.setProcessEnvironment(env);
