@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "KeepOnScreen.h"
 #include "LeastCover.h"
 #include "Panel.h"
 #include "WindowPlacement.h"
@@ -61,7 +62,7 @@ void HidingWindow::placeOnFirstShow()
     const QRect available = anchor->screen()->availableGeometry();
     if (const auto frame = PlaceBeside(anchorFrame, window_.size() + decorations,
                                        window_.minimumSize() + decorations, available)) {
-        window_.move(frame->topLeft());
+        MoveFrameTo(window_, frame->topLeft());
         window_.resize(frame->size() - decorations);
         return;
     }
@@ -70,6 +71,6 @@ void HidingWindow::placeOnFirstShow()
     const CoveringPlace place =
         PlaceOverInputs(anchorFrame, window_.size() + decorations,
                         window_.minimumSize() + decorations, available, inputs);
-    window_.move(place.topLeft);
+    MoveFrameTo(window_, place.topLeft);
     window_.resize(place.size - decorations);
 }

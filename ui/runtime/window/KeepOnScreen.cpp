@@ -34,6 +34,21 @@ QSize Decorations(const QWidget& window)
     return own.expandedTo(QSize(0, 0));
 }
 
+void MoveFrameTo(QWidget& window, QPoint frameTopLeft)
+{
+    QPoint offset;
+    if (OwnDecorations(window).isNull()) {
+        for (const QWidget* other : QApplication::topLevelWidgets()) {
+            if (other != &window && other->isVisible() && other->windowType() == Qt::Window &&
+                !OwnDecorations(*other).isNull()) {
+                offset = other->geometry().topLeft() - other->frameGeometry().topLeft();
+                break;
+            }
+        }
+    }
+    window.move(frameTopLeft + offset);
+}
+
 KeepOnScreen::KeepOnScreen(QWidget& window) : QObject(&window), window_(window)
 {
     window.installEventFilter(this);

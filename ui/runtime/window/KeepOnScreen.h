@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 
 class QWidget;
@@ -27,3 +28,8 @@ class KeepOnScreen : public QObject
 // The size a window manager's frame adds to the window: its own once it is
 // framed, else that of another of the program's shown windows, else none.
 QSize Decorations(const QWidget& window);
+
+// Moves a window so that its frame's top-left is at `frameTopLeft`. Until the
+// window manager has framed it, Qt places the window's inside there instead,
+// so the frame's offset is taken from another of the program's framed windows.
+void MoveFrameTo(QWidget& window, QPoint frameTopLeft);
