@@ -79,10 +79,11 @@ poll() {
   done
 }
 
+# Starts a private X server with one screen, 1280x800x24 unless $1 says otherwise.
 start_xvfb() {
   need_tools
   # -displayfd picks a free display and writes its number once the server accepts clients.
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3>"$work/display" \
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 "${1:-1280x800x24}" 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   if ! poll test -s "$work/display"; then

@@ -43,8 +43,15 @@ class InputsInView : public QObject
         const QPoint centred =
             panel->frameGeometry().center() - QPoint(outer.width(), outer.height()) / 2;
         const std::vector<QRect> inputs = panel->entryRects();
-        MoveFrameTo(
-            box_, PlaceCoveringLeast(outer, screen->availableGeometry(), inputs, centred).topLeft);
+        const QPoint at =
+            PlaceCoveringLeast(outer, screen->availableGeometry(), inputs, centred).topLeft;
+        // A dialog keeps only a position its widget is moved to, or it centres
+        // itself again; until it is framed, that places its inside, so the
+        // frame's offset is taken from its panel's.
+        const QPoint offset = box_.frameGeometry() == box_.geometry()
+                                  ? panel->geometry().topLeft() - panel->frameGeometry().topLeft()
+                                  : QPoint();
+        box_.move(at + offset);
     }
 
     QWidget& box_;

@@ -62,8 +62,8 @@ void HidingWindow::placeOnFirstShow()
     const QRect available = anchor->screen()->availableGeometry();
     if (const auto frame = PlaceBeside(anchorFrame, window_.size() + decorations,
                                        window_.minimumSize() + decorations, available)) {
-        MoveFrameTo(window_, frame->topLeft());
         window_.resize(frame->size() - decorations);
+        MoveFrameTo(window_, frame->topLeft());
         return;
     }
     const auto* panel = dynamic_cast<const Panel*>(anchor);
@@ -71,6 +71,6 @@ void HidingWindow::placeOnFirstShow()
     const CoveringPlace place =
         PlaceOverInputs(anchorFrame, window_.size() + decorations,
                         window_.minimumSize() + decorations, available, inputs);
-    MoveFrameTo(window_, place.topLeft);
     window_.resize(place.size - decorations);
+    MoveFrameTo(window_, place.topLeft);
 }

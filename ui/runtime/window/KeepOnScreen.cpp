@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "PanelSizing.h"
 
@@ -36,17 +37,14 @@ QSize Decorations(const QWidget& window)
 
 void MoveFrameTo(QWidget& window, QPoint frameTopLeft)
 {
-    QPoint offset;
-    if (OwnDecorations(window).isNull()) {
-        for (const QWidget* other : QApplication::topLevelWidgets()) {
-            if (other != &window && other->isVisible() && other->windowType() == Qt::Window &&
-                !OwnDecorations(*other).isNull()) {
-                offset = other->geometry().topLeft() - other->frameGeometry().topLeft();
-                break;
-            }
-        }
+    // Before the window manager frames it, a widget's move would place the
+    // window's inside there; the native window takes it as its frame's.
+    QWindow* native = window.windowHandle();
+    if (native && OwnDecorations(window).isNull()) {
+        native->setFramePosition(frameTopLeft);
+        return;
     }
-    window.move(frameTopLeft + offset);
+    window.move(frameTopLeft);
 }
 
 KeepOnScreen::KeepOnScreen(QWidget& window) : QObject(&window), window_(window)

@@ -29,7 +29,6 @@ class KeepOnScreen : public QObject
 // framed, else that of another of the program's shown windows, else none.
 QSize Decorations(const QWidget& window);
 
-// Moves a window so that its frame's top-left is at `frameTopLeft`. Until the
-// window manager has framed it, Qt places the window's inside there instead,
-// so the frame's offset is taken from another of the program's framed windows.
+// Moves a window so that its frame's top-left is at `frameTopLeft`, whether
+// or not the window manager has framed it yet.
 void MoveFrameTo(QWidget& window, QPoint frameTopLeft);
