@@ -43,8 +43,9 @@ class InputsInView : public QObject
         const QPoint centred =
             panel->frameGeometry().center() - QPoint(outer.width(), outer.height()) / 2;
         const std::vector<QRect> inputs = panel->entryRects();
-        const QPoint at =
-            PlaceCoveringLeast(outer, screen->availableGeometry(), inputs, centred).topLeft;
+        const QPoint at = PlaceCoveringLeast(outer, screen->availableGeometry(), inputs, centred,
+                                             panel->frameGeometry())
+                              .topLeft;
         // A dialog keeps only a position its widget is moved to, or it centres
         // itself again; until it is framed, that places its inside, so the
         // frame's offset is taken from its panel's.

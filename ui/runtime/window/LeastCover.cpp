@@ -1,6 +1,7 @@
 #include "LeastCover.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -44,22 +45,30 @@ std::vector<int> Starts(int wanted, int length, int lo, int hi, std::span<const 
 } // namespace
 
 CoveringPlace PlaceCoveringLeast(QSize size, const QRect& available,
-                                 std::span<const QRect> keepClear, QPoint wanted)
+                                 std::span<const QRect> keepClear, QPoint wanted,
+                                 const QRect& ratherClear)
 {
+    std::vector<QRect> edges(keepClear.begin(), keepClear.end());
+    if (!ratherClear.isEmpty()) {
+        edges.push_back(ratherClear);
+    }
     const std::vector<int> xs =
-        Starts(wanted.x(), size.width(), available.left(), available.right(), keepClear, true);
+        Starts(wanted.x(), size.width(), available.left(), available.right(), edges, true);
     const std::vector<int> ys =
-        Starts(wanted.y(), size.height(), available.top(), available.bottom(), keepClear, false);
+        Starts(wanted.y(), size.height(), available.top(), available.bottom(), edges, false);
     CoveringPlace best{QPoint(xs.front(), ys.front()), size, -1};
-    qint64 bestDistance = 0;
+    qint64 bestRather = 0, bestDistance = 0;
     for (const int x : xs) {
         for (const int y : ys) {
-            const qint64 covered = Covered(QRect(QPoint(x, y), size), keepClear);
+            const QRect at(QPoint(x, y), size);
+            const qint64 covered = Covered(at, keepClear);
+            const qint64 rather = Covered(at, std::span<const QRect>(&ratherClear, 1));
             const qint64 dx = x - wanted.x(), dy = y - wanted.y();
             const qint64 distance = dx * dx + dy * dy;
-            if (best.covered < 0 || covered < best.covered ||
-                (covered == best.covered && distance < bestDistance)) {
+            if (best.covered < 0 || std::tie(covered, rather, distance) <
+                                        std::tie(best.covered, bestRather, bestDistance)) {
                 best = {QPoint(x, y), size, covered};
+                bestRather = rather;
                 bestDistance = distance;
             }
         }
@@ -74,7 +83,7 @@ CoveringPlace PlaceOverInputs(const QRect& anchor, QSize preferred, QSize minimu
     for (const QSize size : {preferred, minimum}) {
         const QSize fits = size.boundedTo(available.size());
         const QPoint wanted(anchor.right() + 1 - fits.width() / 2, anchor.top());
-        const CoveringPlace place = PlaceCoveringLeast(fits, available, keepClear, wanted);
+        const CoveringPlace place = PlaceCoveringLeast(fits, available, keepClear, wanted, anchor);
         if (best.covered < 0 || place.covered < best.covered) {
             best = place;
         }
