@@ -2,12 +2,14 @@
 # The chart window: it opens beside the calculator, follows the desktop's
 # palette (light by default, dark with a dark style sheet, its plot included),
 # and keeps its width when the cursor read-outs first appear, also at scale 2.
-# When ONDEL_SCREENSHOT_DIR is set, the dark chart is saved there as chart-dark.png.
+# The dark chart is the README's docs/chart-dark.png (see keep_screenshot).
 set -uo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 PATH-TO-ONDEL" >&2; exit 2; }
 program=$1
 source "$(dirname "$0")/lib.sh"
-start_xvfb
+# A screen with room for the chart at its preferred size beside the calculator,
+# as the README shows it.
+start_xvfb 1920x1080x24
 
 # Mean grey level (0 black, 1 white) of the middle quarter of image $1: the plot.
 plot_grey() {
@@ -68,13 +70,10 @@ if chart_of "$work/dark.png" beside "$program" -stylesheet "$E2E_DIR/dark.qss"; 
   grey=$(plot_grey "$work/dark.png")
   check "the plot turns dark with the desktop (grey $grey)" \
     awk -v g="$grey" 'BEGIN { exit !(g < 0.3) }'
-  if [ -n "${ONDEL_SCREENSHOT_DIR:-}" ]; then
-    mkdir -p "$ONDEL_SCREENSHOT_DIR"
-    cp "$work/dark.png" "$ONDEL_SCREENSHOT_DIR/chart-dark.png"
-    pass "saved $ONDEL_SCREENSHOT_DIR/chart-dark.png"
-  fi
+  keep_screenshot "$work/dark.png" chart-dark.png
 fi
 
-# At scale 2 this screen has no room beside the calculator for the chart.
+# At scale 2 this screen (960 x 540 at that scale) has no room beside the
+# calculator for the chart.
 QT_SCALE_FACTOR=2 chart_of "$work/scaled.png" anywhere "$program"
 finish

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Help popups on a right click, the chart's cursor, and, when ONDEL_SCREENSHOT_DIR
-# is set, the screenshots calculator.png and chart.png saved there.
+# Help popups on a right click, the chart's cursor, and the README's screenshots
+# calculator.png and chart.png (see keep_screenshot in lib.sh).
 set -uo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 PATH-TO-ONDEL" >&2; exit 2; }
 program=$1
 source "$(dirname "$0")/lib.sh"
-start_xvfb
+# A screen with room for the chart at its preferred size beside the calculator,
+# as the README shows it.
+start_xvfb 1920x1080x24
 
 start_calculator "$program"
 save_screenshot "$calc" calculator.png

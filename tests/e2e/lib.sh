@@ -79,13 +79,14 @@ poll() {
   done
 }
 
+# Starts a private X server with one screen, 1280x800x24 unless $1 says otherwise.
 start_xvfb() {
   need_tools
   # -displayfd picks a free display and writes its number once the server accepts clients.
   # -noreset: a server resets when its last client leaves, and a client connecting just
   # then (the program starting while a check polls with short-lived xdotool calls) is
   # dropped with "could not connect to display".
-  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x800x24 3>"$work/display" \
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${1:-1280x800x24}" 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   if ! poll test -s "$work/display"; then
@@ -197,12 +198,31 @@ locate_by_selection() {
   echo "$((x + w / 2)) $((y + h / 2))"
 }
 
+# The README's screenshots, which scripts/screenshots makes again from these tests.
+DOCS_DIR=$(cd "$E2E_DIR/../../docs" && pwd)
+readonly DOCS_DIR
+
+# The screenshot $1 of the README's docs/$2: saved to ONDEL_SCREENSHOT_DIR when
+# that is set, and otherwise held to the committed copy, which must have the
+# size of the window as the program now opens it.
+keep_screenshot() {
+  local made committed
+  made=$(identify -format '%wx%h' "$1")
+  if [ -n "${ONDEL_SCREENSHOT_DIR:-}" ]; then
+    mkdir -p "$ONDEL_SCREENSHOT_DIR"
+    cp "$1" "$ONDEL_SCREENSHOT_DIR/$2"
+    pass "saved $ONDEL_SCREENSHOT_DIR/$2 ($made)"
+    return
+  fi
+  committed=$(identify -format '%wx%h' "$DOCS_DIR/$2" 2>/dev/null || echo 'no file')
+  check_eq "docs/$2 has the size of the window it shows (scripts/screenshots remakes it)" \
+    "$committed" "$made"
+}
+
+# Grabs window $1 once painting has settled, as the README's docs/$2.
 save_screenshot() {
-  [ -n "${ONDEL_SCREENSHOT_DIR:-}" ] || return 0
-  mkdir -p "$ONDEL_SCREENSHOT_DIR"
   if grab_settled "$1" "$work/shot.png"; then
-    cp "$work/shot.png" "$ONDEL_SCREENSHOT_DIR/$2"
-    pass "saved $ONDEL_SCREENSHOT_DIR/$2"
+    keep_screenshot "$work/shot.png" "$2"
   else
     fail "could not take a settled screenshot for $2"
   fi

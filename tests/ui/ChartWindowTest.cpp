@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QScreen>
 #include <QTest>
 
 #include "Contrast.h"
@@ -211,8 +212,19 @@ TEST_P(ChartWindowKeys, HideTheWindowWhichTheChartCommandBringsBackWhereItWas)
     PressChart();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
     MoveCursor(Qt::Key_Right);
-    Window()->move(Window()->pos() + QPoint(37, 23));
+    // Elsewhere on the screen, since a window is kept on it: a little down and
+    // right, or up and left, along each side that has the room.
+    const QRect screen = Window()->screen()->availableGeometry();
+    const QRect frame = Window()->frameGeometry();
+    const auto step = [](int before, int after, int by) {
+        return after >= by ? by : before >= by ? -by : 0;
+    };
+    const QPoint moved(step(frame.left() - screen.left(), screen.right() - frame.right(), 37),
+                       step(frame.top() - screen.top(), screen.bottom() - frame.bottom(), 23));
+    ASSERT_FALSE(moved.isNull()) << "no room to move the chart";
+    Window()->move(Window()->pos() + moved);
     const QPoint at = Window()->pos();
+    ASSERT_TRUE(screen.contains(Window()->frameGeometry()));
 
     QWidget* target = Chart(c.focused);
     target->setFocus();

@@ -127,7 +127,8 @@ class ProgramNeedsTest : public ::testing::Test
 
     // The layout with control `id` replaced (removed, when replacement is null),
     // and without the references to it of captions, of the inputs whose
-    // multiplier it is and of the graph whose cursor it follows.
+    // multiplier it is, of the graph whose cursor it follows and of the lamp
+    // that marks it out of date.
     QByteArray Replaced(int resource, int id, const std::optional<QJsonObject>& replacement) const
     {
         return Edited(resource, [&](QJsonArray& controls, qsizetype i) {
@@ -146,14 +147,16 @@ class ProgramNeedsTest : public ::testing::Test
                     c.remove(QLatin1String(reference));
                 }
             }
-            if (c.contains("cursorReadouts")) {
-                QJsonArray followers;
-                for (const QJsonValue follower : c["cursorReadouts"].toArray()) {
-                    if (follower.toInt() != id) {
-                        followers.append(follower);
+            for (const char* list : {"cursorReadouts", "staleControls"}) {
+                if (c.contains(QLatin1String(list))) {
+                    QJsonArray followers;
+                    for (const QJsonValue follower : c[QLatin1String(list)].toArray()) {
+                        if (follower.toInt() != id) {
+                            followers.append(follower);
+                        }
                     }
+                    c[QLatin1String(list)] = followers;
                 }
-                c["cursorReadouts"] = followers;
             }
             controls[i] = c;
         });

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "ClearOfInputs.h"
 #include "MessageBox.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
@@ -14,6 +15,8 @@ int MessagePopup(const char* title, const char* message)
     if (!State().app) {
         return kFailure;
     }
-    MakeMessageBox(t, m, QApplication::activeWindow())->exec();
+    const auto box = MakeMessageBox(t, m, QApplication::activeWindow());
+    KeepInputsInView(*box);
+    box->exec();
     return 0;
 }

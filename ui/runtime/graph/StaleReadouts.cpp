@@ -5,13 +5,10 @@
 #include <QPen>
 #include <QWidget>
 
-#include "Contrast.h"
+#include "StaleMarks.h"
 
 namespace {
 
-constexpr double kReadableContrast = 4.5;
-constexpr double kDimmestShare = 0.6; // of the way from text to base
-constexpr double kShareStep = 0.05;
 constexpr double kHintZ = 1000;
 constexpr double kHintPadding = 3;
 constexpr int kHintOpacity = 230; // of 255: the traces show faintly through it
@@ -20,15 +17,7 @@ constexpr int kHintOpacity = 230; // of 255: the traces show faintly through it
 
 QColor DimmedText(const QPalette& palette)
 {
-    const QColor text = palette.color(QPalette::Text);
-    const QColor base = palette.color(QPalette::Base);
-    for (double share = kDimmestShare; share > 0; share -= kShareStep) {
-        const QColor dim = Blend(text, base, share);
-        if (ContrastRatio(dim, base) >= kReadableContrast) {
-            return dim;
-        }
-    }
-    return text;
+    return DimmedOn(palette.color(QPalette::Text), palette.color(QPalette::Base));
 }
 
 StaleReadouts::StaleReadouts(const std::vector<QPointer<QWidget>>& readouts, QGraphicsItem& chart)

@@ -5,6 +5,8 @@
 #include <QPainter>
 
 #include "Events.h"
+#include "LayoutDescription.h"
+#include "StaleMarks.h"
 
 class ColourIndicator::Lamp : public QWidget
 {
@@ -56,6 +58,14 @@ ColourIndicator::ColourIndicator(const ColourIndicatorKind& kind, QWidget* paren
     apply();
 }
 
+ColourIndicator::~ColourIndicator() = default;
+
+void ColourIndicator::markWhenStale(std::vector<QPointer<QWidget>> controls)
+{
+    stale_ = std::make_unique<StaleMarks>(std::move(controls));
+    apply();
+}
+
 bool ColourIndicator::setAttribute(int attribute, int value)
 {
     if (attribute != kAttrColour) {
@@ -77,9 +87,29 @@ void ColourIndicator::apply()
     lamp_->set(QColor::fromRgb(static_cast<QRgb>(colour_)), state ? state->glyph : QString());
     text_->setText(state ? state->text : QString());
     setAccessibleDescription(state ? state->description : QString());
+    if (stale_) {
+        if (state && !state->staleNote.isEmpty()) {
+            stale_->mark(state->staleNote);
+        } else {
+            stale_->lift();
+        }
+    }
 }
 
 Control* ColourIndicatorKind::makeWidget(const ControlDesc&, QWidget* parent) const
 {
     return new ColourIndicator(*this, parent);
+}
+
+void ColourIndicatorKind::wire(const ControlDesc& self,
+                               const std::map<int, Control*>& controls) const
+{
+    if (staleControls.empty()) {
+        return;
+    }
+    std::vector<QPointer<QWidget>> marked;
+    for (const int id : staleControls) {
+        marked.emplace_back(controls.at(id)->widget());
+    }
+    static_cast<ColourIndicator*>(controls.at(self.id))->markWhenStale(std::move(marked));
 }

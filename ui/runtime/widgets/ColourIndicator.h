@@ -1,21 +1,29 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "ColourIndicatorKind.h"
 #include "Control.h"
 
 class QLabel;
+class StaleMarks;
 
 // A round lamp whose colour is set by the program. Each colour the layout names
 // also brings a glyph in the lamp, a short text beside it and an accessible
-// description, so the status never rests on colour alone.
+// description, so the status never rests on colour alone. A state with a
+// stale note marks the controls the layout names as out of date.
 class ColourIndicator : public QWidget, public Control
 {
   public:
     ColourIndicator(const ColourIndicatorKind& kind, QWidget* parent);
+    ~ColourIndicator() override;
+
+    // The controls that a state's stale note speaks of.
+    void markWhenStale(std::vector<QPointer<QWidget>> controls);
 
     QWidget* widget() override { return this; }
     bool setAttribute(int attribute, int value) override;
@@ -33,4 +41,5 @@ class ColourIndicator : public QWidget, public Control
     int colour_;
     Lamp* lamp_;
     QLabel* text_;
+    std::unique_ptr<StaleMarks> stale_;
 };

@@ -7,6 +7,9 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "KeepOnScreen.h"
+#include "LeastCover.h"
+#include "Panel.h"
 #include "WindowPlacement.h"
 
 HidingWindow::HidingWindow(QWidget& window) : QObject(&window), window_(window)
@@ -56,10 +59,18 @@ void HidingWindow::placeOnFirstShow()
     // Not yet framed: take the decorations to be those of the window beside it.
     const QRect anchorFrame = anchor->frameGeometry();
     const QSize decorations = anchorFrame.size() - anchor->geometry().size();
+    const QRect available = anchor->screen()->availableGeometry();
     if (const auto frame = PlaceBeside(anchorFrame, window_.size() + decorations,
-                                       window_.minimumSize() + decorations,
-                                       anchor->screen()->availableGeometry())) {
-        window_.move(frame->topLeft());
+                                       window_.minimumSize() + decorations, available)) {
         window_.resize(frame->size() - decorations);
+        MoveFrameTo(window_, frame->topLeft());
+        return;
     }
+    const auto* panel = dynamic_cast<const Panel*>(anchor);
+    const std::vector<QRect> inputs = panel ? panel->entryRects() : std::vector<QRect>{};
+    const CoveringPlace place =
+        PlaceOverInputs(anchorFrame, window_.size() + decorations,
+                        window_.minimumSize() + decorations, available, inputs);
+    window_.resize(place.size - decorations);
+    MoveFrameTo(window_, place.topLeft);
 }

@@ -14,6 +14,7 @@
 #include "CopyAll.h"
 #include "Events.h"
 #include "HidingWindow.h"
+#include "KeepOnScreen.h"
 #include "NumberInput.h"
 #include "PanelSizing.h"
 #include "Readout.h"
@@ -39,6 +40,7 @@ Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup) : 
     } else {
         new HidingWindow(*this);
     }
+    new KeepOnScreen(*this);
     grid_ = new QGridLayout(this);
     for (const auto& c : desc.controls) {
         addControl(c, lookup);
@@ -95,6 +97,10 @@ void Panel::addControl(const ControlDesc& desc, const CallbackLookup& lookup)
     if (desc.as<NumberInputKind>()) {
         numberInputs_.push_back(static_cast<NumberInput*>(control));
     }
+    if (std::visit([](const auto& kind) { return kind.tabGroup; }, desc.fields) ==
+        TabGroup::Entries) {
+        entries_.push_back(w);
+    }
 
     const CtrlCallback callback = desc.callback.isEmpty() ? nullptr : lookup(desc.callback);
     if (callback) {
@@ -123,6 +129,17 @@ Control* Panel::control(int id) const
 {
     const auto it = controls_.find(id);
     return it == controls_.end() ? nullptr : it->second;
+}
+
+std::vector<QRect> Panel::entryRects() const
+{
+    std::vector<QRect> rects;
+    for (const QWidget* w : entries_) {
+        if (w->isVisible()) {
+            rects.emplace_back(w->mapToGlobal(QPoint(0, 0)), w->size());
+        }
+    }
+    return rects;
 }
 
 void Panel::dispatch(CtrlCallback callback, int control, int event)

@@ -25,6 +25,9 @@ class Panel : public QWidget
 
     int handle() const { return handle_; }
     Control* control(int id) const;
+    // Where on the screen the shown controls that take what a person enters
+    // lie, which the program's other windows should leave in view.
+    std::vector<QRect> entryRects() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,5 +48,6 @@ class Panel : public QWidget
     QPushButton* defaultButton_ = nullptr;
     std::map<int, Control*> controls_;
     std::vector<NumberInput*> numberInputs_; // in the layout's order
+    std::vector<QWidget*> entries_;
     std::map<QObject*, std::pair<int, CtrlCallback>> rightClickTargets_;
 };

@@ -10,6 +10,7 @@
 
 #include "Control.h"
 #include "FieldWidths.h"
+#include "KeepOnScreen.h"
 
 void SizeFields(const PanelDesc& desc, const std::map<int, Control*>& controls, QGridLayout* grid)
 {
@@ -66,11 +67,14 @@ void FitToScreen(QWidget* window)
     QSize size = window->sizeHint().expandedTo(minimum);
     if (const QScreen* screen = window->screen()) {
         // The window manager's frame comes on top of the window's own size.
-        const QSize frame = window->frameGeometry().size() - window->geometry().size();
+        const QSize frame = Decorations(*window);
         const QSize room = screen->availableGeometry().size() - frame;
-        if ((minimum.width() > room.width() || minimum.height() > room.height()) &&
-            !window->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
-            ScrollContents(window);
+        // Fitted again once the frame is known, a window that already scrolls
+        // only takes the smaller room.
+        if (minimum.width() > room.width() || minimum.height() > room.height()) {
+            if (!window->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
+                ScrollContents(window);
+            }
             minimum = minimum.boundedTo(room);
             window->setMinimumSize(minimum);
         }

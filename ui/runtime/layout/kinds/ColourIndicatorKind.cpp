@@ -15,8 +15,20 @@ void ColourIndicatorKind::read(ObjectReader& r)
         state.glyph = sr.string(QStringLiteral("glyph"), QString());
         state.text = sr.string(QStringLiteral("text"), QString());
         state.description = sr.string(QStringLiteral("description"), QString());
+        state.staleNote = sr.string(QStringLiteral("staleNote"), QString());
         sr.rejectUnknownKeys();
         states.push_back(state);
+    }
+    const QJsonArray stale = r.has(QStringLiteral("staleControls"))
+                                 ? r.array(QStringLiteral("staleControls"))
+                                 : QJsonArray();
+    for (qsizetype i = 0; i < stale.size(); ++i) {
+        if (!stale[i].isDouble() || stale[i].toDouble() != stale[i].toInt()) {
+            r.fail(QStringLiteral("entry %1 of %2 must be a control id")
+                       .arg(i + 1)
+                       .arg(Quoted(QStringLiteral("staleControls"))));
+        }
+        staleControls.push_back(stale[i].toInt());
     }
     std::vector<int> colours;
     for (const State& s : states) {

@@ -6,14 +6,15 @@
 
 #include "KindBase.h"
 
-// A lamp whose colour carries a status.
+// A lamp whose colour carries a status, and which may say of other controls
+// of its panel that they are out of date while it is in some state.
 struct ColourIndicatorKind : KindBase
 {
     static constexpr const char* name = "indicator";
     static constexpr unsigned bit = kKindIndicator;
-    static constexpr std::array keys{"colour", "states"};
-    static constexpr const char* entryKeys[] = {"colour", "glyph", "text",
-                                                "description"}; // of each state
+    static constexpr std::array keys{"colour", "states", "staleControls"};
+    static constexpr const char* entryKeys[] = {"colour", "glyph", "text", "description",
+                                                "staleNote"}; // of each state
 
     // One state of the lamp: the colour that selects it, and what it says
     // besides the colour, so status is never told by colour alone.
@@ -23,11 +24,29 @@ struct ColourIndicatorKind : KindBase
         QString glyph;  // drawn inside the lamp
         QString text;   // shown beside it
         QString description;
+        // While set, every control of staleControls is dimmed and described
+        // with this note: what it shows is out of date.
+        QString staleNote;
     };
 
     std::vector<State> states;
-    int colour = 0; // the colour at first
+    int colour = 0;                 // the colour at first
+    std::vector<int> staleControls; // the controls a state's staleNote speaks of
 
     void read(ObjectReader& r);
     Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;
+    // Each of "staleControls" names another control of the panel.
+    template <class Panel> void check(const ControlDesc& self, const Panel& panel) const
+    {
+        for (const int id : staleControls) {
+            const auto* named = panel.control(id);
+            if (!named || named == &self) {
+                RefuseLink(panel, self,
+                           QStringLiteral("\"staleControls\" names control %1, which is not "
+                                          "another control of the panel")
+                               .arg(id));
+            }
+        }
+    }
+    void wire(const ControlDesc& self, const std::map<int, Control*>& controls) const;
 };
