@@ -47,6 +47,11 @@ void NumberInput::setMultiplier(MultiplierSelector* selector)
 {
     multiplier_ = selector;
     quantity_.prefixes = selector ? selector->exponents() : QList<int>{0};
+    if (selector) {
+        // Another multiplier makes the number stand for another quantity.
+        connect(selector, &QComboBox::currentIndexChanged, this, [this] { refreshNote(); });
+    }
+    refreshNote();
 }
 
 void NumberInput::onTextChanged(const QString& text)
@@ -54,6 +59,8 @@ void NumberInput::onTextChanged(const QString& text)
     if (writing_) {
         return;
     }
+    edited_ = true;
+    refreshNote();
     const ParsedQuantity parsed = ParseQuantity(text, locale(), quantity_);
     if (parsed.ok) {
         value_ = parsed.number;
@@ -120,6 +127,8 @@ void NumberInput::showValue()
 {
     write(FormatInputNumber(value_, locale()));
     showProblem({});
+    edited_ = false;
+    refreshNote();
 }
 
 void NumberInput::showProblem(const QString& problem)
@@ -140,7 +149,7 @@ void NumberInput::showProblem(const QString& problem)
         warning_->setToolTip(problem);
     }
     setToolTip(problem);
-    setAccessibleDescription(problem);
+    describe();
     QPalette pal = palette();
     pal.setColor(QPalette::Text, problem.isEmpty() ? QPalette().color(QPalette::Text)
                                                    : RefusedTextColour(pal.color(QPalette::Base)));

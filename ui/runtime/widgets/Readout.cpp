@@ -93,7 +93,7 @@ void Readout::present()
     }
     case Role::Value: {
         const ReadoutText plain = PresentValue(value_, QString(), locale(), digits_);
-        show(plain, plain.number, true);
+        show(plain, plain.text, true);
         return;
     }
     }
