@@ -768,22 +768,35 @@ TEST_F(CalculatorInputs, NoteFollowsTheMultiplierAndIsReadableOnADarkField)
     EXPECT_EQ(input->note(), "= 2.2 fF");
     EXPECT_EQ(input->accessibleDescription(), "= 2.2 fF");
 
-    QPalette dark = input->palette();
-    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
-    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::PlaceholderText, QColor(0x60, 0x60, 0x60));
-    input->setPalette(dark);
     PanelWindow(calcPanel)->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(PanelWindow(calcPanel)));
-    const QImage picture = input->grab().toImage();
-    double best = 1;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = picture.width() / 2; x < picture.width(); ++x) {
-            best =
-                std::max(best, ContrastRatio(picture.pixelColor(x, y), QColor(0x2A, 0x2A, 0x2A)));
+    struct Colours
+    {
+        QColor base, text, placeholder;
+    };
+    // The placeholder colour of a light palette is the text's at half opacity,
+    // 4.0:1 on white once drawn; that of a dark one is nearly the base.
+    for (const Colours c :
+         {Colours{Qt::white, Qt::black, QColor(0, 0, 0, 128)},
+          Colours{QColor(0x2A, 0x2A, 0x2A), QColor(0xEE, 0xEE, 0xEE), QColor(0x40, 0x40, 0x40)}}) {
+        QPalette palette = input->palette();
+        palette.setColor(QPalette::Base, c.base);
+        palette.setColor(QPalette::Text, c.text);
+        palette.setColor(QPalette::PlaceholderText, c.placeholder);
+        input->setPalette(palette);
+        const QImage picture = input->grab().toImage();
+        const double scale = picture.width() / double(input->width());
+        const int from = static_cast<int>((input->width() - input->textMargins().right()) * scale);
+        double best = 1;
+        // The middle band of the note's room: its ink, clear of the field's frame.
+        for (int y = picture.height() / 4; y < picture.height() * 3 / 4; ++y) {
+            for (int x = from; x < picture.width() - 3 * scale; ++x) {
+                best = std::max(best, ContrastRatio(picture.pixelColor(x, y), c.base));
+            }
         }
+        EXPECT_GE(best, 4.5) << "the note on " << c.base.name().toStdString();
+        EXPECT_LT(best, ContrastRatio(c.text, c.base)) << "the note is quieter than the number";
     }
-    EXPECT_GE(best, 4.5) << "the note is drawn in a readable colour where the quieter one is not";
 }
 
 } // namespace

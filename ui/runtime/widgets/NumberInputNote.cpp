@@ -18,6 +18,28 @@ constexpr double kPlainLargest = 9999;
 constexpr int kNoteGap = 6;
 constexpr int kNoteEnd = 2;
 
+// The note is set apart from the number by a quieter colour, the placeholder's
+// as the field shows it, or the nearest to the text's that is still as readable
+// as text must be.
+QColor NoteColour(const QPalette& palette)
+{
+    constexpr double kReadable = 4.5;
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    const QColor placeholder = palette.color(QPalette::PlaceholderText);
+    const QColor shown = Blend(base, placeholder.toRgb(), placeholder.alphaF());
+    if (ContrastRatio(shown, base) >= kReadable) {
+        return shown;
+    }
+    for (double share = 0.5; share < 1; share += 0.05) {
+        const QColor quieter = Blend(base, text, share);
+        if (ContrastRatio(quieter, base) >= kReadable) {
+            return quieter;
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 bool NumberInput::HasExponent(const QString& text)
@@ -91,15 +113,7 @@ void NumberInput::paintEvent(QPaintEvent* event)
     const int room = textMargins().right();
     const QRect area(contents.right() + 1 - room, contents.top(), room - kNoteEnd,
                      contents.height());
-    // The note is set apart from the number by a quieter colour, where that
-    // colour is still as readable as text must be.
-    const QColor base = palette().color(QPalette::Base);
-    QColor colour = palette().color(QPalette::PlaceholderText);
-    constexpr double kReadable = 4.5;
-    if (ContrastRatio(colour, base) < kReadable) {
-        colour = palette().color(QPalette::Text);
-    }
     QPainter painter(this);
-    painter.setPen(colour);
+    painter.setPen(NoteColour(palette()));
     painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter, note_);
 }
