@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -47,6 +49,11 @@ double ShiftDecimal(double value, int power)
     const int exponent = std::stoi(written.substr(e + 1)) - power;
     written = written.substr(0, e + 1) + std::to_string(exponent);
     double out = 0.0;
-    std::from_chars(written.data(), written.data() + written.size(), out);
+    const auto read = std::from_chars(written.data(), written.data() + written.size(), out);
+    if (read.ec == std::errc::result_out_of_range) {
+        // Moved beyond every double: as far as a double goes, keeping the sign.
+        const double edge = exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        return std::copysign(edge, value);
+    }
     return out;
 }

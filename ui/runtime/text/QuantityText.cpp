@@ -1,5 +1,8 @@
 #include "QuantityText.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "NumberText.h"
 #include "PrefixChoice.h"
 
@@ -332,6 +335,7 @@ ParsedQuantity InBaseUnit(const Reading& reading, const QuantityInput& input)
         const int power = PrefixForValue(out.number, input.prefixes);
         ScannedNumber rewritten = reading.number;
         rewritten.value = ShiftDecimal(out.number, power);
+        rewritten.tooSmall = rewritten.value == 0 || std::abs(rewritten.value) < DBL_MIN;
         const QString range = RangeProblem(rewritten, input.minimum, input.maximum);
         if (!range.isEmpty()) {
             return Refuse(range);

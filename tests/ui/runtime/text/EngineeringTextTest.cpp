@@ -64,6 +64,9 @@ TEST(ShiftDecimal, GivesWhatTypingTheShiftedDigitsGives)
     EXPECT_EQ(ShiftDecimal(3.3e-7, -9), 330.0);
     EXPECT_EQ(ShiftDecimal(-15915.5, 3), -15.9155);
     EXPECT_EQ(ShiftDecimal(1e-300, -300), 1.0);
+    EXPECT_EQ(ShiftDecimal(-1e300, -24), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(ShiftDecimal(1e-300, 24), 0.0);
+    EXPECT_TRUE(std::signbit(ShiftDecimal(-1e-300, 24)));
 }
 
 } // namespace

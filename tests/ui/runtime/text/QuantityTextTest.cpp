@@ -14,6 +14,7 @@ const QuantityInput kResistance{"Resistance", "Ω", "ohm", {-3, 0, 3, 6}, true};
 const QuantityInput kInductance{"Inductance", "H", "henry", {-9, -6, -3, 0}};
 const QuantityInput kCapacitance{"Capacitance", "F", "farad", {-12, -9, -6, -3}};
 const QuantityInput kFrequency{"Frequency", "Hz", "hertz", {0, 3, 6, 9}};
+const QuantityInput kGigahertz{"Frequency", "Hz", "hertz", {9, 12, 15, 18, 21, 24}};
 
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 const QLocale kGerman(QLocale::German, QLocale::Germany);
@@ -210,6 +211,9 @@ TEST(ParseQuantity, RefusalsSayWhatIsOffered)
         {"comma_in_en", "4,7k", &kResistance, &kEnglish, "the comma is not a decimal mark here"},
         {"too_large", "1e400k", &kResistance, &kEnglish, "Too large"},
         {"too_small", "1e-400", &kCapacitance, &kEnglish, "smallest nonzero magnitude"},
+        {"too_large_once_rewritten", "1e300 F", &kCapacitance, &kEnglish, "Too large"},
+        {"too_small_once_rewritten", "1e-300 Hz", &kGigahertz, &kEnglish,
+         "smallest nonzero magnitude"},
     };
     for (const auto& c : cases) {
         const ParsedQuantity parsed = ParseQuantity(QString::fromUtf8(c.text), *c.locale, *c.input);
