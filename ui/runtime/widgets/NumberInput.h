@@ -72,7 +72,6 @@ class NumberInput : public QLineEdit, public Control
     QString problem_;
     QAction* warning_ = nullptr; // made when first needed
     bool edited_ = false;        // an edit is in progress: no note is shown
-    bool typedExponent_ = false; // the text of the last edit, when it ended, had one
     QString note_;
     int sizedWidth_ = 0; // the field's minimum width while it shows no note
 };

@@ -66,7 +66,7 @@ void NumberInput::refreshNote()
     }
     const double magnitude = std::abs(value_);
     const bool unusual =
-        typedExponent_ || HasExponent(text()) ||
+        HasExponent(text()) ||
         (magnitude != 0 && (magnitude < kPlainSmallest || magnitude > kPlainLargest));
     const QString note =
         !edited_ && problem_.isEmpty() && std::isfinite(value_) && unusual
