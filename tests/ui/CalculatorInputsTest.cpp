@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -159,6 +160,14 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"ExponentShownInFull", kCalcInductance, "1e3", false, 1000, "1000", "mH"},
         Accepted{"MegaHertz", kCalcFrequency, "10MHz", false, 10, "10", "MHz"},
         Accepted{"UnitAloneIsNoPrefix", kCalcFrequency, "50 Hz", false, 50, "50", "Hz"},
+        Accepted{"ResistorCodeEndingInR", kCalcResistance, "470R", false, 470, "470", "Ω"},
+        Accepted{"ResistorCodeTwoDigits", kCalcResistance, "47R", false, 47, "47", "Ω"},
+        Accepted{"ResistorCodeBelowOne", kCalcResistance, "0R47", false, 0.47, "0.47", "Ω"},
+        Accepted{"FaradsWithExponent", kCalcCapacitance, "2.2e-6 F", false, 2.2, "2.2", "µF"},
+        Accepted{"FaradsUnspaced", kCalcCapacitance, "1e-6F", false, 1, "1", "µF"},
+        Accepted{"OneFarad", kCalcCapacitance, "1F", false, 1000, "1000", "mF"},
+        Accepted{"HenryToMilli", kCalcInductance, "0.5 H", false, 500, "500", "mH"},
+        Accepted{"HertzToMega", kCalcFrequency, "1e6 Hz", false, 1, "1", "MHz"},
         Accepted{"PastedWithSpaces", kCalcCapacitance, "  4.7 µF ", true, 4.7, "4.7", "µF"},
         Accepted{"PastedNanoFarad", kCalcCapacitance, "\t47 nF\n", true, 47, "47", "nF"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -218,8 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Inductance is in H: use nH, µH, mH or H."},
         Refused{"ResistorCodeOutsideResistance", kCalcCapacitance, "1R5",
                 "R marks the decimal point only in a resistance: write 1.5."},
-        Refused{"FaradNeedsAPrefix", kCalcCapacitance, "1 F",
-                "Capacitance needs a prefix here: use pF, nF, µF or mF."},
+        Refused{"TwoPrefixes", kCalcResistance, "1k5k", "1k5k has two prefixes, k and k: use one."},
         Refused{"Words", kCalcResistance, "abc",
                 "Cannot read abc: write a number, then a prefix or unit if you like, as in 4.7, "
                 "4.7e-6, 4.7 mΩ or 4m7."},
@@ -739,6 +747,133 @@ TEST_F(CalculatorInputs, RefusedTextIsReadableOnLightAndDarkFields)
         EXPECT_GT(text.red(), text.green()) << "refused text is red: " << text.name().toStdString();
         Type(input, "2.5");
         ASSERT_TRUE(input->isTextValid());
+    }
+}
+
+// A number with an exponent, or outside 0.001 to 9999, is shown with the
+// quantity it stands for once the edit ends, beside it and in its description.
+struct Noted
+{
+    const char* name;
+    int input;
+    const char* typed;
+    const char* shown;
+    const char* note; // "" when the field needs none
+};
+
+void PrintTo(const Noted& n, std::ostream* os)
+{
+    *os << n.name;
+}
+
+class NotedNumbers : public CalculatorInputs, public ::testing::WithParamInterface<Noted>
+{
+};
+
+// The pixels of the field's right end that are not its background: the note's ink.
+int InkBesideTheNumber(NumberInput* input)
+{
+    const QImage picture = input->grab().toImage();
+    const QColor base = input->palette().color(QPalette::Base);
+    const int from = picture.width() -
+                     input->textMargins().right() * picture.width() / std::max(1, input->width());
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = from; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            ink += ContrastRatio(c, base) > 1.5;
+        }
+    }
+    return ink;
+}
+
+TEST_P(NotedNumbers, SayWhatTheyStandForUntilTheNextEdit)
+{
+    const Noted& n = GetParam();
+    NumberInput* input = Input(n.input);
+    PanelWindow(calcPanel)->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(PanelWindow(calcPanel)));
+    Type(input, QString::fromUtf8(n.typed));
+    EXPECT_TRUE(input->note().isEmpty()) << "no note while the edit goes on";
+    Enter(n.input);
+    ASSERT_EQ(Lamp(), kGreen);
+    EXPECT_EQ(input->text(), QString::fromUtf8(n.shown));
+    const QString note = QString::fromUtf8(n.note);
+    EXPECT_EQ(input->note(), note);
+    EXPECT_EQ(input->accessibleDescription(), note);
+    if (note.isEmpty()) {
+        EXPECT_EQ(input->textMargins().right(), 0);
+        return;
+    }
+    EXPECT_GT(InkBesideTheNumber(input), 10) << "the note is drawn";
+    // The number keeps room for every digit beside the note.
+    const int textRoom = input->width() - input->textMargins().right();
+    EXPECT_LT(input->fontMetrics().horizontalAdvance(input->text()), textRoom);
+    // The note is kept until the next edit, a calculation included.
+    Enter(n.input);
+    EXPECT_EQ(input->note(), note);
+    QTest::keyClick(input, Qt::Key_End);
+    QTest::keyClick(input, Qt::Key_0);
+    ASSERT_TRUE(input->isTextValid());
+    EXPECT_TRUE(input->note().isEmpty());
+    EXPECT_TRUE(input->accessibleDescription().isEmpty());
+    EXPECT_EQ(input->textMargins().right(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, NotedNumbers,
+    ::testing::Values(Noted{"ExponentWithMicrofarads", kCalcCapacitance, "2.2e-6", "2.2e-6",
+                            "= 2.2 pF"},
+                      Noted{"SmallWithMillihenries", kCalcInductance, "0.000001", "1e-6", "= 1 nH"},
+                      Noted{"LargeWithKilohertz", kCalcFrequency, "1e6", "1e6", "= 1 GHz"},
+                      Noted{"LargeOhms", kCalcResistance, "12345", "12345", "= 12.345 kΩ"},
+                      Noted{"PlainNeedsNone", kCalcCapacitance, "4.7", "4.7", ""},
+                      Noted{"SmallestPlainNeedsNone", kCalcInductance, "0.001", "0.001", ""},
+                      Noted{"BaseUnitRewrittenNeedsNone", kCalcCapacitance, "2.2e-6 F", "2.2", ""},
+                      Noted{"ZeroNeedsNone", kCalcFrequency, "0", "0", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalculatorInputs, NoteFollowsTheMultiplierAndIsReadableOnADarkField)
+{
+    NumberInput* input = Input(kCalcCapacitance);
+    Type(input, "2.2e-6");
+    Enter(kCalcCapacitance);
+    ASSERT_EQ(input->note(), "= 2.2 pF");
+    auto* selector = CalcAs<QComboBox>(kCalcCapacitanceMult);
+    selector->setFocus();
+    QTest::keyClick(selector, Qt::Key_N);
+    ASSERT_EQ(Unit(kCalcCapacitanceMult), "nF");
+    EXPECT_EQ(input->note(), "= 2.2 fF");
+    EXPECT_EQ(input->accessibleDescription(), "= 2.2 fF");
+
+    PanelWindow(calcPanel)->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(PanelWindow(calcPanel)));
+    struct Colours
+    {
+        QColor base, text, placeholder;
+    };
+    // The placeholder colour of a light palette is the text's at half opacity,
+    // 4.0:1 on white once drawn; that of a dark one is nearly the base.
+    for (const Colours c :
+         {Colours{Qt::white, Qt::black, QColor(0, 0, 0, 128)},
+          Colours{QColor(0x2A, 0x2A, 0x2A), QColor(0xEE, 0xEE, 0xEE), QColor(0x40, 0x40, 0x40)}}) {
+        QPalette palette = input->palette();
+        palette.setColor(QPalette::Base, c.base);
+        palette.setColor(QPalette::Text, c.text);
+        palette.setColor(QPalette::PlaceholderText, c.placeholder);
+        input->setPalette(palette);
+        const QImage picture = input->grab().toImage();
+        const double scale = picture.width() / double(input->width());
+        const int from = static_cast<int>((input->width() - input->textMargins().right()) * scale);
+        double best = 1;
+        // The middle band of the note's room: its ink, clear of the field's frame.
+        for (int y = picture.height() / 4; y < picture.height() * 3 / 4; ++y) {
+            for (int x = from; x < picture.width() - 3 * scale; ++x) {
+                best = std::max(best, ContrastRatio(picture.pixelColor(x, y), c.base));
+            }
+        }
+        EXPECT_GE(best, 4.5) << "the note on " << c.base.name().toStdString();
+        EXPECT_LT(best, ContrastRatio(c.text, c.base)) << "the note is quieter than the number";
     }
 }
 

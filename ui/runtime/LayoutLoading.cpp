@@ -151,5 +151,16 @@ int LoadPanel(int parent, const char* fileName, int resource)
     const int handle = state.nextPanel++;
     state.panels[handle] = std::make_unique<Panel>(
         *desc, handle, [&state](const QString& callback) { return state.callbacks.at(callback); });
+    if (desc->copyFirst) {
+        // Looked up at each copy: the other panel may be loaded after this one.
+        state.panels[handle]->setCopyFirst([resource = *desc->copyFirst] {
+            for (const auto& [h, panel] : State().panels) {
+                if (panel->resource() == resource) {
+                    return panel->copyTable();
+                }
+            }
+            return QString();
+        });
+    }
     return handle;
 }

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QGraphicsSimpleTextItem>
 #include <QMimeData>
 
+#include "NumberText.h"
 #include "SweepTable.h"
 
 void GraphControl::copyToClipboard()
@@ -18,7 +20,11 @@ void GraphControl::copyToClipboard()
     picture.save(&buffer, "PNG");
     data->setData(QStringLiteral("image/png"), png);
     data->setImageData(picture);
-    data->setText(SweepTable(traces_, columns_));
+    // With nothing drawable the table would be rows of NaN and infinities; the
+    // note that says why the plot is empty says it better.
+    const bool nothingDrawable = !traces_.empty() && !traces_.anyDrawable();
+    data->setText(nothingDrawable ? note_->text()
+                                  : SweepTable(traces_, columns_, DecimalMark(locale())));
     // The clipboard owns what it holds.
     QApplication::clipboard()->setMimeData(data.release());
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kKeys[] = {
     "panels",   "comment",    "resource", "title",    "closeCallback", "copyAll",
     "controls", "id",         "kind",     "label",    "row",           "column",
-    "rowSpan",  "columnSpan", "hidden",   "callback",
+    "rowSpan",  "columnSpan", "hidden",   "callback", "copyFirst",
 };
 
 using FieldsReader = KindFields (*)(ObjectReader& r);
@@ -111,6 +111,10 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
         r.fail(QStringLiteral("unknown callback %1").arg(Quoted(p.closeCallback)));
     }
     p.copyAll = r.boolean(QStringLiteral("copyAll"));
+    if (r.has(QStringLiteral("copyFirst"))) {
+        p.copyFirst = r.integer(QStringLiteral("copyFirst"), std::nullopt, 0,
+                                std::numeric_limits<int>::max());
+    }
     const QJsonArray controls = r.array(QStringLiteral("controls"));
     r.rejectUnknownKeys();
     if (controls.size() > kMaxControlsPerPanel) {
@@ -167,6 +171,13 @@ LayoutDesc ReadLayoutDocument(const QJsonDocument& doc, const CallbackKnown& cal
                         QStringLiteral("duplicate panel resource")};
         }
         layout.panels.push_back(std::move(p));
+    }
+    for (const PanelDesc& p : layout.panels) {
+        if (p.copyFirst && (*p.copyFirst == p.resource || !layout.panel(*p.copyFirst))) {
+            throw Fault{
+                QStringLiteral("panel %1").arg(p.resource),
+                QStringLiteral("copyFirst names %1, which is not another panel").arg(*p.copyFirst)};
+        }
     }
     return layout;
 }

@@ -107,7 +107,9 @@ bool LooksGrouped(const QList<QString>& groups)
     return true;
 }
 
-QString Superscript(const QString& plain)
+} // namespace
+
+QString SuperscriptDigits(const QString& plain)
 {
     static const QString digits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
     QString out;
@@ -120,8 +122,6 @@ QString Superscript(const QString& plain)
     }
     return out;
 }
-
-} // namespace
 
 QChar DecimalMark(const QLocale& locale)
 {
@@ -328,10 +328,11 @@ QString FormatPowerIndex(double index, const QString& unit)
         }
         return unit;
     }
-    const QString power = index == std::floor(index) && std::abs(index) < 1e15
-                              ? QStringLiteral("×10") +
-                                    Superscript(QString::number(static_cast<long long>(index) * 3))
-                              : QStringLiteral("×10^") + FormatNumber(3 * index, 6);
+    const QString power =
+        index == std::floor(index) && std::abs(index) < 1e15
+            ? QStringLiteral("×10") +
+                  SuperscriptDigits(QString::number(static_cast<long long>(index) * 3))
+            : QStringLiteral("×10^") + FormatNumber(3 * index, 6);
     return unit.isEmpty() ? power : power + u' ' + unit;
 }
 

@@ -46,6 +46,9 @@ ParsedNumber ParseNumber(const QString& text, const QLocale& locale, double mini
 // locale's decimal separator; -0 keeps its sign.
 QString FormatInputNumber(double value, const QLocale& locale);
 
+// Digits and minus signs as superscripts, for a written-out power: "-6" gives "⁻⁶".
+QString SuperscriptDigits(const QString& plain);
+
 // A number with the given significant digits; non-finite values as "∞", "−∞", "NaN".
 QString FormatNumber(double value, int digits);
 

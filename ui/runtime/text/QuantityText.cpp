@@ -1,6 +1,10 @@
 #include "QuantityText.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "NumberText.h"
+#include "PrefixChoice.h"
 #include "QuotedName.h"
 
 namespace {
@@ -59,6 +63,7 @@ struct TypedPrefix
 {
     QString typed; // empty when only the unit was written
     int exponent = 0;
+    bool unitAlone = false; // the base unit without a prefix: "2.2e-6 F"
 };
 
 // What a suffix ("k", "kΩ", "k ohm", "Ω") chooses, if it is a prefix, the unit, or
@@ -69,7 +74,7 @@ std::optional<TypedPrefix> ReadSuffix(const QString& suffix, const QuantityInput
         if (suffix.endsWith(spelling, cs)) {
             const QString rest = suffix.chopped(spelling.size()).trimmed();
             if (rest.isEmpty()) {
-                return TypedPrefix{};
+                return TypedPrefix{QString(), 0, true};
             }
             if (const auto exponent = ReadPrefix(rest)) {
                 return TypedPrefix{rest, *exponent};
@@ -176,6 +181,35 @@ bool LooksLikeUnit(const QString& s)
     return !s.isEmpty();
 }
 
+// The two prefixes a suffix ("kk", "k mΩ") is made of, if it is made of two and
+// perhaps the unit.
+std::optional<std::pair<QString, QString>> TwoPrefixes(const QString& suffix,
+                                                       const QuantityInput& input)
+{
+    QString rest = suffix;
+    for (const auto& [spelling, cs] : UnitSpellings(input)) {
+        if (rest.endsWith(spelling, cs)) {
+            rest = rest.chopped(spelling.size());
+            break;
+        }
+    }
+    rest = rest.trimmed();
+    // "meg" is the longest prefix that may be typed.
+    for (qsizetype split = 1; split <= 3 && split < rest.size(); ++split) {
+        const QString first = rest.left(split);
+        const QString second = rest.mid(split).trimmed();
+        if (ReadPrefix(first) && ReadPrefix(second)) {
+            return std::make_pair(first, second);
+        }
+    }
+    return std::nullopt;
+}
+
+QString TwoPrefixesProblem(const QString& typed, const QString& first, const QString& second)
+{
+    return QStringLiteral("%1 has two prefixes, %2 and %3: use one.").arg(typed, first, second);
+}
+
 // A problem may quote what was typed or pasted; a newline or an escape there would
 // break the tooltip and the message over lines, so controls are shown escaped.
 ParsedQuantity Refuse(const QString& problem)
@@ -214,11 +248,16 @@ std::optional<Reading> ReadCode(const QString& typed, const QLocale& locale,
         ++j;
     }
     // An e between digits is an exponent, never a code.
-    if (j + 1 >= n || !IsAsciiDigit(typed[j + 1]) || typed[j] == u'e' || typed[j] == u'E') {
+    if (j >= n || typed[j] == u'e' || typed[j] == u'E') {
         return std::nullopt;
     }
     const QChar letter = typed[j];
     const bool isR = letter == u'R' || letter == u'r';
+    // A code may also end in its R when there is no fraction: "470R" is 470.
+    const bool endsInR = isR && j + 1 == n && j > 0 && IsAsciiDigit(typed[j - 1]);
+    if (!endsInR && (j + 1 >= n || !IsAsciiDigit(typed[j + 1]))) {
+        return std::nullopt;
+    }
     const std::optional<int> exponent = isR ? std::optional<int>(0) : ReadPrefix(QString(letter));
     if (!exponent) {
         return std::nullopt;
@@ -232,7 +271,7 @@ std::optional<Reading> ReadCode(const QString& typed, const QLocale& locale,
     if (isR && !input.resistorCode) {
         const QString decimal = FormatInputNumber(0.5, locale).mid(1, 1);
         return Refused(QStringLiteral("R marks the decimal point only in a resistance: write %1.")
-                           .arg(integer + decimal + fraction));
+                           .arg(fraction.isEmpty() ? integer : integer + decimal + fraction));
     }
     const QString suffix = typed.mid(k).trimmed();
     if (!suffix.isEmpty()) {
@@ -241,6 +280,18 @@ std::optional<Reading> ReadCode(const QString& typed, const QLocale& locale,
             unitOnly = unitOnly || suffix.compare(spelling, cs) == 0;
         }
         if (!unitOnly) {
+            const std::optional<TypedPrefix> second = ReadSuffix(suffix, input);
+            if (second && !second->typed.isEmpty()) {
+                if (isR) {
+                    return Refused(QStringLiteral("In %1 the R marks the decimal point, so no "
+                                                  "prefix may follow: write %2.")
+                                       .arg(typed, integer + second->typed + fraction));
+                }
+                return Refused(TwoPrefixesProblem(typed, QString(letter), second->typed));
+            }
+            if (const auto two = TwoPrefixes(suffix, input)) {
+                return Refused(TwoPrefixesProblem(typed, two->first, two->second));
+            }
             return Refused(LooksLikeUnit(suffix) ? WrongUnit(input)
                                                  : Unreadable(typed, locale, input));
         }
@@ -264,10 +315,41 @@ Reading ReadPlain(const QString& typed, const QLocale& locale, const QuantityInp
     if (!suffix.isEmpty()) {
         out.prefix = ReadSuffix(suffix, input);
         if (!out.prefix) {
+            if (const auto two = TwoPrefixes(suffix, input)) {
+                return Refused(TwoPrefixesProblem(typed, two->first, two->second));
+            }
             return Refused(LooksLikeUnit(suffix) ? WrongUnit(input)
                                                  : Unreadable(typed, locale, input));
         }
     }
+    return out;
+}
+
+// A value typed in its base unit ("2.2e-6 F", "0.5 H") takes the multiplier
+// that puts its number from 1 to below 1000 where the list allows, its number
+// rewritten for it: exactly what typing 2.2 and choosing µF gives. A zero keeps
+// the multiplier chosen, as any multiplier gives the same zero.
+ParsedQuantity InBaseUnit(const Reading& reading, const QuantityInput& input)
+{
+    const QString typedRange = RangeProblem(reading.number, input.minimum, input.maximum);
+    if (!typedRange.isEmpty()) {
+        return Refuse(typedRange);
+    }
+    ParsedQuantity out;
+    out.number = reading.number.value;
+    if (out.number != 0) {
+        const int power = PrefixForValue(out.number, input.prefixes);
+        ScannedNumber rewritten = reading.number;
+        rewritten.value = ShiftDecimal(out.number, power);
+        rewritten.tooSmall = rewritten.value == 0 || std::abs(rewritten.value) < DBL_MIN;
+        const QString range = RangeProblem(rewritten, input.minimum, input.maximum);
+        if (!range.isEmpty()) {
+            return Refuse(range);
+        }
+        out.number = rewritten.value;
+        out.prefix = power;
+    }
+    out.ok = true;
     return out;
 }
 
@@ -293,6 +375,9 @@ ParsedQuantity ParseQuantity(const QString& text, const QLocale& locale, const Q
     const Reading reading = code ? *code : ReadPlain(typed, locale, input);
     if (!reading.problem.isEmpty()) {
         return Refuse(reading.problem);
+    }
+    if (reading.prefix && reading.prefix->unitAlone) {
+        return InBaseUnit(reading, input);
     }
     if (reading.prefix && !input.prefixes.contains(reading.prefix->exponent)) {
         return Refuse(NotOffered(reading.prefix->typed, reading.prefix->exponent, input));

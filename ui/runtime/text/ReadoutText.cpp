@@ -1,5 +1,6 @@
 #include "ReadoutText.h"
 
+#include "EngineeringText.h"
 #include "NumberText.h"
 #include "QuantityText.h"
 
@@ -83,6 +84,15 @@ ReadoutText PresentValue(double value, const QString& unit, const QLocale& local
     if (std::isinf(value)) {
         return Make(Infinity(value < 0), unit, InfiniteExplanation());
     }
+    // Where plain digits would need an exponent ("2.85599e-06"), the value reads as
+    // every other result beyond the prefixes does: 2.85599 ×10⁻⁶.
+    const QString scientific = QString::number(value, 'e', digits - 1);
+    const int exponent = scientific.mid(scientific.indexOf(u'e') + 1).toInt();
+    if (value != 0 && (exponent < -4 || exponent >= digits)) {
+        const ScaledText scaled = ScaleToThousands(value, locale, digits);
+        const QString power = PowerOfTenText(scaled.exponent);
+        return Make(scaled.mantissa, unit.isEmpty() ? power : power + u' ' + unit);
+    }
     return Make(Digits(value, locale, digits), unit);
 }
 
@@ -104,7 +114,9 @@ QList<QString> LongestReadoutTexts(ReadoutKind kind, const QLocale& locale, int 
             texts.push_back(Digits(-999.0, locale, digits));
         }
     } else {
-        texts.push_back(Digits(-8.8888888888888888e-300, locale, digits));
+        texts.push_back(Digits(-0.000888888888888, locale, digits));
+        texts.push_back(ScaleToThousands(-8.8888888888888888e-304, locale, digits).mantissa + u' ' +
+                        PowerOfTenText(-306));
     }
     return texts;
 }

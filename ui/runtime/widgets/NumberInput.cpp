@@ -76,6 +76,11 @@ void NumberInput::setMultiplier(MultiplierSelector* selector)
 {
     multiplier_ = selector;
     quantity_.prefixes = selector ? selector->exponents() : QList<int>{0};
+    if (selector) {
+        // Another multiplier makes the number stand for another quantity.
+        connect(selector, &QComboBox::currentIndexChanged, this, [this] { refreshNote(); });
+    }
+    refreshNote();
 }
 
 void NumberInput::onTextChanged(const QString& text)
@@ -83,6 +88,8 @@ void NumberInput::onTextChanged(const QString& text)
     if (writing_) {
         return;
     }
+    edited_ = true;
+    refreshNote();
     // Set whole from outside (not an edit the validator could undo), text one past
     // the limit may have been cut by the line edit: none of it is read.
     const ParsedQuantity parsed = text.size() > kInputTextLimit
@@ -164,6 +171,8 @@ void NumberInput::showValue()
 {
     write(FormatInputNumber(value_, locale()));
     showProblem({});
+    edited_ = false;
+    refreshNote();
 }
 
 void NumberInput::showProblem(const QString& problem)
@@ -184,7 +193,7 @@ void NumberInput::showProblem(const QString& problem)
         warning_->setToolTip(problem);
     }
     setToolTip(problem);
-    setAccessibleDescription(problem);
+    describe();
     QPalette pal = palette();
     pal.setColor(QPalette::Text, problem.isEmpty() ? QPalette().color(QPalette::Text)
                                                    : RefusedTextColour(pal.color(QPalette::Base)));

@@ -53,8 +53,14 @@ class NumberInput : public QLineEdit, public Control
     // The colour refused text is written in on a field of the given colour.
     static QColor RefusedTextColour(const QColor& base);
 
+    // What the field's number stands for, "= 2.2 pF", shown beside it from the
+    // end of an edit until the next when the number has an exponent or lies
+    // outside 0.001 to 9999; empty otherwise.
+    const QString& note() const { return note_; }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void onTextChanged(const QString& text);
@@ -62,6 +68,9 @@ class NumberInput : public QLineEdit, public Control
     void showValue();
     void showProblem(const QString& problem);
     void refuseTooLong();
+    void refreshNote();
+    void describe();
+    static bool HasExponent(const QString& text);
 
     QuantityInput quantity_;
     QPointer<MultiplierSelector> multiplier_;
@@ -71,4 +80,7 @@ class NumberInput : public QLineEdit, public Control
     bool writing_ = false;           // the field's own writes are not edits
     QString problem_;
     QAction* warning_ = nullptr; // made when first needed
+    bool edited_ = false;        // an edit is in progress: no note is shown
+    QString note_;
+    int sizedWidth_ = 0; // the field's minimum width while it shows no note
 };

@@ -110,7 +110,7 @@ void Readout::present()
     if (role_ == Role::Value) {
         const ReadoutText plain = PresentValue(value_, QString(), locale(), digits_);
         const bool changed = plain.text != shown_.text;
-        showPart(plain.number, take(plain));
+        showPart(plain.text, take(plain));
         if (changed) {
             AnnounceValue(this);
         }

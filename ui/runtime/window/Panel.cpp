@@ -31,7 +31,8 @@ bool IsMenuKey(const QKeyEvent* key)
 
 } // namespace
 
-Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup) : handle_(handle)
+Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup)
+    : handle_(handle), resource_(desc.resource), desc_(desc)
 {
     setWindowTitle(desc.title);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -61,17 +62,24 @@ Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup) : 
     }
     SizeFields(desc, controls_, grid_);
     OrderTabStops(desc, controls_);
-    if (desc.copyAll) {
-        addCopyAll(desc);
+    if (desc.copyAll || desc.copyFirst) {
+        addCopyAll();
     }
 }
 
-void Panel::addCopyAll(const PanelDesc& desc)
+void Panel::addCopyAll()
 {
     auto* copyAll = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
     copyAll->setContext(Qt::WindowShortcut);
-    connect(copyAll, &QShortcut::activated, this,
-            [this, desc] { QGuiApplication::clipboard()->setText(CopyAllTable(desc, controls_)); });
+    connect(copyAll, &QShortcut::activated, this, [this] {
+        const QString first = copyFirst_ ? copyFirst_() : QString();
+        QGuiApplication::clipboard()->setText(first + copyTable());
+    });
+}
+
+QString Panel::copyTable() const
+{
+    return CopyAllTable(desc_, controls_);
 }
 
 void Panel::addControl(const ControlDesc& desc, const CallbackLookup& lookup)

@@ -24,10 +24,16 @@ class Panel : public QWidget
     Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup);
 
     int handle() const { return handle_; }
+    int resource() const { return resource_; }
     Control* control(int id) const;
     // Where on the screen the shown controls that take what a person enters
     // lie, which the program's other windows should leave in view.
     std::vector<QRect> entryRects() const;
+
+    // What Ctrl+Shift+C copies of this panel alone: its inputs and shown results.
+    QString copyTable() const;
+    // Where the table that Ctrl+Shift+C copies before this panel's own comes from.
+    void setCopyFirst(std::function<QString()> table) { copyFirst_ = std::move(table); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,13 +42,16 @@ class Panel : public QWidget
 
   private:
     void addControl(const ControlDesc& desc, const CallbackLookup& lookup);
-    void addCopyAll(const PanelDesc& desc);
+    void addCopyAll();
     void dispatch(CtrlCallback callback, int control, int event);
     bool inputsReadable();
     static bool rightClickGoesToCallback(const ControlDesc& desc);
     void openFocusedContextMenu();
 
     int handle_;
+    int resource_;
+    PanelDesc desc_;
+    std::function<QString()> copyFirst_;
     QGridLayout* grid_;
     CtrlCallback closeCallback_ = nullptr;
     QPushButton* defaultButton_ = nullptr;

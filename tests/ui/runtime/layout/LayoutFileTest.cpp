@@ -410,6 +410,12 @@ TEST(LayoutFile, TopLevelFaults)
          "t.uir:1:61: duplicate key \"panels\""},
         {R"({"panels": [{"resource": 1, "title": "a", "controls": [], "closeCallback": "Nope"}]})",
          "t.uir: panel 1: unknown callback \"Nope\""},
+        {R"({"panels": [{"resource": 1, "title": "a", "controls": [], "copyFirst": 2}]})",
+         "t.uir: panel 1: copyFirst names 2, which is not another panel"},
+        {R"({"panels": [{"resource": 1, "title": "a", "controls": [], "copyFirst": 1}]})",
+         "t.uir: panel 1: copyFirst names 1, which is not another panel"},
+        {R"({"panels": [{"resource": 1, "title": "a", "controls": [], "copyFirst": "2"}]})",
+         "t.uir: panel 1: \"copyFirst\""},
         {"", "t.uir:1:1: syntax error"},
         // A syntax error is placed on its line whatever ends the lines before it.
         {"{\n\n\"panels\": [}", "t.uir:3:13: syntax error"},

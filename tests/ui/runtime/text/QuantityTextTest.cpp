@@ -16,6 +16,7 @@ const QuantityInput kResistance{"Resistance", "Ω", "ohm", {-3, 0, 3, 6}, true};
 const QuantityInput kInductance{"Inductance", "H", "henry", {-9, -6, -3, 0}};
 const QuantityInput kCapacitance{"Capacitance", "F", "farad", {-12, -9, -6, -3}};
 const QuantityInput kFrequency{"Frequency", "Hz", "hertz", {0, 3, 6, 9}};
+const QuantityInput kGigahertz{"Frequency", "Hz", "hertz", {9, 12, 15, 18, 21, 24}};
 
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 const QLocale kGerman(QLocale::German, QLocale::Germany);
@@ -78,6 +79,9 @@ TEST(ParseQuantity, AcceptedFormsGiveTheNumberAsTypedAndThePrefix)
         {"typographic_minus", "\u22122.5k", &kResistance, -2.5, 3},
         {"exponent_and_prefix", "1e3k", &kResistance, 1000, 3},
         {"negative_zero", "-0", &kCapacitance, -0.0, kKept},
+        {"code_resistor_trailing", "470R", &kResistance, 470, 0},
+        {"code_resistor_trailing_lowercase", "47r", &kResistance, 47, 0},
+        {"code_resistor_zero_integer", "0R47", &kResistance, 0.47, 0},
     };
     for (const auto& c : cases) {
         const ParsedQuantity parsed = ParseQuantity(QString::fromUtf8(c.text), kEnglish, *c.input);
@@ -112,6 +116,47 @@ TEST(ParseQuantity, GermanLocaleReadsCommaAndPointBeforeAPrefix)
     }
 }
 
+// A value in its base unit takes the multiplier that puts its number from 1 to
+// below 1000 where the list has one, and its number is exactly what typing the
+// rewritten digits gives (2.2, not 2.2e-6 / 1e-6).
+TEST(ParseQuantity, BaseUnitChoosesTheMultiplierAndRewritesTheNumber)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        const QuantityInput* input;
+        const QLocale* locale;
+        double number;
+        std::optional<int> prefix;
+    };
+    const Case cases[] = {
+        {"farads_with_exponent", "2.2e-6 F", &kCapacitance, &kEnglish, 2.2, -6},
+        {"farads_unspaced", "1e-6F", &kCapacitance, &kEnglish, 1, -6},
+        {"farads_named", "1.5e-9 farads", &kCapacitance, &kEnglish, 1.5, -9},
+        {"farads_plain_decimal", "0.00000033 F", &kCapacitance, &kEnglish, 330, -9},
+        {"farads_german", "2,2e-6 F", &kCapacitance, &kGerman, 2.2, -6},
+        {"negative_farads", "-4.7e-12 F", &kCapacitance, &kEnglish, -4.7, -12},
+        {"below_the_smallest_prefix", "1e-15 F", &kCapacitance, &kEnglish, 0.001, -12},
+        {"above_the_largest_prefix", "1 F", &kCapacitance, &kEnglish, 1000, -3},
+        {"henry_to_millihenry", "0.5 H", &kInductance, &kEnglish, 500, -3},
+        {"henry_stays", "2 H", &kInductance, &kEnglish, 2, 0},
+        {"hertz_to_megahertz", "1e6 Hz", &kFrequency, &kEnglish, 1, 6},
+        {"hertz_to_kilohertz", "15915.5 Hz", &kFrequency, &kEnglish, 15.9155, 3},
+        {"ohms_to_kilohms", "4700 Ω", &kResistance, &kEnglish, 4.7, 3},
+        {"ohms_to_milliohms", "0.47 ohm", &kResistance, &kEnglish, 470, -3},
+        {"zero_keeps_the_multiplier", "0 F", &kCapacitance, &kEnglish, 0, kKept},
+    };
+    for (const auto& c : cases) {
+        const ParsedQuantity parsed = ParseQuantity(QString::fromUtf8(c.text), *c.locale, *c.input);
+        ASSERT_TRUE(parsed.ok) << c.name << ": " << parsed.problem.toStdString();
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(parsed.number),
+                  std::bit_cast<std::uint64_t>(c.number))
+            << c.name << ": " << parsed.number;
+        EXPECT_EQ(parsed.prefix, c.prefix) << c.name;
+    }
+}
+
 // Each refusal names what the input offers, so the user can put it right.
 TEST(ParseQuantity, RefusalsSayWhatIsOffered)
 {
@@ -133,8 +178,6 @@ TEST(ParseQuantity, RefusalsSayWhatIsOffered)
         {"code_prefix_not_offered", "4G7", &kResistance, &kEnglish,
          "G (giga) is not offered here: use m, no prefix, k or M."},
         {"milli_hertz", "1 mHz", &kFrequency, &kEnglish, "m (milli) is not offered here"},
-        {"farad_without_prefix", "1 F", &kCapacitance, &kEnglish,
-         "Capacitance needs a prefix here: use pF, nF, µF or mF."},
         {"wrong_unit", "4.7 µF", &kInductance, &kEnglish,
          "Inductance is in H: use nH, µH, mH or H."},
         {"wrong_unit_no_prefix", "4.7 V", &kResistance, &kEnglish,
@@ -150,7 +193,17 @@ TEST(ParseQuantity, RefusalsSayWhatIsOffered)
         {"unreadable_german_example", "x", &kFrequency, &kGerman, "as in 4,7, 4,7e-6, 4,7 kHz"},
         {"number_then_digits", "4.7 5", &kResistance, &kEnglish, "Cannot read 4.7 5"},
         {"decimal_mark_in_code", "4.7k7", &kResistance, &kEnglish, "Cannot read 4.7k7"},
-        {"two_prefixes", "1kk", &kResistance, &kEnglish, "Resistance is in Ω"},
+        {"two_prefixes", "1kk", &kResistance, &kEnglish, "1kk has two prefixes, k and k: use one."},
+        {"two_prefixes_in_a_code", "1k5k", &kResistance, &kEnglish,
+         "1k5k has two prefixes, k and k: use one."},
+        {"two_prefixes_and_unit", "4.7 kmΩ", &kResistance, &kEnglish,
+         "4.7 kmΩ has two prefixes, k and m: use one."},
+        {"two_prefixes_in_a_code_with_unit", "2u2nF", &kCapacitance, &kEnglish,
+         "2u2nF has two prefixes, u and n: use one."},
+        {"prefix_after_resistor_code", "1R5k", &kResistance, &kEnglish,
+         "In 1R5k the R marks the decimal point, so no prefix may follow: write 1k5."},
+        {"trailing_r_elsewhere", "470R", &kCapacitance, &kEnglish,
+         "R marks the decimal point only in a resistance: write 470."},
         {"long_paste_is_shortened", "The capacitor is 4.7 uF, as in the datasheet", &kCapacitance,
          &kEnglish, "Cannot read The capacitor is 4.7…: write a number"},
         {"lone_exponent", "1e", &kResistance, &kEnglish, "Cannot read 1e"},
@@ -167,6 +220,9 @@ TEST(ParseQuantity, RefusalsSayWhatIsOffered)
         {"comma_in_en", "4,7k", &kResistance, &kEnglish, "the comma is not a decimal mark here"},
         {"too_large", "1e400k", &kResistance, &kEnglish, "Too large"},
         {"too_small", "1e-400", &kCapacitance, &kEnglish, "smallest nonzero magnitude"},
+        {"too_large_once_rewritten", "1e300 F", &kCapacitance, &kEnglish, "Too large"},
+        {"too_small_once_rewritten", "1e-300 Hz", &kGigahertz, &kEnglish,
+         "smallest nonzero magnitude"},
     };
     for (const auto& c : cases) {
         const ParsedQuantity parsed = ParseQuantity(QString::fromUtf8(c.text), *c.locale, *c.input);

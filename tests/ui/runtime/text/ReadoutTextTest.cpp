@@ -100,8 +100,19 @@ TEST(PresentValue, PlainNumbersKeepTheirSign)
     const Case cases[] = {
         {"negative", -6.283180000000001, &kEnglish, {"\u22126.28318", "", "\u22126.28318", ""}},
         {"german", 0.5, &kGerman, {"0,5", "", "0,5", ""}},
-        {"large", 1.5e20, &kEnglish, {"1.5e+20", "", "1.5e+20", ""}},
-        {"small_negative_exponent", 2e-7, &kEnglish, {"2e\u221207", "", "2e\u221207", ""}},
+        {"large", 1.5e20, &kEnglish, {"150", "×10¹⁸", "150 ×10¹⁸", ""}},
+        {"small_negative_exponent", 2e-7, &kEnglish, {"200", "×10⁻⁹", "200 ×10⁻⁹", ""}},
+        {"q_of_a_megohm", 2.855994e-06, &kGerman, {"2,85599", "×10⁻⁶", "2,85599 ×10⁻⁶", ""}},
+        {"q_near_the_smallest",
+         6.28318e-300,
+         &kEnglish,
+         {"6.28318", "×10⁻³⁰⁰", "6.28318 ×10⁻³⁰⁰", ""}},
+        {"negative_large", -1e6, &kEnglish, {"\u22121", "×10⁶", "\u22121 ×10⁶", ""}},
+        {"rounds_up_a_power", 999999.7, &kEnglish, {"1", "×10⁶", "1 ×10⁶", ""}},
+        {"largest_plain", 999999.4, &kEnglish, {"999999", "", "999999", ""}},
+        {"smallest_plain", 0.0001, &kEnglish, {"0.0001", "", "0.0001", ""}},
+        {"just_below_plain", 9.99999e-5, &kEnglish, {"99.9999", "×10⁻⁶", "99.9999 ×10⁻⁶", ""}},
+        {"zero", 0.0, &kEnglish, {"0", "", "0", ""}},
         {"positive_infinity", inf, &kEnglish, {"∞", "", "∞", "infinite"}},
         {"negative_infinity", -inf, &kEnglish, {"\u2212∞", "", "\u2212∞", "infinite"}},
         {"not_a_number", nan, &kEnglish, {"undefined", "", "undefined", "not a number"}},
@@ -141,7 +152,9 @@ TEST(LongestReadoutTexts, CoverEveryTextShown)
             const double m = -mantissas(random);
             EXPECT_LE(PresentSplit(m, 0, "Ω", *locale).number.size(), longest(mantissaTexts)) << m;
             const double v = -std::pow(10.0, exponents(random));
-            EXPECT_LE(PresentValue(v, {}, *locale).number.size(), longest(valueTexts)) << v;
+            EXPECT_LE(PresentValue(v, {}, *locale).text.size(), longest(valueTexts)) << v;
+            const double w = v * 1e-303 / std::pow(10.0, exponents(random) + 308.0);
+            EXPECT_LE(PresentValue(w, {}, *locale).text.size(), longest(valueTexts)) << w;
         }
         EXPECT_LE(PresentSplit(-999.9999, 0, "Ω", *locale).number.size(), longest(mantissaTexts));
     }

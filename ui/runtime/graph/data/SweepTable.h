@@ -7,7 +7,8 @@
 
 // The traces as tab-separated text for a spreadsheet: a header line, then one
 // row per point of the first trace with x and each trace's y. Numbers are the
-// shortest text that reads back as the same double. Column titles come in
+// shortest text that reads back as the same double, with decimalMark for the
+// point, as the locale's spreadsheets read numbers. Column titles come in
 // order (x first, then the traces in plot order); a trace without one is
 // headed by its label.
-QString SweepTable(const TraceStore& traces, const QStringList& columns);
+QString SweepTable(const TraceStore& traces, const QStringList& columns, QChar decimalMark = u'.');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -29,6 +30,8 @@ struct PanelDesc
     QString title;
     QString closeCallback; // called with commit when the window is closed; empty: closing hides
     bool copyAll = false;  // Ctrl+Shift+C copies every input and result as a table
+    // The panel whose table Ctrl+Shift+C here copies first, before this panel's own.
+    std::optional<int> copyFirst;
     std::vector<ControlDesc> controls;
 
     // The control with that identifier, or null when the panel has none.

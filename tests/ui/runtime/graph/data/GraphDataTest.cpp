@@ -172,6 +172,15 @@ TEST(SweepTable, HeaderThenOneRowPerPointThatReadsBackBitForBit)
     }
     EXPECT_EQ(lines[8].split(u'\t')[2], QStringLiteral("nan"));
     EXPECT_TRUE(SweepTable(TraceStore(), {}).isEmpty());
+
+    // With the locale's comma, the same digits with the comma in place of the point.
+    const QStringList comma = SweepTable(store, {}, u',').split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(comma.size(), 1001);
+    for (int i = 0; i < 1000; ++i) {
+        QString expected = lines[i + 1];
+        expected.replace(u'.', u',');
+        EXPECT_EQ(comma[i + 1], expected) << "row " << i;
+    }
 }
 
 // Views and steps as mantissas of one power of ten, which subnormal doubles cannot hold exactly.
