@@ -135,6 +135,13 @@ TEST_F(ChartWindow, NoHintAboutReadoutsNotYetShown)
 {
     PressChart();
     PressChart();
+    // There was no chart before the first, and the read-outs showed nothing of
+    // it: none of them may say it is the previous chart's, hidden or not.
+    EXPECT_EQ(MarkedStale(), 0);
+    for (int id : kCursorValues) {
+        EXPECT_FALSE(Chart(id)->accessibleDescription().contains(QStringLiteral("previous chart")))
+            << "read-out " << id;
+    }
     EXPECT_TRUE(GraphInspector(Graph()).staleHint().isEmpty());
     EXPECT_FALSE(Graph()->accessibleDescription().contains(QStringLiteral("previous chart")));
     MoveCursor(Qt::Key_Right);

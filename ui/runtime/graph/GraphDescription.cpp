@@ -76,9 +76,10 @@ QString GraphControl::cursorSummary() const
     }
     const auto i = static_cast<std::size_t>(cursorPosition());
     const Trace& first = traces_.traces().front();
+    // People count points from 1: the middle one of 1000 is "point 501 of 1000".
     QString text = QStringLiteral("Cursor at %1, point %2 of %3")
                        .arg(ValueText(first.x[i], axes_->xText().unit, locale()))
-                       .arg(i)
+                       .arg(i + 1)
                        .arg(first.x.size());
     for (const Trace& trace : traces_.traces()) {
         if (i < trace.y.size()) {

@@ -87,12 +87,14 @@ void StaleReadouts::markStale()
     if (stale_) {
         return;
     }
-    stale_ = true;
     saved_.clear();
     for (QWidget* w : readouts_) {
-        if (!w) {
+        // A read-out not yet shown holds no value of any chart, so it cannot be
+        // the previous chart's: before the first cursor move none is marked.
+        if (!w || w->isHidden()) {
             continue;
         }
+        stale_ = true;
         saved_.push_back({w, w->palette(), w->toolTip(), w->accessibleDescription()});
         QPalette dim = w->palette();
         dim.setColor(QPalette::Text, DimmedText(dim));

@@ -16,7 +16,8 @@ class QWidget;
 // The read-outs that show a graph's cursor values, marked as the previous
 // chart's from the moment its traces are replaced until the cursor moves
 // again: their text dimmed, and one hint in their tooltip and accessible
-// description, over the plot and in the graph's description.
+// description, over the plot and in the graph's description. Only read-outs
+// on show are marked; one still hidden has no chart's values to keep.
 class StaleReadouts
 {
   public:
