@@ -240,6 +240,10 @@ void GraphControl::applyColours()
     cursor_->setColours(c.cursor, c.plot);
     markers_->setColours(c.marker, c.text);
     note_->setBrush(c.text);
+    // The traces and the cursor's dots take their colours for this plot.
+    series_->setPlotColour(c.plot);
+    series_->show(traces_);
+    cursor_->draw(traces_, *axes_);
 }
 
 bool GraphControl::moveCursorTo(int index)

@@ -31,6 +31,9 @@ class GraphCursor
 
     bool lineShown() const;
     int dotsShown() const;
+    // The line's colour and the ring colour of each dot shown, for tests.
+    QColor lineColour() const { return lineColour_; }
+    std::vector<QColor> shownDotColours() const;
 
   private:
     QChart& chart_;

@@ -4,6 +4,7 @@
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
+#include <QLineSeries>
 
 #include "AxisFrame.h"
 #include "GraphControl.h"
@@ -138,4 +139,31 @@ QColor GraphInspector::background() const
 QColor GraphInspector::plotBackground() const
 {
     return graph_.chart()->plotAreaBackgroundBrush().color();
+}
+
+std::vector<QColor> GraphInspector::drawnTraceColours() const
+{
+    std::vector<QColor> colours;
+    for (QAbstractSeries* series : graph_.chart()->series()) {
+        const auto* line = qobject_cast<QLineSeries*>(series);
+        if (line && line->count() > 0) {
+            colours.push_back(line->pen().color());
+        }
+    }
+    return colours;
+}
+
+QColor GraphInspector::cursorLineColour() const
+{
+    return graph_.cursor_->lineColour();
+}
+
+std::vector<QColor> GraphInspector::cursorDotColours() const
+{
+    return graph_.cursor_->shownDotColours();
+}
+
+QColor GraphInspector::markerLineColour() const
+{
+    return graph_.markers_->lineColour();
 }

@@ -52,6 +52,12 @@ class GraphInspector
     std::vector<std::pair<QString, QColor>> texts() const;
     QColor background() const;
     QColor plotBackground() const;
+    // The colours of what is drawn over the plot: each trace's line as drawn,
+    // the cursor's line and its dots' rings, the markers' lines.
+    std::vector<QColor> drawnTraceColours() const;
+    QColor cursorLineColour() const;
+    std::vector<QColor> cursorDotColours() const;
+    QColor markerLineColour() const;
 
   private:
     const GraphControl& graph_;
