@@ -169,8 +169,8 @@ void AxisFrame::arrange()
         return;
     }
     const QFontMetricsF metrics(chart_.font());
-    const LogAxisTicks x = ticksFor(viewX_, area.width(), true);
-    const LogAxisTicks y = ticksFor(viewY_, area.height(), false);
+    const LogAxisTicks x = blank_ ? LogAxisTicks{} : ticksFor(viewX_, area.width(), true);
+    const LogAxisTicks y = blank_ ? LogAxisTicks{} : ticksFor(viewY_, area.height(), false);
 
     for (bool minor : {true, false}) {
         std::vector<QLineF> lines;

@@ -30,7 +30,9 @@ QEvent::Type SyncEventType()
 GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent)
     : QChartView(parent), columns_(kind.columns), yMargin_(kind.yMargin),
       snapKey_(kind.snapKey.isEmpty() ? 0 : QKeySequence::fromString(kind.snapKey)[0].key()),
-      snapMarker_(kind.snapMarker), xText_{kind.xTitle, kind.xUnit}, yText_{kind.yTitle, kind.yUnit}
+      snapMarker_(kind.snapMarker),
+      snapMarkerName_(kind.snapMarkerName), xText_{kind.xTitle, kind.xUnit}, yText_{kind.yTitle,
+                                                                                    kind.yUnit}
 {
     setAccessibleName(desc.label);
     setFocusPolicy(Qt::StrongFocus);
@@ -70,7 +72,7 @@ void GraphControl::buildParts()
     cursor_ = std::make_unique<GraphCursor>(*chart);
     cursor_->setFocused(hasFocus());
 
-    note_ = new QGraphicsSimpleTextItem(NothingToPlot(), chart);
+    note_ = new QGraphicsSimpleTextItem(chart);
     note_->setZValue(kNoteZ);
     note_->hide();
 
@@ -143,6 +145,7 @@ bool GraphControl::setMarker(int marker, double x, const QString& name)
         return false;
     }
     markers_->draw(*axes_, traces_.xExtent());
+    updateNote();
     updateDescription();
     return true;
 }
@@ -211,6 +214,8 @@ void GraphControl::sync()
             axes_->setWhole(x, y);
         }
         newChart_ = false;
+        // Placeholder ranges would read as a scale of data that is not there.
+        axes_->setBlank(!traces_.anyDrawable());
         stale_->markStale();
         announceNewChart_ = true;
     }

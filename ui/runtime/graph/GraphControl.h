@@ -112,7 +112,8 @@ class GraphControl : public QChartView, public Control
     double narrowestX() const;
     void updateNote();
     void updateDescription();
-    static const QString& NothingToPlot();
+    // Why nothing is drawn, empty while something is.
+    QString noteText() const;
     // The point the cursor is at, or -1 before anything was plotted.
     int cursorPosition() const;
 
@@ -120,6 +121,7 @@ class GraphControl : public QChartView, public Control
     double yMargin_;
     int snapKey_; // a Qt::Key; 0 when no key snaps the cursor to a marker
     int snapMarker_;
+    QString snapMarkerName_;
     std::vector<QPointer<QWidget>> cursorReadouts_;
     AxisText xText_, yText_; // for the axes, when they are built
     TraceStore traces_;

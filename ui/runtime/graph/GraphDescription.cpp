@@ -25,11 +25,24 @@ QString ValueText(double value, const QString& unit, const QLocale& locale)
 
 } // namespace
 
-const QString& GraphControl::NothingToPlot()
+QString GraphControl::noteText() const
 {
-    static const QString text =
-        QStringLiteral("Nothing to plot: the sweep has no finite, positive values");
-    return text;
+    if (traces_.empty() || traces_.anyDrawable()) {
+        return QString();
+    }
+    if (!traces_.anyDrawableX()) {
+        // The x values are a sweep about the snap marker: when it has no place
+        // on a logarithmic axis, neither has any of them.
+        const auto about = markers_->setTo(snapMarker_);
+        if (about && !Drawable(*about) && !snapMarkerName_.isEmpty()) {
+            return QStringLiteral("No sweep: %1 is not %2")
+                .arg(snapMarkerName_,
+                     std::isfinite(*about) ? QStringLiteral("positive") : QStringLiteral("finite"));
+        }
+        return QStringLiteral("No sweep: no %1 is finite and positive").arg(xText_.title.toLower());
+    }
+    return QStringLiteral("Nothing to plot: no %1 is finite and positive")
+        .arg(yText_.title.toLower());
 }
 
 void GraphControl::setTitleValue(int part, const QString& name, double value, const QString& unit)
@@ -62,8 +75,10 @@ void GraphControl::cursorMoved()
 
 void GraphControl::updateNote()
 {
-    note_->setVisible(!traces_.empty() && !traces_.anyDrawable());
+    const QString note = noteText();
+    note_->setVisible(!note.isEmpty());
     if (note_->isVisible()) {
+        note_->setText(note);
         const QRectF area = chart()->plotArea();
         note_->setPos(area.center() - note_->boundingRect().center());
     }
@@ -104,7 +119,7 @@ void GraphControl::updateDescription()
     }
     description += cursorSummary() + u'.';
     if (!traces_.anyDrawable()) {
-        description += u' ' + NothingToPlot() + u'.';
+        description += u' ' + noteText() + u'.';
     } else {
         const LogSpan& x = axes_->viewX();
         const LogSpan& y = axes_->viewY();

@@ -56,6 +56,15 @@ std::optional<double> GraphMarkers::value(int id) const
     return it->second.x;
 }
 
+std::optional<double> GraphMarkers::setTo(int id) const
+{
+    const auto it = markers_.find(id);
+    if (it == markers_.end()) {
+        return std::nullopt;
+    }
+    return it->second.x;
+}
+
 void GraphMarkers::draw(const AxisFrame& axes, const PositiveExtent& data)
 {
     const QRectF area = chart_.plotArea();

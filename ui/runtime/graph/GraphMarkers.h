@@ -25,6 +25,8 @@ class GraphMarkers
     bool set(int id, double x, const QString& name);
     // The value of a marker that is set to a drawable value.
     std::optional<double> value(int id) const;
+    // The value a marker was set to, drawable or not; nothing for one never set.
+    std::optional<double> setTo(int id) const;
 
     void draw(const AxisFrame& axes, const PositiveExtent& data);
     void setColours(const QColor& line, const QColor& text);
