@@ -214,6 +214,7 @@ void GraphControl::sync()
             axes_->setWhole(x, y);
         }
         newChart_ = false;
+        yZoomedAlone_ = false;
         // Placeholder ranges would read as a scale of data that is not there.
         axes_->setBlank(!traces_.anyDrawable());
         stale_->markStale();

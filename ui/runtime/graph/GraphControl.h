@@ -108,6 +108,9 @@ class GraphControl : public QChartView, public Control
     bool inPlot(QPointF chartPosition) const;
     void zoomX(double about, double factor);
     void zoomY(double about, double factor);
+    // The x view given, and y fitted to what the traces show in it unless the
+    // y axis was zoomed on its own.
+    void setViewX(const LogSpan& x);
     void resetZoom();
     double narrowestX() const;
     void updateNote();
@@ -134,7 +137,8 @@ class GraphControl : public QChartView, public Control
     std::unique_ptr<StaleReadouts> stale_;
     bool announceNewChart_ = false; // until the cursor first moves on it
     bool syncPosted_ = false;
-    bool newChart_ = false; // traces were added since the last sync
+    bool newChart_ = false;     // traces were added since the last sync
+    bool yZoomedAlone_ = false; // Ctrl+wheel set the y view; x zooms leave it
     bool dragging_ = false;
     bool panning_ = false;
     QPointF panFrom_;

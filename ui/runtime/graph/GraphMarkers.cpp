@@ -1,5 +1,6 @@
 #include "GraphMarkers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QChart>
@@ -14,6 +15,14 @@ namespace {
 
 constexpr double kMarkerZ = 900; // under the cursor, over the traces
 constexpr double kTextGap = 4;
+// A value a power of ten at an axis end has a logarithm that may miss that
+// decade by a rounding: it is still at the end, not beyond it.
+constexpr double kEndSlack = 1e-9;
+
+bool Inside(const LogSpan& span, double decade)
+{
+    return span.lo - kEndSlack <= decade && decade <= span.hi + kEndSlack;
+}
 
 QPen MarkerPen(const QColor& colour)
 {
@@ -71,14 +80,16 @@ void GraphMarkers::draw(const AxisFrame& axes, const PositiveExtent& data)
     int row = 0;
     for (auto& [id, m] : markers_) {
         const double decade = Drawable(m.x) ? std::log10(m.x) : 0;
-        const bool shown = Drawable(m.x) && !data.empty() && data.lo <= m.x && m.x <= data.hi &&
-                           axes.viewX().contains(decade) && area.width() > 0;
+        // On the x axis, its ends included, though a sweep's last point falls
+        // short of the end.
+        const bool shown = Drawable(m.x) && !data.empty() && Inside(axes.wholeX(), decade) &&
+                           Inside(axes.viewX(), decade) && area.width() > 0;
         m.line->setVisible(shown);
         m.text->setVisible(shown);
         if (!shown) {
             continue;
         }
-        const double px = axes.chartX(decade);
+        const double px = std::clamp(axes.chartX(decade), area.left(), area.right());
         m.line->setLine(px, area.top(), px, area.bottom());
         m.text->setText(m.name + QStringLiteral(" = ") +
                         ValueLabel(decade, axes.xText().unit, axes.locale(), 6));

@@ -14,8 +14,8 @@ class QGraphicsLineItem;
 class QGraphicsSimpleTextItem;
 
 // Labelled vertical lines at given x values ("f₀ = 5.03293 kHz"). A marker is
-// drawn only for a finite positive value inside the plotted data's x range and
-// the view.
+// drawn only for a finite positive value on the x axis, its ends included, and
+// in the view, while there is data.
 class GraphMarkers
 {
   public:
