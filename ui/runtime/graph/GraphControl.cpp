@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGraphicsLayout>
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QKeySequence>
 #include <QLegend>
@@ -12,12 +13,14 @@
 #include "GraphColours.h"
 #include "GraphCursor.h"
 #include "GraphMarkers.h"
+#include "LabelPlacement.h"
 #include "SeriesPool.h"
 #include "StaleReadouts.h"
 
 namespace {
 
 constexpr double kNoteZ = 1000;
+constexpr double kLabelGap = 4; // pixels between a label and its line, or the next label
 
 QEvent::Type SyncEventType()
 {
@@ -145,6 +148,7 @@ bool GraphControl::setMarker(int marker, double x, const QString& name)
         return false;
     }
     markers_->draw(*axes_, traces_.xExtent());
+    placeLabels();
     updateNote();
     updateDescription();
     return true;
@@ -232,6 +236,33 @@ void GraphControl::arrange()
     markers_->draw(*axes_, traces_.xExtent());
     updateNote();
     stale_->placeHint(chart()->plotArea(), !traces_.empty());
+    placeLabels();
+}
+
+void GraphControl::placeLabels()
+{
+    std::vector<double> lines;
+    std::vector<LabelRequest> requests;
+    std::vector<QGraphicsRectItem*> boxes;
+    for (const MarkerLabel& label : markers_->shownLabels()) {
+        lines.push_back(label.lineX);
+        requests.push_back({{label.box->rect().size()}, label.lineX});
+        boxes.push_back(label.box);
+    }
+    QGraphicsRectItem& hint = stale_->hintItem();
+    const bool hinting = hint.isVisible();
+    if (hinting) {
+        requests.push_back({stale_->hintSizes(), std::nullopt});
+        boxes.push_back(&hint);
+    }
+    const std::vector<PlacedLabel> placed =
+        PlaceLabels(chart()->plotArea(), requests, lines, cursor_->lineX(), kLabelGap);
+    if (hinting) {
+        stale_->setHintShape(placed.back().shape);
+    }
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        boxes[k]->setPos(placed[k].box.topLeft() - boxes[k]->rect().topLeft());
+    }
 }
 
 void GraphControl::applyColours()
@@ -244,7 +275,7 @@ void GraphControl::applyColours()
     stale_->setHintColours(c.plot, c.text);
     axes_->setColours(c);
     cursor_->setColours(c.cursor, c.plot);
-    markers_->setColours(c.marker, c.text);
+    markers_->setColours(c.marker, c.text, c.plot);
     note_->setBrush(c.text);
     // The traces and the cursor's dots take their colours for this plot.
     series_->setPlotColour(c.plot);

@@ -100,6 +100,9 @@ class GraphControl : public QChartView, public Control
     void sync();
     void arrange();
     void applyColours();
+    // The markers' names and the stale hint, clear of each other and of the
+    // cursor's and markers' lines, inside the plot.
+    void placeLabels();
     bool moveCursorTo(int index);
     void cursorMoved();
     // Moves the cursor to the point in view nearest chartX, as a click there does.

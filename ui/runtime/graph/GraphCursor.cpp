@@ -104,6 +104,11 @@ void GraphCursor::draw(const TraceStore& traces, const AxisFrame& axes)
     }
 }
 
+std::optional<double> GraphCursor::lineX() const
+{
+    return line_->isVisible() ? std::optional<double>(line_->line().x1()) : std::nullopt;
+}
+
 bool GraphCursor::lineShown() const
 {
     return line_->isVisible();

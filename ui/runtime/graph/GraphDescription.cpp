@@ -68,6 +68,7 @@ QString GraphControl::title() const
 void GraphControl::cursorMoved()
 {
     cursor_->draw(traces_, *axes_);
+    placeLabels();
     updateDescription();
     QAccessibleValueChangeEvent changed(this, cursorPosition());
     QAccessible::updateAccessibility(&changed);

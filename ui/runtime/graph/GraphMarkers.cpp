@@ -5,6 +5,7 @@
 
 #include <QChart>
 #include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QPen>
 
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr double kMarkerZ = 900; // under the cursor, over the traces
-constexpr double kTextGap = 4;
+constexpr double kBoxPadding = 1;
 // A value a power of ten at an axis end has a logarithm that may miss that
 // decade by a rounding: it is still at the end, not beyond it.
 constexpr double kEndSlack = 1e-9;
@@ -43,13 +44,19 @@ bool GraphMarkers::set(int id, double x, const QString& name)
     Marker& m = markers_[id];
     if (!m.line) {
         m.line = new QGraphicsLineItem(&chart_);
-        m.text = new QGraphicsSimpleTextItem(&chart_);
+        // The name on a box of the plot's colour, so no trace or grid line
+        // runs through its letters.
+        m.box = new QGraphicsRectItem(&chart_);
+        m.box->setPen(Qt::NoPen);
+        m.box->setBrush(plotColour_);
+        m.text = new QGraphicsSimpleTextItem(m.box);
+        m.text->setPos(kBoxPadding, kBoxPadding);
         m.line->setZValue(kMarkerZ);
-        m.text->setZValue(kMarkerZ);
+        m.box->setZValue(kMarkerZ);
         m.line->setPen(MarkerPen(lineColour_));
         m.text->setBrush(textColour_);
         m.line->hide();
-        m.text->hide();
+        m.box->hide();
     }
     m.x = x;
     m.name = name;
@@ -77,7 +84,6 @@ std::optional<double> GraphMarkers::setTo(int id) const
 void GraphMarkers::draw(const AxisFrame& axes, const PositiveExtent& data)
 {
     const QRectF area = chart_.plotArea();
-    int row = 0;
     for (auto& [id, m] : markers_) {
         const double decade = Drawable(m.x) ? std::log10(m.x) : 0;
         // On the x axis, its ends included, though a sweep's last point falls
@@ -85,7 +91,7 @@ void GraphMarkers::draw(const AxisFrame& axes, const PositiveExtent& data)
         const bool shown = Drawable(m.x) && !data.empty() && Inside(axes.wholeX(), decade) &&
                            Inside(axes.viewX(), decade) && area.width() > 0;
         m.line->setVisible(shown);
-        m.text->setVisible(shown);
+        m.box->setVisible(shown);
         if (!shown) {
             continue;
         }
@@ -93,24 +99,31 @@ void GraphMarkers::draw(const AxisFrame& axes, const PositiveExtent& data)
         m.line->setLine(px, area.top(), px, area.bottom());
         m.text->setText(m.name + QStringLiteral(" = ") +
                         ValueLabel(decade, axes.xText().unit, axes.locale(), 6));
-        // Each marker's name on its own line, beside its line and inside the plot.
-        const QRectF box = m.text->boundingRect();
-        double left = px + kTextGap;
-        if (left + box.width() > area.right()) {
-            left = px - kTextGap - box.width();
-        }
-        m.text->setPos(left, area.top() + kTextGap + row * box.height());
-        ++row;
+        // Sized here, after any change of font; placed with the other labels.
+        m.box->setRect(m.text->boundingRect().adjusted(0, 0, 2 * kBoxPadding, 2 * kBoxPadding));
     }
 }
 
-void GraphMarkers::setColours(const QColor& line, const QColor& text)
+std::vector<MarkerLabel> GraphMarkers::shownLabels() const
+{
+    std::vector<MarkerLabel> labels;
+    for (const auto& [id, m] : markers_) {
+        if (m.box->isVisible()) {
+            labels.push_back({m.box, m.line->line().x1()});
+        }
+    }
+    return labels;
+}
+
+void GraphMarkers::setColours(const QColor& line, const QColor& text, const QColor& plot)
 {
     lineColour_ = line;
     textColour_ = text;
+    plotColour_ = plot;
     for (auto& [id, m] : markers_) {
         m.line->setPen(MarkerPen(line));
         m.text->setBrush(text);
+        m.box->setBrush(plot);
     }
 }
 

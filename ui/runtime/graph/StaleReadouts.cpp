@@ -1,5 +1,7 @@
 #include "StaleReadouts.h"
 
+#include <algorithm>
+
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QPen>
@@ -14,7 +16,6 @@ constexpr double kDimmestShare = 0.6; // of the way from text to base
 constexpr double kShareStep = 0.05;
 constexpr double kHintZ = 1000;
 constexpr double kHintPadding = 3;
-constexpr int kHintOpacity = 230; // of 255: the traces show faintly through it
 
 } // namespace
 
@@ -48,6 +49,43 @@ const QString& StaleReadouts::Hint()
     return hint;
 }
 
+namespace {
+
+// The hint as drawn: the whole sentence, or broken where it reads well.
+const QString& HintShape(int shape)
+{
+    static const QString shapes[] = {
+        StaleReadouts::Hint(),
+        QStringLiteral("Cursor read-outs are from the previous chart:\nmove the cursor"),
+        QStringLiteral("Cursor read-outs are from\nthe previous chart:\nmove the cursor"),
+        QStringLiteral("Cursor read-outs\nare from the\nprevious chart:\nmove the cursor"),
+    };
+    return shapes[std::clamp(shape, 0, 3)];
+}
+
+constexpr int kHintShapes = 4;
+
+} // namespace
+
+std::vector<QSizeF> StaleReadouts::hintSizes()
+{
+    const QString shown = hintText_->text();
+    std::vector<QSizeF> sizes;
+    for (int shape = 0; shape < kHintShapes; ++shape) {
+        hintText_->setText(HintShape(shape));
+        sizes.push_back(
+            hintText_->boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding).size());
+    }
+    hintText_->setText(shown);
+    return sizes;
+}
+
+void StaleReadouts::setHintShape(int shape)
+{
+    hintText_->setText(HintShape(shape));
+    hint_->setRect(hintText_->boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding));
+}
+
 bool StaleReadouts::worthSaying() const
 {
     if (!stale_) {
@@ -68,8 +106,8 @@ void StaleReadouts::placeHint(const QRectF& plotArea, bool plotted)
         // Sized here, after any change of font.
         hint_->setRect(
             hintText_->boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding));
-        // Bottom centre: away from the legend, the markers' names and the corners
-        // where the traces start and end.
+        // Bottom centre, away from the legend and the markers' names, until the
+        // graph places it clear of the cursor and the other labels.
         const QRectF box = hint_->rect();
         hint_->setPos(plotArea.center().x() - box.width() / 2,
                       plotArea.bottom() - box.height() - 1);
@@ -78,7 +116,7 @@ void StaleReadouts::placeHint(const QRectF& plotArea, bool plotted)
 
 void StaleReadouts::setHintColours(const QColor& plot, const QColor& text)
 {
-    hint_->setBrush(QColor(plot.red(), plot.green(), plot.blue(), kHintOpacity));
+    hint_->setBrush(plot);
     hintText_->setBrush(text);
 }
 

@@ -11,6 +11,7 @@ class QGraphicsItem;
 class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
 class QRectF;
+class QSizeF;
 class QWidget;
 
 // The read-outs that show a graph's cursor values, marked as the previous
@@ -36,6 +37,10 @@ class StaleReadouts
     void placeHint(const QRectF& plotArea, bool plotted);
     void setHintColours(const QColor& plot, const QColor& text);
     const QGraphicsRectItem& hintItem() const { return *hint_; }
+    QGraphicsRectItem& hintItem() { return *hint_; }
+    // The hint's box on one to four lines, widest first, and the shape to show.
+    std::vector<QSizeF> hintSizes();
+    void setHintShape(int shape);
     const QGraphicsSimpleTextItem& hintText() const { return *hintText_; }
 
     static const QString& Hint();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <QColor>
@@ -58,6 +60,11 @@ class GraphInspector
     QColor cursorLineColour() const;
     std::vector<QColor> cursorDotColours() const;
     QColor markerLineColour() const;
+    // The boxes of the shown markers' names and the stale hint, with their
+    // fill; the x of every shown marker line and of the cursor's line.
+    std::vector<std::pair<QRectF, QColor>> labelBoxes() const;
+    std::vector<double> markerLineXs() const;
+    std::optional<double> cursorLineX() const;
 
   private:
     const GraphControl& graph_;
