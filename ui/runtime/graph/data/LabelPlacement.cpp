@@ -42,20 +42,24 @@ struct Placing
     {
         const double w = size.width(), h = size.height();
         std::vector<QRectF> candidates;
+        // Beside its line, the other side, then stacked below the labels above.
         for (int row = 0; row < rows(h); ++row) {
             const double top = area.top() + gap + row * (h + gap);
             candidates.emplace_back(own + gap, top, w, h);
             candidates.emplace_back(own - gap - w, top, w, h);
-            // A line close beside it, such as the cursor's, runs the whole
-            // height: then just past that line, on the same side.
-            std::vector<double> beyond;
-            for (double x : all) {
-                if (std::abs(x - own) >= 0.5) {
-                    beyond.push_back(x > own ? x + gap : x - gap - w);
-                }
+        }
+        // A line close beside it, such as the cursor's, runs the whole height:
+        // then just past that line, on the same side, nearest first.
+        std::vector<double> beyond;
+        for (double x : all) {
+            if (std::abs(x - own) >= 0.5) {
+                beyond.push_back(x > own ? x + gap : x - gap - w);
             }
-            std::sort(beyond.begin(), beyond.end(),
-                      [&](double a, double b) { return std::abs(a - own) < std::abs(b - own); });
+        }
+        std::sort(beyond.begin(), beyond.end(),
+                  [&](double a, double b) { return std::abs(a - own) < std::abs(b - own); });
+        for (int row = 0; row < rows(h); ++row) {
+            const double top = area.top() + gap + row * (h + gap);
             for (double left : beyond) {
                 candidates.emplace_back(left, top, w, h);
             }
