@@ -9,7 +9,8 @@
 namespace {
 
 constexpr double kDarkLuminance = 0.18; // where white and black contrast alike
-constexpr double kLineContrast = 3.0;
+// A dashed line of one pixel shows less of its colour than a solid one does.
+constexpr double kDashedLineContrast = 4.5;
 constexpr float kLightnessStep = 0.01f;
 
 // The marker lines' green on a light plot; a dark one takes it lightened.
@@ -22,7 +23,7 @@ bool IsDarkPlot(const QColor& plot)
     return RelativeLuminance(plot) < kDarkLuminance;
 }
 
-QColor OnPlot(const QColor& colour, const QColor& plot)
+QColor OnPlot(const QColor& colour, const QColor& plot, double ratio)
 {
     if (!IsDarkPlot(plot)) {
         return colour;
@@ -30,7 +31,7 @@ QColor OnPlot(const QColor& colour, const QColor& plot)
     float hue = 0, saturation = 0, lightness = 0, alpha = 1;
     colour.toHsl().getHslF(&hue, &saturation, &lightness, &alpha);
     QColor lighter = colour;
-    while (ContrastRatio(lighter, plot) < kLineContrast && lightness < 1.0f) {
+    while (ContrastRatio(lighter, plot) < ratio && lightness < 1.0f) {
         lightness = std::min(1.0f, lightness + kLightnessStep);
         lighter = QColor::fromHslF(hue, saturation, lightness, alpha).toRgb();
     }
@@ -53,6 +54,6 @@ GraphColours ColoursFor(const QPalette& palette)
     c.grid = Blend(c.plot, c.text, 0.3);
     c.minorGrid = Blend(c.plot, c.text, 0.12);
     c.cursor = OnPlot(Blend(c.plot, c.text, 0.85), c.plot);
-    c.marker = OnPlot(kMarkerGreen, c.plot);
+    c.marker = OnPlot(kMarkerGreen, c.plot, kDashedLineContrast);
     return c;
 }

@@ -26,5 +26,5 @@ bool IsDarkPlot(const QColor& plot);
 
 // A colour the program chose (a trace's) as drawn on the plot area: itself on
 // a light plot; on a dark one the same hue and saturation, lightened until it
-// stands out from the plot by at least 3:1, as lines and symbols must.
-QColor OnPlot(const QColor& colour, const QColor& plot);
+// stands out from the plot by at least `ratio`, 3:1 as lines and symbols need.
+QColor OnPlot(const QColor& colour, const QColor& plot, double ratio = 3.0);
