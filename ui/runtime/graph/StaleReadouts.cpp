@@ -69,15 +69,20 @@ constexpr int kHintShapes = 4;
 
 std::vector<QSizeF> StaleReadouts::hintSizes()
 {
-    const QString shown = hintText_->text();
-    std::vector<QSizeF> sizes;
-    for (int shape = 0; shape < kHintShapes; ++shape) {
-        hintText_->setText(HintShape(shape));
-        sizes.push_back(
-            hintText_->boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding).size());
+    // Measured on an item outside the scene, which repaints nothing, and once
+    // for each font.
+    if (sizes_.empty() || sizesFont_ != hintText_->font()) {
+        QGraphicsSimpleTextItem probe;
+        probe.setFont(hintText_->font());
+        sizes_.clear();
+        for (int shape = 0; shape < kHintShapes; ++shape) {
+            probe.setText(HintShape(shape));
+            sizes_.push_back(
+                probe.boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding).size());
+        }
+        sizesFont_ = hintText_->font();
     }
-    hintText_->setText(shown);
-    return sizes;
+    return sizes_;
 }
 
 void StaleReadouts::setHintShape(int shape)

@@ -3,15 +3,16 @@
 #include <vector>
 
 #include <QColor>
+#include <QFont>
 #include <QPalette>
 #include <QPointer>
+#include <QSizeF>
 #include <QString>
 
 class QGraphicsItem;
 class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
 class QRectF;
-class QSizeF;
 class QWidget;
 
 // The read-outs that show a graph's cursor values, marked as the previous
@@ -58,6 +59,8 @@ class StaleReadouts
     QGraphicsRectItem* hint_;           // owned by the chart
     QGraphicsSimpleTextItem* hintText_; // owned by hint_
     std::vector<Saved> saved_;
+    std::vector<QSizeF> sizes_; // of the hint's shapes in sizesFont_
+    QFont sizesFont_;
     bool stale_ = false;
 };
 
