@@ -424,6 +424,22 @@ void BM_CursorMoveFloor(benchmark::State& state)
 }
 BENCHMARK(BM_CursorMoveFloor)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// Enter in the inductance input with the chart window shown: the calculation,
+// then the chart redrawn from the new sweep, timed to the last paint of the
+// read-outs and the graph.
+void BM_CalculateChartShown(benchmark::State& state)
+{
+    OpenChart();
+    QWidget* input = CalcWidget(kCalcInductance);
+    PaintWatch watch;
+    for (int id : kCalcReadouts) {
+        watch.watch(CalcWidget(id));
+    }
+    watch.watch(ChartWidget(kChartGraph));
+    TimeEnter(state, input, watch);
+}
+BENCHMARK(BM_CalculateChartShown)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -42,6 +42,7 @@ int Calculate(int, int, int event, void*, int, int)
 {
     if (event == kEventCommit) {
         CalculateVals();
+        FollowCalculation();
     }
     return 0;
 }

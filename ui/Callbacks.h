@@ -27,6 +27,10 @@ int QMsg(int panel, int control, int event, void* callbackData, int eventData1, 
 
 int DisplayChart(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);
+// The sweep of the last calculation on the chart, its traces labelled and marked.
+void DrawChart();
+// Redraws the chart after a calculation while its window is shown.
+void FollowCalculation();
 // Names the circuit the plotted sweep was calculated for in the chart's title,
 // and marks its resonance and entered frequency.
 void ShowChartMarkers();

@@ -31,12 +31,29 @@ int DisplayChart(int, int, int event, void*, int, int)
 {
     if (event == kEventCommit) {
         DisplayPanel(chartPanel);
-        CalculateChart();
-        SetPlotAttribute(chartPanel, kChartGraph, pHand1, kAttrTraceLabel, "Inductive");
-        SetPlotAttribute(chartPanel, kChartGraph, pHand2, kAttrTraceLabel, "Capacitive");
-        ShowChartMarkers();
+        DrawChart();
     }
     return 0;
+}
+
+void DrawChart()
+{
+    CalculateChart();
+    SetPlotAttribute(chartPanel, kChartGraph, pHand1, kAttrTraceLabel, "Inductive");
+    SetPlotAttribute(chartPanel, kChartGraph, pHand2, kAttrTraceLabel, "Capacitive");
+    ShowChartMarkers();
+}
+
+void FollowCalculation()
+{
+    int shown = 0;
+    // A chart window on the screen would otherwise show the circuit before the
+    // calculation beside results that are up to date; a hidden one is drawn
+    // afresh when it is asked for. It is neither raised nor activated: the
+    // calculator keeps the focus.
+    if (GetPanelAttribute(chartPanel, kAttrVisible, &shown) == 0 && shown) {
+        DrawChart();
+    }
 }
 
 // The values the plotted sweep was calculated from, which an edit not yet

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The chart window: it opens beside the calculator, follows the desktop's
-# palette (light by default, dark with a dark style sheet, its plot included),
+# palette (light by default, dark on a dark desktop, its plot included),
 # and keeps its width when the cursor read-outs first appear, also at scale 2.
 # The dark chart is the README's docs/chart-dark.png (see keep_screenshot).
 set -uo pipefail
@@ -66,7 +66,11 @@ if chart_of "$work/light.png" beside "$program"; then
     awk -v g="$grey" 'BEGIN { exit !(g > 0.7) }'
 fi
 
-if chart_of "$work/dark.png" beside "$program" -stylesheet "$E2E_DIR/dark.qss"; then
+# A real dark palette, as a KDE desktop with a dark colour scheme gives it to
+# every Qt program: Qt reads the scheme from kdeglobals in the config folder.
+dark_desktop=(env XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
+  XDG_CONFIG_HOME="$E2E_DIR/dark-desktop")
+if chart_of "$work/dark.png" beside "${dark_desktop[@]}" "$program"; then
   grey=$(plot_grey "$work/dark.png")
   check "the plot turns dark with the desktop (grey $grey)" \
     awk -v g="$grey" 'BEGIN { exit !(g < 0.3) }'

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QChart>
@@ -139,6 +140,13 @@ TEST_F(ChartWindow, NoHintAboutReadoutsNotYetShown)
 {
     PressChart();
     PressChart();
+    // There was no chart before the first, and the read-outs showed nothing of
+    // it: none of them may say it is the previous chart's, hidden or not.
+    EXPECT_EQ(MarkedStale(), 0);
+    for (int id : kCursorValues) {
+        EXPECT_FALSE(Chart(id)->accessibleDescription().contains(QStringLiteral("previous chart")))
+            << "read-out " << id;
+    }
     EXPECT_TRUE(GraphInspector(Graph()).staleHint().isEmpty());
     EXPECT_FALSE(Graph()->accessibleDescription().contains(QStringLiteral("previous chart")));
     MoveCursor(Qt::Key_Right);
@@ -318,6 +326,22 @@ TEST_P(ChartWindowPalette, PlotAndPanelTurnTogetherAndEveryTextStaysReadable)
         EXPECT_GE(ContrastRatio(colour, g.plotBackground()), 4.5) << text.toStdString();
     }
     EXPECT_TRUE(sawTitle && sawHint);
+
+    // The program's red and blue exactly on a light plot; on a dark one their
+    // hues, lightened to stand out 3:1, as are the cursor and the markers.
+    const std::vector<QColor> given{QColor(0xFF0000), QColor(0x0000FF)};
+    const std::vector<QColor> traces = g.drawnTraceColours();
+    ASSERT_EQ(traces.size(), 2u);
+    if (!c.dark) {
+        EXPECT_EQ(traces, given);
+    }
+    for (std::size_t t = 0; t < traces.size(); ++t) {
+        EXPECT_EQ(traces[t].hslHue(), given[t].hslHue()) << "trace " << t;
+        EXPECT_GE(ContrastRatio(traces[t], g.plotBackground()), 3.0) << "trace " << t;
+    }
+    EXPECT_EQ(g.cursorDotColours(), traces);
+    EXPECT_GE(ContrastRatio(g.cursorLineColour(), g.plotBackground()), 3.0);
+    EXPECT_GE(ContrastRatio(g.markerLineColour(), g.plotBackground()), 3.0);
 
     // The captions, and the read-outs dimmed as they are now.
     for (const QLabel* label : Window()->findChildren<QLabel*>()) {

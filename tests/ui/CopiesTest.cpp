@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "GraphControl.h"
@@ -140,7 +141,10 @@ TEST_P(UndrawableCopies, CopyThePictureAndOneLineSayingWhy)
     const QString text = data->text();
     EXPECT_FALSE(text.isEmpty());
     EXPECT_FALSE(text.contains(u'\n')) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << text.toStdString();
+    // No value is written out: the sweep's rows would read "-nan".
+    EXPECT_FALSE(text.contains(
+        QRegularExpression(QStringLiteral("\\bnan\\b"), QRegularExpression::CaseInsensitiveOption)))
+        << text.toStdString();
     EXPECT_EQ(text, GraphInspector(Graph()).note());
 }
 

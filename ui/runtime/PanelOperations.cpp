@@ -51,6 +51,16 @@ int DisplayPanel(int panel)
     return 0;
 }
 
+int GetPanelAttribute(int panel, int attribute, int* value)
+{
+    Panel* p = FindPanel(panel);
+    if (!p || !value || attribute != kAttrVisible) {
+        return kFailure;
+    }
+    *value = p->isVisible() ? 1 : 0;
+    return 0;
+}
+
 int DiscardPanel(int panel)
 {
     return State().panels.erase(panel) ? 0 : kFailure;

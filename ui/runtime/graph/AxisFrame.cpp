@@ -21,6 +21,8 @@ constexpr double kGap = 4;          // pixels between the axis, its labels and i
 constexpr double kLabelSpace = 2;   // ems between neighbouring labels along x
 constexpr int kMostRoundSteps = 6;  // grid lines across a view zoomed in beyond the 1-9 steps
 constexpr double kSameLinePx = 0.5; // a round value this close to a grid line is that line
+constexpr int kLowestPrefix = -8;   // yocto, as powers of 1000
+constexpr int kHighestPrefix = 8;   // yotta
 
 } // namespace
 
@@ -107,8 +109,16 @@ LogAxisLayout AxisFrame::layoutFor(double length, bool horizontal) const
     layout.labelEnds = horizontal;
     const double em = metrics.height();
     if (horizontal) {
-        layout.extent = [metrics, em](const QString& text) {
-            return metrics.horizontalAdvance(text) + kLabelSpace * em;
+        // Every label takes at least the room of the widest step label any
+        // prefix gives ("500 mHz"), so whether the 2 and 5 steps are labelled
+        // depends on the room per decade alone, at mHz as at kHz.
+        double widest = 0;
+        for (int index = kLowestPrefix; index <= kHighestPrefix; ++index) {
+            widest = std::max(
+                widest, metrics.horizontalAdvance(DecadeLabel(3 * index + 2, 5, layout.unit)));
+        }
+        layout.extent = [metrics, em, widest](const QString& text) {
+            return std::max(metrics.horizontalAdvance(text), widest) + kLabelSpace * em;
         };
     } else {
         layout.extent = [em](const QString&) { return 1.5 * em; };
@@ -169,8 +179,8 @@ void AxisFrame::arrange()
         return;
     }
     const QFontMetricsF metrics(chart_.font());
-    const LogAxisTicks x = ticksFor(viewX_, area.width(), true);
-    const LogAxisTicks y = ticksFor(viewY_, area.height(), false);
+    const LogAxisTicks x = blank_ ? LogAxisTicks{} : ticksFor(viewX_, area.width(), true);
+    const LogAxisTicks y = blank_ ? LogAxisTicks{} : ticksFor(viewY_, area.height(), false);
 
     for (bool minor : {true, false}) {
         std::vector<QLineF> lines;

@@ -39,6 +39,9 @@ class AxisFrame
     const LogSpan& wholeX() const { return wholeX_; }
     const LogSpan& wholeY() const { return wholeY_; }
     void setView(const LogSpan& x, const LogSpan& y);
+    // With nothing to draw the axes carry no labels and no grid, only their titles.
+    void setBlank(bool blank) { blank_ = blank; }
+    bool blank() const { return blank_; }
     const LogSpan& viewX() const { return viewX_; }
     const LogSpan& viewY() const { return viewY_; }
     bool zoomed() const { return viewX_ != wholeX_ || viewY_ != wholeY_; }
@@ -83,4 +86,5 @@ class AxisFrame
     std::vector<QGraphicsSimpleTextItem*> xLabels_, yLabels_;
     std::size_t xShown_ = 0, yShown_ = 0;
     bool marginsFollowData_ = true;
+    bool blank_ = false;
 };

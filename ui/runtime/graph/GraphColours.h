@@ -5,7 +5,7 @@
 class QPalette;
 
 // The chart's colours from the application palette, so that it turns dark with
-// a dark desktop; trace colours are the program's and never change.
+// a dark desktop.
 struct GraphColours
 {
     QColor background; // around the plot, where the labels are
@@ -19,3 +19,12 @@ struct GraphColours
 };
 
 GraphColours ColoursFor(const QPalette& palette);
+
+// Whether a plot area of this colour counts as dark: nearer black than white
+// in contrast.
+bool IsDarkPlot(const QColor& plot);
+
+// A colour the program chose (a trace's) as drawn on the plot area: itself on
+// a light plot; on a dark one the same hue and saturation, lightened until it
+// stands out from the plot by at least `ratio`, 3:1 as lines and symbols need.
+QColor OnPlot(const QColor& colour, const QColor& plot, double ratio = 3.0);

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QGraphicsLayout>
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QKeySequence>
 #include <QLegend>
@@ -14,12 +15,14 @@
 #include "GraphCursor.h"
 #include "GraphDescription.h"
 #include "GraphMarkers.h"
+#include "LabelPlacement.h"
 #include "SeriesPool.h"
 #include "StaleReadouts.h"
 
 namespace {
 
 constexpr double kNoteZ = 1000;
+constexpr double kLabelGap = 4; // pixels between a label and its line, or the next label
 
 QEvent::Type SyncEventType()
 {
@@ -32,7 +35,9 @@ QEvent::Type SyncEventType()
 GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent)
     : QChartView(parent), columns_(kind.columns), yMargin_(kind.yMargin),
       snapKey_(kind.snapKey.isEmpty() ? 0 : QKeySequence::fromString(kind.snapKey)[0].key()),
-      snapMarker_(kind.snapMarker), xText_{kind.xTitle, kind.xUnit}, yText_{kind.yTitle, kind.yUnit}
+      snapMarker_(kind.snapMarker),
+      snapMarkerName_(kind.snapMarkerName), xText_{kind.xTitle, kind.xUnit}, yText_{kind.yTitle,
+                                                                                    kind.yUnit}
 {
     setAccessibleName(desc.label);
     setFocusPolicy(Qt::StrongFocus);
@@ -72,7 +77,7 @@ void GraphControl::buildParts()
     cursor_ = std::make_unique<GraphCursor>(*chart);
     cursor_->setFocused(hasFocus());
 
-    note_ = new QGraphicsSimpleTextItem(NothingToPlot(), chart);
+    note_ = new QGraphicsSimpleTextItem(chart);
     note_->setZValue(kNoteZ);
     note_->hide();
 
@@ -145,6 +150,8 @@ bool GraphControl::setMarker(int marker, double x, const QString& name)
         return false;
     }
     markers_->draw(*axes_, traces_.xExtent());
+    placeLabels();
+    updateNote();
     updateDescription();
     return true;
 }
@@ -208,6 +215,9 @@ void GraphControl::sync()
             axes_->setWhole(x, y);
         }
         newChart_ = false;
+        yZoomedAlone_ = false;
+        // Placeholder ranges would read as a scale of data that is not there.
+        axes_->setBlank(!traces_.anyDrawable());
         stale_->markStale();
         announceNewChart_ = true;
     }
@@ -223,6 +233,33 @@ void GraphControl::arrange()
     markers_->draw(*axes_, traces_.xExtent());
     updateNote();
     stale_->placeHint(chart()->plotArea(), !traces_.empty());
+    placeLabels();
+}
+
+void GraphControl::placeLabels()
+{
+    std::vector<double> lines;
+    std::vector<LabelRequest> requests;
+    std::vector<QGraphicsRectItem*> boxes;
+    for (const MarkerLabel& label : markers_->shownLabels()) {
+        lines.push_back(label.lineX);
+        requests.push_back({{label.box->rect().size()}, label.lineX});
+        boxes.push_back(label.box);
+    }
+    QGraphicsRectItem& hint = stale_->hintItem();
+    const bool hinting = hint.isVisible();
+    if (hinting) {
+        requests.push_back({stale_->hintSizes(), std::nullopt});
+        boxes.push_back(&hint);
+    }
+    const std::vector<PlacedLabel> placed =
+        PlaceLabels(chart()->plotArea(), requests, lines, cursor_->lineX(), kLabelGap);
+    if (hinting) {
+        stale_->setHintShape(placed.back().shape);
+    }
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        boxes[k]->setPos(placed[k].box.topLeft() - boxes[k]->rect().topLeft());
+    }
 }
 
 void GraphControl::applyColours()
@@ -235,8 +272,12 @@ void GraphControl::applyColours()
     stale_->setHintColours(c.plot, c.text);
     axes_->setColours(c);
     cursor_->setColours(c.cursor, c.plot);
-    markers_->setColours(c.marker, c.text);
+    markers_->setColours(c.marker, c.text, c.plot);
     note_->setBrush(c.text);
+    // The traces and the cursor's dots take their colours for this plot.
+    series_->setPlotColour(c.plot);
+    series_->show(traces_);
+    cursor_->draw(traces_, *axes_);
 }
 
 bool GraphControl::moveCursorTo(int index)
@@ -283,6 +324,7 @@ QString GraphControl::title() const
 void GraphControl::cursorMoved()
 {
     cursor_->draw(traces_, *axes_);
+    placeLabels();
     updateDescription();
     QAccessibleValueChangeEvent changed(this, cursorPosition());
     QAccessible::updateAccessibility(&changed);
@@ -290,8 +332,10 @@ void GraphControl::cursorMoved()
 
 void GraphControl::updateNote()
 {
-    note_->setVisible(!traces_.empty() && !traces_.anyDrawable());
+    const QString note = NoteText(words(title()));
+    note_->setVisible(!note.isEmpty());
     if (note_->isVisible()) {
+        note_->setText(note);
         const QRectF area = chart()->plotArea();
         note_->setPos(area.center() - note_->boundingRect().center());
     }
@@ -302,9 +346,21 @@ QString GraphControl::cursorSummary() const
     if (!built()) {
         return NothingPlotted();
     }
-    const QString drawnFor = title();
-    return CursorSummary({traces_, *axes_, *markers_, cursorPosition(), drawnFor, announceNewChart_,
-                          stale_->worthSaying(), locale()});
+    return CursorSummary(words(title()));
+}
+
+GraphWords GraphControl::words(const QString& drawnFor) const
+{
+    return {traces_,
+            *axes_,
+            *markers_,
+            cursorPosition(),
+            drawnFor,
+            announceNewChart_,
+            stale_->worthSaying(),
+            locale(),
+            snapMarker_,
+            snapMarkerName_};
 }
 
 void GraphControl::updateDescription()
@@ -313,9 +369,7 @@ void GraphControl::updateDescription()
         setAccessibleDescription(NothingPlotted());
         return;
     }
-    const QString drawnFor = title();
-    setAccessibleDescription(Describe({traces_, *axes_, *markers_, cursorPosition(), drawnFor,
-                                       announceNewChart_, stale_->worthSaying(), locale()}));
+    setAccessibleDescription(Describe(words(title())));
 }
 
 Control* GraphKind::makeWidget(const ControlDesc& desc, QWidget* parent) const

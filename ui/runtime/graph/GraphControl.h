@@ -16,6 +16,8 @@
 #include "LayoutDescription.h"
 #include "TraceStore.h"
 
+struct GraphWords;
+
 class GraphMarkers;
 class QGraphicsSimpleTextItem;
 class SeriesPool;
@@ -100,6 +102,9 @@ class GraphControl : public QChartView, public Control
     void sync();
     void arrange();
     void applyColours();
+    // The markers' names and the stale hint, clear of each other and of the
+    // cursor's and markers' lines, inside the plot.
+    void placeLabels();
     bool moveCursorTo(int index);
     void cursorMoved();
     // Moves the cursor to the point in view nearest chartX, as a click there does.
@@ -108,10 +113,15 @@ class GraphControl : public QChartView, public Control
     bool inPlot(QPointF chartPosition) const;
     void zoomX(double about, double factor);
     void zoomY(double about, double factor);
+    // The x view given, and y fitted to what the traces show in it unless the
+    // y axis was zoomed on its own.
+    void setViewX(const LogSpan& x);
     void resetZoom();
     double narrowestX() const;
     void updateNote();
     void updateDescription();
+    // What the graph's words are made from, as it holds it now.
+    GraphWords words(const QString& drawnFor) const;
     // The point the cursor is at, or -1 before anything was plotted.
     int cursorPosition() const { return built() ? cursor_->position(traces_) : -1; }
 
@@ -119,6 +129,7 @@ class GraphControl : public QChartView, public Control
     double yMargin_;
     int snapKey_; // a Qt::Key; 0 when no key snaps the cursor to a marker
     int snapMarker_;
+    QString snapMarkerName_;
     std::vector<QPointer<QWidget>> cursorReadouts_;
     AxisText xText_, yText_; // for the axes, when they are built
     TraceStore traces_;
@@ -131,7 +142,8 @@ class GraphControl : public QChartView, public Control
     std::unique_ptr<StaleReadouts> stale_;
     bool announceNewChart_ = false; // until the cursor first moves on it
     bool syncPosted_ = false;
-    bool newChart_ = false; // traces were added since the last sync
+    bool newChart_ = false;     // traces were added since the last sync
+    bool yZoomedAlone_ = false; // Ctrl+wheel set the y view; x zooms leave it
     bool dragging_ = false;
     bool panning_ = false;
     QPointF panFrom_;

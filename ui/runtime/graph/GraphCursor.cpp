@@ -11,6 +11,7 @@
 #include <QPen>
 
 #include "AxisFrame.h"
+#include "GraphColours.h"
 
 namespace {
 
@@ -93,12 +94,19 @@ void GraphCursor::draw(const TraceStore& traces, const AxisFrame& axes)
                         axes.viewY().contains(std::log10(trace->y[i]));
         dot->setVisible(on);
         if (on) {
-            QPen pen(QColor::fromRgb(static_cast<QRgb>(trace->colour)), kDotWidth);
+            // The dot's ring in its trace's colour as the trace is drawn.
+            QPen pen(OnPlot(QColor::fromRgb(static_cast<QRgb>(trace->colour)), dotFill_),
+                     kDotWidth);
             pen.setCosmetic(true);
             dot->setPen(pen);
             dot->setPos(lineX, axes.chartY(std::log10(trace->y[i])));
         }
     }
+}
+
+std::optional<double> GraphCursor::lineX() const
+{
+    return line_->isVisible() ? std::optional<double>(line_->line().x1()) : std::nullopt;
 }
 
 bool GraphCursor::lineShown() const
@@ -110,6 +118,17 @@ int GraphCursor::dotsShown() const
 {
     return static_cast<int>(
         std::count_if(dots_.begin(), dots_.end(), [](const auto* d) { return d->isVisible(); }));
+}
+
+std::vector<QColor> GraphCursor::shownDotColours() const
+{
+    std::vector<QColor> colours;
+    for (const auto* dot : dots_) {
+        if (dot->isVisible()) {
+            colours.push_back(dot->pen().color());
+        }
+    }
+    return colours;
 }
 
 int CursorStep(int key, int here, int points)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QColor>
@@ -30,7 +31,12 @@ class GraphCursor
     void setFocused(bool focused);
 
     bool lineShown() const;
+    // Where the line stands, while it is shown.
+    std::optional<double> lineX() const;
     int dotsShown() const;
+    // The line's colour and the ring colour of each dot shown, for tests.
+    QColor lineColour() const { return lineColour_; }
+    std::vector<QColor> shownDotColours() const;
 
   private:
     QChart& chart_;

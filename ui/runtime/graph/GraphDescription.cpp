@@ -20,11 +20,25 @@ QString ValueText(double value, const QString& unit, const QLocale& locale)
 
 } // namespace
 
-const QString& NothingToPlot()
+QString NoteText(const GraphWords& w)
 {
-    static const QString text =
-        QStringLiteral("Nothing to plot: the sweep has no finite, positive values");
-    return text;
+    if (w.traces.empty() || w.traces.anyDrawable()) {
+        return QString();
+    }
+    if (!w.traces.anyDrawableX()) {
+        // The x values are a sweep about the snap marker: when it has no place
+        // on a logarithmic axis, neither has any of them.
+        const auto about = w.markers.setTo(w.snapMarker);
+        if (about && !Drawable(*about) && !w.snapMarkerName.isEmpty()) {
+            return QStringLiteral("No sweep: %1 is not %2")
+                .arg(w.snapMarkerName,
+                     std::isfinite(*about) ? QStringLiteral("positive") : QStringLiteral("finite"));
+        }
+        return QStringLiteral("No sweep: no %1 is finite and positive")
+            .arg(w.axes.xText().title.toLower());
+    }
+    return QStringLiteral("Nothing to plot: no %1 is finite and positive")
+        .arg(w.axes.yText().title.toLower());
 }
 
 const QString& NothingPlotted()
@@ -45,9 +59,10 @@ QString CursorSummary(const GraphWords& w)
     }
     const auto i = static_cast<std::size_t>(w.cursor);
     const Trace& first = w.traces.traces().front();
+    // People count points from 1: the middle one of 1000 is "point 501 of 1000".
     QString text = QStringLiteral("Cursor at %1, point %2 of %3")
                        .arg(ValueText(first.x[i], w.axes.xText().unit, w.locale))
-                       .arg(i)
+                       .arg(i + 1)
                        .arg(first.x.size());
     for (const Trace& trace : w.traces.traces()) {
         if (i < trace.y.size()) {
@@ -71,7 +86,7 @@ QString Describe(const GraphWords& w)
     }
     description += CursorSummary(w) + u'.';
     if (!w.traces.anyDrawable()) {
-        description += u' ' + NothingToPlot() + u'.';
+        description += u' ' + NoteText(w) + u'.';
     } else {
         const LogSpan& x = w.axes.viewX();
         const LogSpan& y = w.axes.viewY();

@@ -16,17 +16,20 @@ struct GraphWords
     const TraceStore& traces;
     const AxisFrame& axes;
     const GraphMarkers& markers;
-    int cursor;           // the point the cursor is at
-    const QString& title; // empty while the chart has none
-    bool newChart;        // drawn since the cursor last moved
-    bool readoutsStale;   // the cursor read-outs shown are the previous chart's
-    const QLocale& locale;
+    int cursor;                    // the point the cursor is at
+    const QString& title;          // empty while the chart has none
+    bool newChart;                 // drawn since the cursor last moved
+    bool readoutsStale;            // the cursor read-outs shown are the previous chart's
+    QLocale locale;                // a copy: a widget hands out its locale by value
+    int snapMarker;                // the marker the sweep is made about
+    const QString& snapMarkerName; // what that marker stands for, in words
 };
 
 // "name = value unit", the value with an SI prefix where it has one.
 QString TitlePart(const QString& name, double value, const QString& unit, const QLocale& locale);
 
-const QString& NothingToPlot();
+// Why nothing is drawn, naming the cause; empty while something is.
+QString NoteText(const GraphWords& words);
 const QString& NothingPlotted();
 
 // Where the cursor is, with x and each trace's y there.

@@ -9,6 +9,7 @@
 #include "GraphCursor.h"
 #include "GraphMarkers.h"
 #include "ViewSpan.h"
+#include "VisibleSpan.h"
 
 // What the graph does with keys, the mouse and the wheel: the cursor, zoom and pan.
 
@@ -111,8 +112,12 @@ void GraphControl::mouseMoveEvent(QMouseEvent* event)
         const QRectF area = chart()->plotArea();
         const double dx = (p.x() - panFrom_.x()) / area.width() * panViewX_.decades();
         const double dy = (p.y() - panFrom_.y()) / area.height() * panViewY_.decades();
-        axes_->setView(PanBy(panViewX_, -dx, axes_->wholeX()),
-                       PanBy(panViewY_, dy, axes_->wholeY()));
+        if (yZoomedAlone_) {
+            axes_->setView(PanBy(panViewX_, -dx, axes_->wholeX()),
+                           PanBy(panViewY_, dy, axes_->wholeY()));
+        } else {
+            setViewX(PanBy(panViewX_, -dx, axes_->wholeX()));
+        }
         arrange();
         return;
     }
@@ -211,10 +216,25 @@ double GraphControl::narrowestX() const
     return kFewestPointsAcross * (std::log10(x.hi) - std::log10(x.lo)) / (points - 1);
 }
 
+void GraphControl::setViewX(const LogSpan& x)
+{
+    if (yZoomedAlone_) {
+        axes_->setView(x, axes_->viewY());
+        return;
+    }
+    // The whole sweep has its own padded y span; a part of it, the span of
+    // what the traces show there, so that a zoom in x does not flatten them.
+    const LogSpan& whole = axes_->wholeY();
+    const LogSpan y = x == axes_->wholeX()
+                          ? whole
+                          : VisibleYSpan(traces_, x, whole, whole.decades() * kNarrowestYShare)
+                                .value_or(axes_->viewY());
+    axes_->setView(x, y);
+}
+
 void GraphControl::zoomX(double about, double factor)
 {
-    axes_->setView(ZoomAbout(axes_->viewX(), about, factor, axes_->wholeX(), narrowestX()),
-                   axes_->viewY());
+    setViewX(ZoomAbout(axes_->viewX(), about, factor, axes_->wholeX(), narrowestX()));
     arrange();
     updateDescription();
 }
@@ -222,6 +242,7 @@ void GraphControl::zoomX(double about, double factor)
 void GraphControl::zoomY(double about, double factor)
 {
     const LogSpan& whole = axes_->wholeY();
+    yZoomedAlone_ = true;
     axes_->setView(axes_->viewX(), ZoomAbout(axes_->viewY(), about, factor, whole,
                                              whole.decades() * kNarrowestYShare));
     arrange();
@@ -230,6 +251,7 @@ void GraphControl::zoomY(double about, double factor)
 
 void GraphControl::resetZoom()
 {
+    yZoomedAlone_ = false;
     if (axes_->zoomed()) {
         axes_->setView(axes_->wholeX(), axes_->wholeY());
         arrange();

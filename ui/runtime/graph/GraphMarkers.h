@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include <QColor>
 #include <QString>
@@ -11,11 +12,19 @@
 class AxisFrame;
 class QChart;
 class QGraphicsLineItem;
+class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
 
+// A shown marker's name on its box, and where its line stands.
+struct MarkerLabel
+{
+    QGraphicsRectItem* box;
+    double lineX;
+};
+
 // Labelled vertical lines at given x values ("f₀ = 5.03293 kHz"). A marker is
-// drawn only for a finite positive value inside the plotted data's x range and
-// the view.
+// drawn only for a finite positive value on the x axis, its ends included, and
+// in the view, while there is data.
 class GraphMarkers
 {
   public:
@@ -25,13 +34,19 @@ class GraphMarkers
     bool set(int id, double x, const QString& name);
     // The value of a marker that is set to a drawable value.
     std::optional<double> value(int id) const;
+    // The value a marker was set to, drawable or not; nothing for one never set.
+    std::optional<double> setTo(int id) const;
 
+    // The lines and the names' text and size; the names are placed by the graph
+    // with its other labels.
     void draw(const AxisFrame& axes, const PositiveExtent& data);
-    void setColours(const QColor& line, const QColor& text);
+    std::vector<MarkerLabel> shownLabels() const;
+    void setColours(const QColor& line, const QColor& text, const QColor& plot);
 
     // The text of a shown marker, empty when it is not drawn.
     QString shownText(int id) const;
     std::vector<QGraphicsSimpleTextItem*> textItems() const;
+    QColor lineColour() const { return lineColour_; }
 
     static constexpr int kMaxId = 8;
 
@@ -41,10 +56,11 @@ class GraphMarkers
         double x = 0;
         QString name;
         QGraphicsLineItem* line = nullptr;
-        QGraphicsSimpleTextItem* text = nullptr;
+        QGraphicsRectItem* box = nullptr;        // owned by the chart
+        QGraphicsSimpleTextItem* text = nullptr; // owned by box
     };
 
     QChart& chart_;
     std::map<int, Marker> markers_;
-    QColor lineColour_, textColour_;
+    QColor lineColour_, textColour_, plotColour_ = Qt::white;
 };

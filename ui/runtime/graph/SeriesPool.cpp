@@ -9,6 +9,8 @@
 #include <QLineSeries>
 #include <QPen>
 
+#include "GraphColours.h"
+
 namespace {
 
 constexpr double kTraceWidth = 1.5;
@@ -33,7 +35,7 @@ void SeriesPool::show(const TraceStore& store)
     std::size_t used = 0;
     for (const Trace& trace : store.traces()) {
         const auto runs = DrawableRuns(trace);
-        const QColor colour = QColor::fromRgb(static_cast<QRgb>(trace.colour));
+        const QColor colour = OnPlot(QColor::fromRgb(static_cast<QRgb>(trace.colour)), plot_);
         for (std::size_t r = 0; r < runs.size(); ++r) {
             Slot& s = slot(used++);
             if (s.handle != trace.handle || s.run != static_cast<int>(r)) {

@@ -19,8 +19,10 @@ class SeriesPool
   public:
     SeriesPool(QChart& chart, QAbstractAxis& x, QAbstractAxis& y);
 
-    // Shows the traces as log10 of their drawable points.
+    // Shows the traces as log10 of their drawable points, each in its colour
+    // as drawn on a plot area of the given colour.
     void show(const TraceStore& traces);
+    void setPlotColour(const QColor& plot) { plot_ = plot; }
 
   private:
     // A series and what it shows: run `run` of the trace `handle`, or nothing
@@ -43,4 +45,5 @@ class SeriesPool
     QAbstractAxis& x_;
     QAbstractAxis& y_;
     std::vector<Slot> slots_; // in the chart's series order, which the legend follows
+    QColor plot_ = Qt::white;
 };

@@ -1,5 +1,7 @@
 #include "StaleReadouts.h"
 
+#include <algorithm>
+
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QPen>
@@ -11,7 +13,6 @@ namespace {
 
 constexpr double kHintZ = 1000;
 constexpr double kHintPadding = 3;
-constexpr int kHintOpacity = 230; // of 255: the traces show faintly through it
 
 } // namespace
 
@@ -37,6 +38,48 @@ const QString& StaleReadouts::Hint()
     return hint;
 }
 
+namespace {
+
+// The hint as drawn: the whole sentence, or broken where it reads well.
+const QString& HintShape(int shape)
+{
+    static const QString shapes[] = {
+        StaleReadouts::Hint(),
+        QStringLiteral("Cursor read-outs are from the previous chart:\nmove the cursor"),
+        QStringLiteral("Cursor read-outs are from\nthe previous chart:\nmove the cursor"),
+        QStringLiteral("Cursor read-outs\nare from the\nprevious chart:\nmove the cursor"),
+    };
+    return shapes[std::clamp(shape, 0, 3)];
+}
+
+constexpr int kHintShapes = 4;
+
+} // namespace
+
+std::vector<QSizeF> StaleReadouts::hintSizes()
+{
+    // Measured on an item outside the scene, which repaints nothing, and once
+    // for each font.
+    if (sizes_.empty() || sizesFont_ != hintText_->font()) {
+        QGraphicsSimpleTextItem probe;
+        probe.setFont(hintText_->font());
+        sizes_.clear();
+        for (int shape = 0; shape < kHintShapes; ++shape) {
+            probe.setText(HintShape(shape));
+            sizes_.push_back(
+                probe.boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding).size());
+        }
+        sizesFont_ = hintText_->font();
+    }
+    return sizes_;
+}
+
+void StaleReadouts::setHintShape(int shape)
+{
+    hintText_->setText(HintShape(shape));
+    hint_->setRect(hintText_->boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding));
+}
+
 bool StaleReadouts::worthSaying() const
 {
     if (!stale_) {
@@ -57,8 +100,8 @@ void StaleReadouts::placeHint(const QRectF& plotArea, bool plotted)
         // Sized here, after any change of font.
         hint_->setRect(
             hintText_->boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding));
-        // Bottom centre: away from the legend, the markers' names and the corners
-        // where the traces start and end.
+        // Bottom centre, away from the legend and the markers' names, until the
+        // graph places it clear of the cursor and the other labels.
         const QRectF box = hint_->rect();
         hint_->setPos(plotArea.center().x() - box.width() / 2,
                       plotArea.bottom() - box.height() - 1);
@@ -67,7 +110,7 @@ void StaleReadouts::placeHint(const QRectF& plotArea, bool plotted)
 
 void StaleReadouts::setHintColours(const QColor& plot, const QColor& text)
 {
-    hint_->setBrush(QColor(plot.red(), plot.green(), plot.blue(), kHintOpacity));
+    hint_->setBrush(plot);
     hintText_->setBrush(text);
 }
 
@@ -76,12 +119,14 @@ void StaleReadouts::markStale()
     if (stale_) {
         return;
     }
-    stale_ = true;
     saved_.clear();
     for (QWidget* w : readouts_) {
-        if (!w) {
+        // A read-out not yet shown holds no value of any chart, so it cannot be
+        // the previous chart's: before the first cursor move none is marked.
+        if (!w || w->isHidden()) {
             continue;
         }
+        stale_ = true;
         saved_.push_back({w, w->palette(), w->toolTip(), w->accessibleDescription()});
         QPalette dim = w->palette();
         dim.setColor(QPalette::Text, DimmedText(dim));

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include <QColor>
+#include <QFont>
 #include <QPalette>
 #include <QPointer>
+#include <QSizeF>
 #include <QString>
 
 class QGraphicsItem;
@@ -16,7 +18,8 @@ class QWidget;
 // The read-outs that show a graph's cursor values, marked as the previous
 // chart's from the moment its traces are replaced until the cursor moves
 // again: their text dimmed, and one hint in their tooltip and accessible
-// description, over the plot and in the graph's description.
+// description, over the plot and in the graph's description. Only read-outs
+// on show are marked; one still hidden has no chart's values to keep.
 class StaleReadouts
 {
   public:
@@ -35,6 +38,10 @@ class StaleReadouts
     void placeHint(const QRectF& plotArea, bool plotted);
     void setHintColours(const QColor& plot, const QColor& text);
     const QGraphicsRectItem& hintItem() const { return *hint_; }
+    QGraphicsRectItem& hintItem() { return *hint_; }
+    // The hint's box on one to four lines, widest first, and the shape to show.
+    std::vector<QSizeF> hintSizes();
+    void setHintShape(int shape);
     const QGraphicsSimpleTextItem& hintText() const { return *hintText_; }
 
     static const QString& Hint();
@@ -52,6 +59,8 @@ class StaleReadouts
     QGraphicsRectItem* hint_;           // owned by the chart
     QGraphicsSimpleTextItem* hintText_; // owned by hint_
     std::vector<Saved> saved_;
+    std::vector<QSizeF> sizes_; // of the hint's shapes in sizesFont_
+    QFont sizesFont_;
     bool stale_ = false;
 };
 

@@ -22,6 +22,8 @@ int DisplayPanel(int panel);
 int RunUserInterface();
 int QuitUserInterface(int code);
 int DiscardPanel(int panel);
+// kAttrVisible: 1 while the panel's window is shown (minimised or not), 0 while it is hidden.
+int GetPanelAttribute(int panel, int attribute, int* value);
 
 int GetCtrlVal(int panel, int control, double* value);
 int SetCtrlVal(int panel, int control, double value);

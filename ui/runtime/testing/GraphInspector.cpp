@@ -4,6 +4,7 @@
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
+#include <QLineSeries>
 
 #include "AxisFrame.h"
 #include "GraphControl.h"
@@ -56,7 +57,8 @@ QString GraphInspector::note() const
 QString GraphInspector::staleHint() const
 {
     const StaleReadouts& stale = *graph_.stale_;
-    return stale.hintItem().isVisible() ? stale.hintText().text() : QString();
+    // As one sentence, however many lines it is drawn on.
+    return stale.hintItem().isVisible() ? stale.hintText().text().replace(u'\n', u' ') : QString();
 }
 
 QRectF GraphInspector::staleHintRect() const
@@ -122,7 +124,7 @@ std::vector<std::pair<QString, QColor>> GraphInspector::texts() const
         }
     }
     if (const StaleReadouts& stale = *graph_.stale_; stale.hintItem().isVisible()) {
-        out.emplace_back(stale.hintText().text(), stale.hintText().brush().color());
+        out.emplace_back(staleHint(), stale.hintText().brush().color());
     }
     if (!graph_.chart()->title().isEmpty()) {
         out.emplace_back(graph_.chart()->title(), graph_.chart()->titleBrush().color());
@@ -138,4 +140,58 @@ QColor GraphInspector::background() const
 QColor GraphInspector::plotBackground() const
 {
     return graph_.chart()->plotAreaBackgroundBrush().color();
+}
+
+std::vector<QColor> GraphInspector::drawnTraceColours() const
+{
+    std::vector<QColor> colours;
+    for (QAbstractSeries* series : graph_.chart()->series()) {
+        const auto* line = qobject_cast<QLineSeries*>(series);
+        if (line && line->count() > 0) {
+            colours.push_back(line->pen().color());
+        }
+    }
+    return colours;
+}
+
+QColor GraphInspector::cursorLineColour() const
+{
+    return graph_.cursor_->lineColour();
+}
+
+std::vector<QColor> GraphInspector::cursorDotColours() const
+{
+    return graph_.cursor_->shownDotColours();
+}
+
+QColor GraphInspector::markerLineColour() const
+{
+    return graph_.markers_->lineColour();
+}
+
+std::vector<std::pair<QRectF, QColor>> GraphInspector::labelBoxes() const
+{
+    std::vector<std::pair<QRectF, QColor>> boxes;
+    for (const MarkerLabel& label : graph_.markers_->shownLabels()) {
+        boxes.emplace_back(label.box->mapRectToParent(label.box->rect()),
+                           label.box->brush().color());
+    }
+    if (const QGraphicsRectItem& hint = graph_.stale_->hintItem(); hint.isVisible()) {
+        boxes.emplace_back(hint.mapRectToParent(hint.rect()), hint.brush().color());
+    }
+    return boxes;
+}
+
+std::vector<double> GraphInspector::markerLineXs() const
+{
+    std::vector<double> xs;
+    for (const MarkerLabel& label : graph_.markers_->shownLabels()) {
+        xs.push_back(label.lineX);
+    }
+    return xs;
+}
+
+std::optional<double> GraphInspector::cursorLineX() const
+{
+    return graph_.cursor_->lineX();
 }

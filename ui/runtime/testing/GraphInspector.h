@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <QColor>
@@ -52,6 +54,17 @@ class GraphInspector
     std::vector<std::pair<QString, QColor>> texts() const;
     QColor background() const;
     QColor plotBackground() const;
+    // The colours of what is drawn over the plot: each trace's line as drawn,
+    // the cursor's line and its dots' rings, the markers' lines.
+    std::vector<QColor> drawnTraceColours() const;
+    QColor cursorLineColour() const;
+    std::vector<QColor> cursorDotColours() const;
+    QColor markerLineColour() const;
+    // The boxes of the shown markers' names and the stale hint, with their
+    // fill; the x of every shown marker line and of the cursor's line.
+    std::vector<std::pair<QRectF, QColor>> labelBoxes() const;
+    std::vector<double> markerLineXs() const;
+    std::optional<double> cursorLineX() const;
 
   private:
     const GraphControl& graph_;

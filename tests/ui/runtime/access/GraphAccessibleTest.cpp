@@ -73,8 +73,8 @@ TEST_F(GraphAccess, AnnouncesTheCursorWithUnitsTheAxesAndANewChart)
     // Qt forwards a changed description to the accessibility bridge.
     QTest::keyClick(&graph_, Qt::Key_Right);
     const QString d = graph_.accessibleDescription();
-    // Point 501 of the 100 Hz - 10 kHz sweep of 1 mH and 1 uF.
-    EXPECT_TRUE(d.startsWith(QStringLiteral("Cursor at 1.00462 kHz, point 501 of 1000; "
+    // Index 501 of the 100 Hz - 10 kHz sweep of 1 mH and 1 uF, counted from 1.
+    EXPECT_TRUE(d.startsWith(QStringLiteral("Cursor at 1.00462 kHz, point 502 of 1000; "
                                             "XL 6.31219 ohm; XC 158.424 ohm.")))
         << d.toStdString();
     EXPECT_TRUE(d.contains(QStringLiteral("Frequency from 100 Hz to 10 kHz"))) << d.toStdString();

@@ -146,7 +146,7 @@ TEST_P(GraphKeyboard, MovesTheCursorAndReportsEachActualMove)
     EXPECT_EQ(index, c.to);
     EXPECT_EQ(commits(), c.from == c.to ? 0 : 1);
     EXPECT_TRUE(graph_.accessibleDescription().contains(
-        QStringLiteral("point %1 of %2").arg(c.to).arg(kPoints)))
+        QStringLiteral("point %1 of %2").arg(c.to + 1).arg(kPoints)))
         << graph_.accessibleDescription().toStdString();
 }
 

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <string>
 
+#include <QClipboard>
+#include <QImage>
 #include <QLocale>
 #include <QPalette>
 
@@ -153,6 +155,31 @@ QPalette LightPalette()
     return p;
 }
 
+// Fusion's palette under a "darker" desktop scheme: the plot area a mid-dark
+// grey on which pure blue reads 1.26:1 and pure red 2.7:1.
+QPalette DarkGreyPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0x42, 0x42, 0x42));
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Base, QColor(0x3D, 0x3D, 0x3D));
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::Button, QColor(0x42, 0x42, 0x42));
+    p.setColor(QPalette::ButtonText, Qt::white);
+    return p;
+}
+
+// A black plot area, where pure blue still reads only 2.4:1.
+QPalette BlackPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Base, Qt::black);
+    p.setColor(QPalette::Text, Qt::white);
+    return p;
+}
+
 // A palette whose own text would be too faint: the chart must not take it as it is.
 QPalette FaintPalette()
 {
@@ -172,6 +199,17 @@ class GraphPalette : public GraphControlTest, public ::testing::WithParamInterfa
 {
   protected:
     ~GraphPalette() override { QApplication::setPalette(QPalette()); }
+
+    std::vector<QColor> legendColours() const
+    {
+        std::vector<QColor> colours;
+        for (QLegendMarker* marker : graph_.chart()->legend()->markers()) {
+            if (marker->isVisible()) {
+                colours.push_back(marker->brush().color());
+            }
+        }
+        return colours;
+    }
 };
 
 TEST_P(GraphPalette, FollowsTheApplicationWithReadableTextAndFixedTraceColours)
@@ -190,19 +228,55 @@ TEST_P(GraphPalette, FollowsTheApplicationWithReadableTextAndFixedTraceColours)
         EXPECT_GE(ContrastRatio(colour, inspect().background()), 4.5) << text.toStdString();
         EXPECT_GE(ContrastRatio(colour, inspect().plotBackground()), 4.5) << text.toStdString();
     }
-    std::vector<QColor> traces;
-    for (QAbstractSeries* series : graph_.chart()->series()) {
-        const auto* line = qobject_cast<QLineSeries*>(series);
-        if (line && line->count() > 0) {
-            traces.push_back(line->color());
-        }
+    const QColor plot = inspect().plotBackground();
+    const std::vector<QColor> given{QColor(0xFF0000), QColor(0x0000FF)};
+    const std::vector<QColor> traces = inspect().drawnTraceColours();
+    ASSERT_EQ(traces.size(), 2u);
+    if (!c.dark) {
+        // The program's own colours, exactly, in the legend too.
+        EXPECT_EQ(traces, given);
+        EXPECT_EQ(legendColours(), given);
     }
-    EXPECT_EQ(traces, (std::vector<QColor>{QColor(0xFF0000), QColor(0x0000FF)}));
+    // Lines and symbols stand out from the plot by 3:1 at least; the traces
+    // keep the hue they were given, and the legend shows them as drawn.
+    for (std::size_t t = 0; t < traces.size(); ++t) {
+        EXPECT_GE(ContrastRatio(traces[t], plot), 3.0) << "trace " << t;
+        EXPECT_EQ(traces[t].hslHue(), given[t].hslHue()) << "trace " << t;
+    }
+    EXPECT_EQ(legendColours(), traces);
+    EXPECT_GE(ContrastRatio(inspect().cursorLineColour(), plot), 3.0);
+    EXPECT_GE(ContrastRatio(inspect().markerLineColour(), plot), 3.0);
+    EXPECT_EQ(inspect().markerLineColour().hslHue(), 120) << "the markers stay green";
+    const std::vector<QColor> dots = inspect().cursorDotColours();
+    EXPECT_EQ(dots, traces) << "each of the cursor's dots is ringed in its trace's colour";
+
+    // The copied picture is drawn as the chart is: its traces' colours are in it.
+    graph_.copyToClipboard();
+    const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(copied.isNull());
+    for (const QColor& trace : traces) {
+        int near = 0;
+        for (int y = 0; y < copied.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(copied.constScanLine(y));
+            for (int x = 0; x < copied.width(); ++x) {
+                const QColor pixel(row[x]);
+                near += std::abs(pixel.red() - trace.red()) +
+                                    std::abs(pixel.green() - trace.green()) +
+                                    std::abs(pixel.blue() - trace.blue()) <
+                                30
+                            ? 1
+                            : 0;
+            }
+        }
+        EXPECT_GT(near, 200) << "pixels of " << trace.name().toStdString() << " in the copy";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, GraphPalette,
                          ::testing::Values(PaletteCase{"Light", LightPalette, false},
                                            PaletteCase{"Dark", DarkPalette, true},
+                                           PaletteCase{"DarkGrey", DarkGreyPalette, true},
+                                           PaletteCase{"Black", BlackPalette, true},
                                            PaletteCase{"FaintText", FaintPalette, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <QWheelEvent>
@@ -32,6 +33,22 @@ class GraphView : public GraphControlTest
         return n;
     }
 
+    // Every drawable point whose frequency is in view has its reactance in view.
+    bool yViewHoldsThePointsInView() const
+    {
+        for (std::size_t i = 0; i < sweep_.f.size(); ++i) {
+            if (!inspect().viewX().contains(std::log10(sweep_.f[i]))) {
+                continue;
+            }
+            for (double y : {sweep_.xl[i], sweep_.xc[i]}) {
+                if (!inspect().viewY().contains(std::log10(y))) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
     double decadeAtViewportX(int x) const
     {
         const LogSpan v = inspect().viewX();
@@ -52,16 +69,29 @@ TEST_F(GraphView, WheelZoomsFrequencyAboutThePointerAndCtrlWheelZoomsReactance)
     wheel(at, 1);
     EXPECT_NEAR(inspect().viewX().decades(), 0.8 * wholeX.decades(), 1e-12);
     EXPECT_NEAR(decadeAtViewportX(at.x()), under, 1e-9) << "the value under the pointer stays";
-    EXPECT_EQ(inspect().viewY(), wholeY);
+    const LogSpan fitted = inspect().viewY();
+    EXPECT_LT(fitted.decades(), wholeY.decades()) << "y fits what is left in view";
+    EXPECT_TRUE(fitted.lo >= wholeY.lo && fitted.hi <= wholeY.hi);
+    EXPECT_TRUE(yViewHoldsThePointsInView());
 
     wheel(at, 2, Qt::ControlModifier);
-    EXPECT_NEAR(inspect().viewY().decades(), 0.64 * wholeY.decades(), 1e-12);
+    EXPECT_NEAR(inspect().viewY().decades(), 0.64 * fitted.decades(), 1e-12);
     const LogSpan zoomedX = inspect().viewX();
 
     wheel(at, -10, Qt::ControlModifier);
     EXPECT_EQ(inspect().viewY(), wholeY) << "zooming out stops at the whole sweep";
     EXPECT_EQ(inspect().viewX(), zoomedX);
     EXPECT_EQ(commits(), 0) << "zooming does not move the cursor";
+
+    // Zoomed on its own, y stays as it is while x zooms on.
+    wheel(at, 1);
+    EXPECT_EQ(inspect().viewY(), wholeY);
+    // Ctrl+0 resets both, and an x zoom fits y again.
+    QTest::keyClick(&graph_, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(inspect().viewX(), wholeX);
+    EXPECT_EQ(inspect().viewY(), wholeY);
+    wheel(at, 1);
+    EXPECT_EQ(inspect().viewY(), fitted);
 
     const QStringList labels = inspect().xLabels();
     EXPECT_GE(labels.size(), 2);
@@ -96,6 +126,30 @@ TEST_F(GraphView, KeysZoomAboutTheCursorNeverBelowAFewPointsAndCtrl0Resets)
     QTest::keyClick(&graph_, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(inspect().viewX(), whole);
     EXPECT_EQ(commits(), 0);
+}
+
+// F, then + fifteen times: the traces still rise and fall across the plot
+// instead of lying flat on a y axis kept for the whole sweep.
+TEST_F(GraphView, ZoomingInXFitsYToWhatIsInView)
+{
+    graph_.setMarker(1, 5032.9255, QStringLiteral("f₀"));
+    QTest::keyClick(&graph_, Qt::Key_F);
+    for (int i = 0; i < 15; ++i) {
+        QTest::keyClick(&graph_, Qt::Key_Plus);
+        ASSERT_TRUE(yViewHoldsThePointsInView()) << "after " << i + 1 << " steps";
+    }
+    double lo = 1e9, hi = -1e9;
+    for (std::size_t i = 0; i < sweep_.f.size(); ++i) {
+        if (inspect().viewX().contains(std::log10(sweep_.f[i]))) {
+            for (double y : {sweep_.xl[i], sweep_.xc[i]}) {
+                lo = std::min(lo, std::log10(y));
+                hi = std::max(hi, std::log10(y));
+            }
+        }
+    }
+    EXPECT_GE((hi - lo) / inspect().viewY().decades(), 0.8)
+        << "the traces span most of the plot's height";
+    EXPECT_GE(inspect().yLabels().size(), 2) << "a narrow y view is labelled too";
 }
 
 TEST_F(GraphView, DoubleClickAndANewChartResetTheZoom)

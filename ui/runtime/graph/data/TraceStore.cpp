@@ -80,6 +80,13 @@ bool TraceStore::anyDrawable() const
                        [](const Trace& t) { return t.drawablePoints > 0; });
 }
 
+bool TraceStore::anyDrawableX() const
+{
+    return std::any_of(traces_.begin(), traces_.end(), [](const Trace& t) {
+        return std::any_of(t.x.begin(), t.x.end(), [](double x) { return Drawable(x); });
+    });
+}
+
 int TraceStore::pointCount() const
 {
     return traces_.empty() ? 0 : static_cast<int>(traces_.front().x.size());

@@ -44,6 +44,8 @@ class TraceStore
     // The trace with that handle, or null; what the tests read of one trace.
     const Trace* find(int handle) const;
     bool anyDrawable() const;
+    // Whether any trace has a finite, positive x, whatever its y.
+    bool anyDrawableX() const;
     // The points of the first trace, which the cursor indexes; 0 without traces.
     int pointCount() const;
 

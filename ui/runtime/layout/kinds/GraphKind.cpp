@@ -30,6 +30,7 @@ void GraphKind::read(ObjectReader& r)
         r.fail(QStringLiteral("\"snapKey\" must be one letter or digit"));
     }
     snapMarker = r.integer(QStringLiteral("snapMarker"), 0, 0, std::numeric_limits<int>::max());
+    snapMarkerName = r.string(QStringLiteral("snapMarkerName"), QString());
     const QJsonArray readouts = r.has(QStringLiteral("cursorReadouts"))
                                     ? r.array(QStringLiteral("cursorReadouts"))
                                     : QJsonArray();

@@ -15,8 +15,9 @@ struct GraphKind : KindBase
     static constexpr const char* name = "graph";
     static constexpr unsigned bit = kKindGraph;
     static constexpr TabGroup tabGroup = TabGroup::Entries;
-    static constexpr std::array keys{"xTitle",  "yTitle",  "xUnit",      "yUnit",         "columns",
-                                     "yMargin", "snapKey", "snapMarker", "cursorReadouts"};
+    static constexpr std::array keys{"xTitle",         "yTitle",        "xUnit",   "yUnit",
+                                     "columns",        "yMargin",       "snapKey", "snapMarker",
+                                     "snapMarkerName", "cursorReadouts"};
 
     QString xTitle, yTitle;
     QString xUnit, yUnit; // written after each label's prefix
@@ -24,6 +25,10 @@ struct GraphKind : KindBase
     double yMargin = 1.0; // the factor between the data's extremes and the y axis's ends
     QString snapKey;      // a letter or digit that moves the cursor to marker snapMarker
     int snapMarker = 0;
+    // What marker snapMarker marks, in words ("the resonant frequency"). The x
+    // values are a sweep about it, so a chart with no point to draw names it as
+    // the cause when it is not finite or not positive.
+    QString snapMarkerName;
     std::vector<int> cursorReadouts; // the read-outs that show the values at the cursor
 
     void read(ObjectReader& r);
