@@ -13,7 +13,7 @@ import sys
 
 import pyatspi
 
-from atspi_client import WAIT, bus_launcher_owned, poll, text_of
+from atspi_client import WAIT, application, bus_launcher_owned, find, poll, text_of
 
 failures = 0
 
@@ -27,22 +27,6 @@ def report(ok, what, seen=""):
         print("FAIL: %s%s" % (what, (": saw %r" % seen) if seen else ""))
 
 
-def find(root, predicate):
-    """The first object under root (breadth first) that predicate accepts."""
-    queue = [root]
-    while queue:
-        node = queue.pop(0)
-        if node is None:
-            continue
-        try:
-            if predicate(node):
-                return node
-            queue.extend(node[i] for i in range(node.childCount))
-        except Exception:  # an object that went away while we walked
-            continue
-    return None
-
-
 def wait_for(what, get, seconds=WAIT):
     found = poll(get, seconds)
     if found is None:
@@ -53,15 +37,6 @@ def wait_for(what, get, seconds=WAIT):
 def settle(condition):
     """Lets events arrive until condition holds, for at most WAIT seconds."""
     poll(lambda: True if condition() else None)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop[i]
-        if app is not None and app.name in ("ondel", "Ondel"):
-            return app
-    return None
 
 
 def named(role, name):

@@ -11,7 +11,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_client import WAIT, poll, text_of
+from atspi_client import WAIT, application, find, poll, text_of
 
 BIG = 2**31 - 1
 BOUND = 20  # seconds any one call may take
@@ -42,30 +42,6 @@ def timed(what, call):
     took = time.monotonic() - start
     report(took < BOUND and not outcome.startswith("Timeout") and "disconnected" not in outcome,
            "%s: %s in %.2f s" % (what, outcome, took), outcome)
-
-
-def find(root, predicate):
-    queue = [root]
-    while queue:
-        node = queue.pop(0)
-        if node is None:
-            continue
-        try:
-            if predicate(node):
-                return node
-            queue.extend(node[i] for i in range(node.childCount))
-        except Exception:
-            continue
-    return None
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop[i]
-        if app is not None and app.name in ("ondel", "Ondel"):
-            return app
-    return None
 
 
 def wait_for(what, get):

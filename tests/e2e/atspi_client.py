@@ -2,6 +2,7 @@
 events arrive, waiting for something to turn up, and reading an object's text."""
 import time
 
+import pyatspi
 from gi.repository import Gio, GLib
 
 WAIT = 20  # seconds for any one thing to appear
@@ -48,3 +49,28 @@ def bus_launcher_owned():
                               GLib.Variant("(s)", ("org.a11y.Bus",)), None,
                               Gio.DBusCallFlags.NONE, -1, None)
     return True if reply.unpack()[0] else None
+
+
+def find(root, predicate):
+    """The first object under root (breadth first) that predicate accepts."""
+    queue = [root]
+    while queue:
+        node = queue.pop(0)
+        if node is None:
+            continue
+        try:
+            if predicate(node):
+                return node
+            queue.extend(node[i] for i in range(node.childCount))
+        except Exception:  # an object that went away while we walked
+            continue
+    return None
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop[i]
+        if app is not None and app.name in ("ondel", "Ondel"):
+            return app
+    return None
