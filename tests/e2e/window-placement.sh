@@ -19,15 +19,24 @@ trap 'kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null; cleanup' EXIT
 poll eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
   { echo "openbox did not start:" >&2; cat "$work/openbox.log" >&2; exit 2; }
 
+# Prints "x y width height" of window $1 itself, its top-left corner on the
+# screen. xwininfo gives the window's own corner where xdotool gives its
+# frame's, and the extents subtracted from that would hide a frame pushed above
+# the screen.
+inside_of() {
+  xwininfo -id "$1" | sed -n 's/.*Absolute upper-left [XY]: *\(-\?[0-9]*\).*/\1/p
+    s/.*Width: *\([0-9]*\).*/\1/p; s/.*Height: *\([0-9]*\).*/\1/p' | paste -sd' '
+}
+
 # Prints "x y width height" of window $1's frame: the window and the frame the
 # window manager put around it.
 frame_of() {
-  local left right top bottom
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+  local left right top bottom x y w h
+  read -r x y w h <<<"$(inside_of "$1")"
   read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS |
     sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)/\1 \2 \3 \4/p')
-  echo "$((X - ${left:-0})) $((Y - ${top:-0})) $((WIDTH + ${left:-0} + ${right:-0}))" \
-    "$((HEIGHT + ${top:-0} + ${bottom:-0}))"
+  echo "$((x - ${left:-0})) $((y - ${top:-0})) $((w + ${left:-0} + ${right:-0}))" \
+    "$((h + ${top:-0} + ${bottom:-0}))"
 }
 
 on_screen() {
@@ -51,8 +60,8 @@ check "the calculator lies whole on the screen" on_screen "$calc" calculator
 # Where the resistance input is, before anything can cover it.
 if where=$(locate_by_selection "$calc" alt+r); then
   read -r rx ry <<<"$where"
-  eval "$(xdotool getwindowgeometry --shell "$calc")"
-  rx=$((X + rx)) ry=$((Y + ry))
+  read -r cx cy _ <<<"$(inside_of "$calc")"
+  rx=$((cx + rx)) ry=$((cy + ry))
   pass "the resistance input is at $rx,$ry"
 else
   fail "could not find the resistance input on screen"

@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include "PanelSizing.h"
 
@@ -18,33 +17,43 @@ QSize OwnDecorations(const QWidget& window)
     return window.frameGeometry().size() - window.geometry().size();
 }
 
-} // namespace
-
-QSize Decorations(const QWidget& window)
+// The window whose frame stands for this one's: itself once framed, else
+// another of the program's shown windows that is, else none.
+const QWidget* FramedLike(const QWidget& window)
 {
-    const QSize own = OwnDecorations(window);
-    if (!own.isNull()) {
-        return own;
+    if (!OwnDecorations(window).isNull()) {
+        return &window;
     }
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other != &window && other->isVisible() && other->windowType() == Qt::Window &&
             !OwnDecorations(*other).isNull()) {
-            return OwnDecorations(*other);
+            return other;
         }
     }
-    return own.expandedTo(QSize(0, 0));
+    return nullptr;
+}
+
+} // namespace
+
+QSize Decorations(const QWidget& window)
+{
+    const QWidget* framed = FramedLike(window);
+    return framed ? OwnDecorations(*framed) : QSize(0, 0);
 }
 
 void MoveFrameTo(QWidget& window, QPoint frameTopLeft)
 {
-    // Before the window manager frames it, a widget's move would place the
-    // window's inside there; the native window takes it as its frame's.
-    QWindow* native = window.windowHandle();
-    if (native && OwnDecorations(window).isNull()) {
-        native->setFramePosition(frameTopLeft);
+    if (!OwnDecorations(window).isNull()) {
+        window.move(frameTopLeft);
         return;
     }
-    window.move(frameTopLeft);
+    // Not framed yet: a window manager takes a position asked for before it
+    // frames a window as its inside's or as its frame's, as it pleases, so the
+    // inside is placed where the frame borrowed from a framed window puts it.
+    const QWidget* framed = FramedLike(window);
+    const QPoint inset =
+        framed ? framed->geometry().topLeft() - framed->frameGeometry().topLeft() : QPoint();
+    window.setGeometry(QRect(frameTopLeft + inset, window.size()));
 }
 
 KeepOnScreen::KeepOnScreen(QWidget& window) : QObject(&window), window_(window)
