@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Where the windows open on a 1366 x 768 screen at scale factor 2, framed by a
-# real window manager: each lies whole on the screen, and the chart, which has
-# no room beside the calculator, leaves the calculator's resistance input in view.
+# Where the windows open on a screen at a scale factor, framed by a real window
+# manager: each lies whole on the screen. On 1366 x 768 at scale 2, the chart,
+# which has no room beside the calculator, also leaves the calculator's
+# resistance input in view; at scale 3 its smallest size covers it.
 set -uo pipefail
-[ $# -eq 1 ] || { echo "usage: $0 PATH-TO-ONDEL" >&2; exit 2; }
+[ $# -eq 1 ] || [ $# -eq 3 ] || { echo "usage: $0 PATH-TO-ONDEL [WIDTHxHEIGHT SCALE]" >&2; exit 2; }
 program=$1
+screen=${2:-1366x768} scale=${3:-2}
 source "$(dirname "$0")/lib.sh"
 command -v openbox >/dev/null || {
   echo "missing: openbox (scripts/install-deps installs it)" >&2
   exit 2
 }
-readonly SCREEN_W=1366 SCREEN_H=768
+readonly SCREEN_W=${screen%x*} SCREEN_H=${screen#*x}
 start_xvfb "${SCREEN_W}x${SCREEN_H}x24"
 openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
@@ -53,7 +55,7 @@ settled_frame() {
   poll eval 'now=$(frame_of "$settling"); [ "$now" = "$previous" ] || { previous=$now; false; }'
 }
 
-QT_SCALE_FACTOR=2 start_calculator "$program"
+QT_SCALE_FACTOR=$scale start_calculator "$program"
 settled_frame "$calc"
 check "the calculator lies whole on the screen" on_screen "$calc" calculator
 
@@ -72,7 +74,7 @@ xdotool key alt+h
 if chart=$(find_window "$CHART_TITLE"); then
   settled_frame "$chart"
   check "the chart lies whole on the screen" on_screen "$chart" chart
-  if [ -n "${rx:-}" ]; then
+  if [ -n "${rx:-}" ] && [ "$scale" = 2 ]; then
     read -r cx cy cw ch <<<"$(frame_of "$chart")"
     check "the chart leaves the resistance input in view" \
       test "$rx" -lt "$cx" -o "$rx" -ge $((cx + cw)) -o "$ry" -lt "$cy" -o "$ry" -ge $((cy + ch))

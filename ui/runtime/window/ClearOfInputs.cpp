@@ -40,12 +40,11 @@ class InputsInView : public QObject
         QCoreApplication::sendEvent(&box_, &layout);
         // As near as it can be to where a dialog usually opens: centred over its window.
         const QSize outer = box_.size() + Decorations(box_);
-        const QPoint centred =
-            panel->frameGeometry().center() - QPoint(outer.width(), outer.height()) / 2;
+        const QPoint centred = FrameOf(*panel).center() - QPoint(outer.width(), outer.height()) / 2;
         const std::vector<QRect> inputs = panel->entryRects();
-        const QPoint at = PlaceCoveringLeast(outer, screen->availableGeometry(), inputs, centred,
-                                             panel->frameGeometry())
-                              .topLeft;
+        const QPoint at =
+            PlaceCoveringLeast(outer, screen->availableGeometry(), inputs, centred, FrameOf(*panel))
+                .topLeft;
         // A dialog keeps only a position its widget is moved to, or it centres
         // itself again; until it is framed, that places its inside, so the
         // frame's offset is taken from its panel's.

@@ -57,8 +57,8 @@ void HidingWindow::placeOnFirstShow()
         return;
     }
     // Not yet framed: take the decorations to be those of the window beside it.
-    const QRect anchorFrame = anchor->frameGeometry();
-    const QSize decorations = anchorFrame.size() - anchor->geometry().size();
+    const QRect anchorFrame = FrameOf(*anchor);
+    const QSize decorations = Decorations(*anchor);
     const QRect available = anchor->screen()->availableGeometry();
     if (const auto frame = PlaceBeside(anchorFrame, window_.size() + decorations,
                                        window_.minimumSize() + decorations, available)) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -24,6 +25,10 @@ class KeepOnScreen : public QObject
     QWidget& window_;
     bool due_ = false; // shown, and not yet seen framed
 };
+
+// A window with its frame, each side rounded up to whole units, so that a
+// frame drawn at a scale lies inside it; the window alone until it is framed.
+QRect FrameOf(const QWidget& window);
 
 // The size a window manager's frame adds to the window: its own once it is
 // framed, else that of another of the program's shown windows, else none.
