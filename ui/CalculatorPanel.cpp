@@ -27,6 +27,7 @@ void CalculateVals()
     GetCtrlVal(calcPanel, kCalcFrequencyMult, &FMult);
 
     CalculateCircuit();
+    CalculateDesign();
 
     ShowScaled(calcPanel, FRes, kCalcResonantFreq, kCalcResonantFreqIndex);
     ShowScaled(calcPanel, XL, kCalcXL, kCalcXLIndex);
