@@ -21,7 +21,8 @@ void CalculateDesign();
 // and StdAbove at least it; both are not-a-number unless the target is positive and finite.
 void FindStandardValues();
 
-// Fills the 1000-point reactance sweep from FRes, L and C, then calls PaintPlot.
+// Fills the 1000-point sweep of both reactances and the series impedance from
+// FRes, R, L and C, then calls PaintPlot.
 void CalculateChart();
 
 // Draws the sweep arrays on the chart; defined by the chart panel.

@@ -16,9 +16,10 @@ double f[kSweepPoints];
 double Omc[kSweepPoints];
 double XLc[kSweepPoints];
 double XCc[kSweepPoints];
+double ZSc[kSweepPoints];
 
 std::int32_t calcPanel, chartPanel;
-std::int32_t pHand1, pHand2;
+std::int32_t pHand1, pHand2, pHand3;
 
 // The Design window's defaults, in force until its controls are first read.
 double Series = 12, LTol = 10, CTol = 5;

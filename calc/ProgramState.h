@@ -29,10 +29,12 @@ extern double f[kSweepPoints];
 extern double Omc[kSweepPoints];
 extern double XLc[kSweepPoints];
 extern double XCc[kSweepPoints];
+// The series circuit's impedance magnitude at each sweep point.
+extern double ZSc[kSweepPoints];
 
 // Panel and trace handles; a trace handle is 0 while its trace is not on the graph.
 extern std::int32_t calcPanel, chartPanel;
-extern std::int32_t pHand1, pHand2;
+extern std::int32_t pHand1, pHand2, pHand3;
 
 // The circuit design: the series circuit's figures, the standard parts nearest
 // CRes and LRes with the frequencies they give, and the tolerance range of FRes.
