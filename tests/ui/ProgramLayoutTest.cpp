@@ -406,7 +406,11 @@ TEST(GraphKeys, TheProgramsChartHasUnitsAndColumnTitles)
     EXPECT_EQ(graph->xUnit, QStringLiteral("Hz"));
     EXPECT_EQ(graph->yUnit, QStringLiteral("Ω"));
     EXPECT_EQ(graph->columns, QStringList({QStringLiteral("f (Hz)"), QStringLiteral("XL (Ω)"),
-                                           QStringLiteral("XC (Ω)")}));
+                                           QStringLiteral("XC (Ω)"), QStringLiteral("Z (Ω)")}));
+    // The impedance, plotted third, waits for its key; so do the bands.
+    EXPECT_EQ(graph->optionalTraces, std::vector<int>{3});
+    EXPECT_EQ(graph->optionalTracesKey, QStringLiteral("Z"));
+    EXPECT_EQ(graph->bandsKey, QStringLiteral("B"));
 }
 
 } // namespace
