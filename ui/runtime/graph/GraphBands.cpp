@@ -20,12 +20,13 @@ constexpr double kBandZ = 1.0;
 // shows as a line.
 constexpr double kNarrowestPixels = 1.0;
 
-// Each band its own hue, so that where two overlap both show; lighter on a
-// light plot than on a dark one, where a faint tint would not be seen.
+// Each band its own hue, so that where two overlap both show; fainter on a
+// dark plot, whose traces are lightened only as far as they must be to stand
+// out from it and would fade on a brighter tint.
 const QColor kBandHues[] = {QColor(0xF0, 0xA0, 0x00), QColor(0x00, 0xA0, 0xB0),
                             QColor(0x90, 0x90, 0x90), QColor(0xC0, 0x60, 0xC0)};
 constexpr double kLightShare = 0.22;
-constexpr double kDarkShare = 0.32;
+constexpr double kDarkShare = 0.1;
 
 QColor Hue(int id)
 {

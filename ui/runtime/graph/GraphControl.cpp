@@ -109,7 +109,7 @@ int GraphControl::plot(const double* x, const double* y, int count, int colour)
     if (handle == 0) {
         return 0;
     }
-    traces_.setShown(handle, shownAt(traces_.traces().size() - 1));
+    applyShown();
     ensureParts();
     cursor_->traceAdded(count);
     newChart_ = true;
@@ -123,6 +123,7 @@ bool GraphControl::deletePlot(int handle)
     if (!traces_.remove(handle)) {
         return false;
     }
+    applyShown();
     scheduleSync();
     updateDescription();
     return true;

@@ -129,6 +129,7 @@ class GraphControl : public QChartView, public Control
     // Whether the trace at this place in the plot order is shown now: the
     // optional traces only while they are toggled on.
     bool shownAt(std::size_t position) const;
+    void applyShown();
     // The optional traces or the bands, on a key or a click on a legend entry;
     // false for a key that toggles nothing.
     bool toggleByKey(int key);

@@ -57,13 +57,18 @@ void GraphControl::legendClicked(const LegendClick& click)
     }
 }
 
-void GraphControl::toggleOptionalTraces()
+void GraphControl::applyShown()
 {
-    optionalShown_ = !optionalShown_;
     const auto& traces = traces_.traces();
     for (std::size_t t = 0; t < traces.size(); ++t) {
         traces_.setShown(traces[t].handle, shownAt(t));
     }
+}
+
+void GraphControl::toggleOptionalTraces()
+{
+    optionalShown_ = !optionalShown_;
+    applyShown();
     refitShown();
 }
 
