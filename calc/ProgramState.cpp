@@ -17,7 +17,7 @@ double Omc[kSweepPoints];
 double XLc[kSweepPoints];
 double XCc[kSweepPoints];
 
-std::int32_t calcPanel, chartPanel;
+std::int32_t calcPanel, chartPanel, designPanel;
 std::int32_t pHand1, pHand2;
 
 // The Design window's defaults, in force until its controls are first read.

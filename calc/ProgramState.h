@@ -31,7 +31,7 @@ extern double XLc[kSweepPoints];
 extern double XCc[kSweepPoints];
 
 // Panel and trace handles; a trace handle is 0 while its trace is not on the graph.
-extern std::int32_t calcPanel, chartPanel;
+extern std::int32_t calcPanel, chartPanel, designPanel;
 extern std::int32_t pHand1, pHand2;
 
 // The circuit design: the series circuit's figures, the standard parts nearest
