@@ -78,6 +78,7 @@ void NumberInput::setMultiplier(MultiplierSelector* selector)
     multiplier_ = selector;
     quantity_.prefixes = selector ? selector->exponents() : QList<int>{0};
     if (selector) {
+        selector->setScalesInput();
         // Another multiplier makes the number stand for another quantity.
         connect(selector, &QComboBox::currentIndexChanged, this, [this] { refreshNote(); });
     }
