@@ -18,7 +18,7 @@ double XLc[kSweepPoints];
 double XCc[kSweepPoints];
 double ZSc[kSweepPoints];
 
-std::int32_t calcPanel, chartPanel;
+std::int32_t calcPanel, chartPanel, designPanel;
 std::int32_t pHand1, pHand2, pHand3;
 
 // The Design window's defaults, in force until its controls are first read.

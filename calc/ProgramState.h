@@ -33,7 +33,7 @@ extern double XCc[kSweepPoints];
 extern double ZSc[kSweepPoints];
 
 // Panel and trace handles; a trace handle is 0 while its trace is not on the graph.
-extern std::int32_t calcPanel, chartPanel;
+extern std::int32_t calcPanel, chartPanel, designPanel;
 extern std::int32_t pHand1, pHand2, pHand3;
 
 // The circuit design: the series circuit's figures, the standard parts nearest

@@ -44,6 +44,7 @@ int Calculate(int, int, int event, void*, int, int)
     if (event == kEventCommit) {
         CalculateVals();
         FollowCalculation();
+        FollowDesign();
     }
     return 0;
 }
