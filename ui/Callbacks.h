@@ -32,8 +32,12 @@ void DrawChart();
 // Redraws the chart after a calculation while its window is shown.
 void FollowCalculation();
 // Names the circuit the plotted sweep was calculated for in the chart's title,
-// and marks its resonance and entered frequency.
+// and marks its resonance, entered frequency and bands.
 void ShowChartMarkers();
+// The half-power band and the tolerance range of the last design on the chart.
+void ShowChartBands();
+// Puts a changed design's bands on a chart that is shown.
+void FollowDesignChange();
 int CursorUpdate(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);
 

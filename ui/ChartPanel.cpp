@@ -70,8 +70,23 @@ void ShowChartMarkers()
     SetGraphTitleValue(chartPanel, kChartGraph, kTitleCapacitance, "C", C, "F");
     SetGraphMarker(chartPanel, kChartGraph, kResonanceMarker, FRes, "f₀");
     SetGraphMarker(chartPanel, kChartGraph, kFrequencyMarker, F, "F");
+    ShowChartBands();
+}
+
+void ShowChartBands()
+{
     SetGraphBand(chartPanel, kChartGraph, kHalfPowerBand, FLow, FHigh, "Half-power band");
     SetGraphBand(chartPanel, kChartGraph, kToleranceBand, FResMin, FResMax, "Tolerance range");
+}
+
+void FollowDesignChange()
+{
+    int shown = 0;
+    // The tolerance range is the Design window's, which a tolerance changes
+    // without a new calculation; a hidden chart takes it when it is drawn.
+    if (GetPanelAttribute(chartPanel, kAttrVisible, &shown) == 0 && shown) {
+        ShowChartBands();
+    }
 }
 
 void PaintPlot()

@@ -67,6 +67,7 @@ int DesignChange(int, int, int event, void*, int, int)
 {
     if (event == kEventValueChanged) {
         DrawDesign();
+        FollowDesignChange();
     }
     return 0;
 }

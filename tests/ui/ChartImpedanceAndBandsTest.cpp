@@ -210,6 +210,29 @@ TEST_F(ChartExtras, ALegendClickTogglesWhatItsEntryNames)
     EXPECT_TRUE(Inspect().traceShown(pHand1));
 }
 
+TEST_F(ChartExtras, TheToleranceRangeFollowsATypedToleranceAtOnce)
+{
+    PressChart();
+    Key(Qt::Key_B);
+    const QRectF before = Inspect().bandRect(kToleranceBand);
+    const QRectF half = Inspect().bandRect(kHalfPowerBand);
+    QTest::mouseClick(Calc(kDesignButton), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_GT(designPanel, 0);
+    QWidget* tolerance = PanelControl(designPanel, kDesignLTol)->widget();
+    tolerance->setFocus();
+    Retype(tolerance, "20");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(LTol, 20);
+
+    const QRectF after = Inspect().bandRect(kToleranceBand);
+    EXPECT_NEAR(after.left(), ChartX(FResMin), 0.5);
+    EXPECT_NEAR(after.right(), ChartX(FResMax), 0.5);
+    EXPECT_LT(after.left(), before.left() - 1) << "a wider tolerance reaches lower";
+    EXPECT_GT(after.right(), before.right() + 1) << "and higher";
+    EXPECT_EQ(Inspect().bandRect(kHalfPowerBand), half);
+}
+
 TEST_F(ChartExtras, ACircuitWithoutResistanceHasAHalfPowerBandOfNoWidthShownAsALine)
 {
     Enter(kCalcResistance, "0");
