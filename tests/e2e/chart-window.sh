@@ -66,6 +66,40 @@ if chart_of "$work/light.png" beside "$program"; then
     awk -v g="$grey" 'BEGIN { exit !(g > 0.7) }'
 fi
 
+# How many pixels of image $1 are within a few percent of colour $2.
+pixels_near() {
+  convert "$1" -alpha off -fuzz 4% -fill black +opaque "$2" -fill white -opaque "$2" \
+    -colorspace Gray -format '%[fx:round(mean*w*h)]' info:
+}
+# The impedance trace's magenta, and the tolerance range's teal as shaded on a white plot.
+impedance='#B000B0'
+tolerance='#C7EAED'
+
+# The impedance trace and the bands are hidden at first; Z and B on the chart show them.
+if [ -f "$work/light.png" ]; then
+  check_eq "impedance pixels on the chart at first" "$(pixels_near "$work/light.png" "$impedance")" 0
+  check_eq "tolerance range pixels at first" "$(pixels_near "$work/light.png" "$tolerance")" 0
+fi
+if start_calculator "$program"; then
+  xdotool key alt+h
+  if chart=$(find_window "$CHART_TITLE"); then
+    focus "$chart"
+    eval "$(xdotool getwindowgeometry --shell "$chart")"
+    xdotool mousemove --window "$chart" $((WIDTH / 2)) $((HEIGHT / 3)) click 1
+    xdotool key z b
+    poll eval 'import -window "$chart" "$work/extras.png" 2>/dev/null &&
+      [ "$(pixels_near "$work/extras.png" "$tolerance")" -gt 1000 ]'
+    grab_settled "$chart" "$work/extras.png" || fail "the chart did not settle for a grab"
+    shown=$(pixels_near "$work/extras.png" "$impedance")
+    check "Z draws the impedance trace ($shown pixels)" test "$shown" -gt 300
+    shaded=$(pixels_near "$work/extras.png" "$tolerance")
+    check "B shades the tolerance range ($shaded pixels)" test "$shaded" -gt 1000
+  else
+    fail "Alt+H mapped no chart window"
+  fi
+  quit_with_alt_q
+fi
+
 # A real dark palette, as a KDE desktop with a dark colour scheme gives it to
 # every Qt program: Qt reads the scheme from kdeglobals in the config folder.
 dark_desktop=(env XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
