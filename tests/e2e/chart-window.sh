@@ -2,7 +2,8 @@
 # The chart window: it opens beside the calculator, follows the desktop's
 # palette (light by default, dark on a dark desktop, its plot included),
 # and keeps its width when the cursor read-outs first appear, also at scale 2.
-# The dark chart is the README's docs/chart-dark.png (see keep_screenshot).
+# The dark chart is the README's docs/chart-dark.png, and the chart with its
+# impedance trace and bands shown docs/chart-impedance.png (see keep_screenshot).
 set -uo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 PATH-TO-ONDEL" >&2; exit 2; }
 program=$1
@@ -94,6 +95,7 @@ if start_calculator "$program"; then
     check "Z draws the impedance trace ($shown pixels)" test "$shown" -gt 300
     shaded=$(pixels_near "$work/extras.png" "$tolerance")
     check "B shades the tolerance range ($shaded pixels)" test "$shaded" -gt 1000
+    keep_screenshot "$work/extras.png" chart-impedance.png
   else
     fail "Alt+H mapped no chart window"
   fi
