@@ -6,7 +6,7 @@
 
 namespace {
 
-// Past the controls a panel may hold, so no trace can be placed there.
+// A graph plots a handful of traces: a place past this is a slip, not a plan.
 constexpr int kMaxOptionalPlace = 1000;
 
 QString ReadKey(ObjectReader& r, const QString& key)

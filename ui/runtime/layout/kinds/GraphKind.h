@@ -35,7 +35,7 @@ struct GraphKind : KindBase
     // Traces, by their place in the plot order from 1, that are hidden until
     // optionalTracesKey or a click on their legend entry shows them.
     std::vector<int> optionalTraces;
-    QString optionalTracesKey; // a letter or digit
+    QString optionalTracesKey; // a letter or digit that shows or hides them
     QString bandsKey;          // a letter or digit that shows or hides the bands
 
     void read(ObjectReader& r);
