@@ -19,6 +19,10 @@ void ObjectReader::fail(const QString& what) const
 
 void ObjectReader::rejectUnknownKeys() const
 {
+    // Every key of the object was found by a different question: none is unknown.
+    if (found_ == object_.size()) {
+        return;
+    }
     for (auto it = object_.begin(); it != object_.end(); ++it) {
         if (std::find(used_.begin(), used_.end(), it.key()) == used_.end()) {
             fail(QStringLiteral("unknown key %1").arg(Quoted(it.key())));
@@ -28,11 +32,15 @@ void ObjectReader::rejectUnknownKeys() const
 
 std::optional<QJsonValue> ObjectReader::find(const QString& key)
 {
-    used_.push_back(key);
+    const bool askedBefore = std::find(used_.begin(), used_.end(), key) != used_.end();
+    if (!askedBefore) {
+        used_.push_back(key);
+    }
     const auto it = object_.constFind(key);
     if (it == object_.constEnd()) {
         return std::nullopt;
     }
+    found_ += askedBefore ? 0 : 1;
     return it.value();
 }
 

@@ -51,6 +51,7 @@ class ObjectReader
     // The keys asked for: a handful per object, so a list searched from the start
     // costs less than a set that allocates for each.
     std::vector<QString> used_;
+    qsizetype found_ = 0; // of the keys asked for, those the object has
 };
 
 // The reader of a value that must be an object.
