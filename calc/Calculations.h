@@ -14,7 +14,15 @@ void CalcPowIndex(double x);
 // Turns the entered numbers and multipliers into the circuit quantities.
 void CalculateCircuit();
 
-// Fills the 1000-point reactance sweep from FRes, L and C, then calls PaintPlot.
+// Computes the circuit design from the last calculation, the series and the tolerances.
+void CalculateDesign();
+
+// Brackets StdTarget between the nearest values of the chosen series, StdBelow at most
+// and StdAbove at least it; both are not-a-number unless the target is positive and finite.
+void FindStandardValues();
+
+// Fills the 1000-point sweep of both reactances and the series impedance from
+// FRes, R, L and C, then calls PaintPlot.
 void CalculateChart();
 
 // Draws the sweep arrays on the chart; defined by the chart panel.

@@ -16,6 +16,7 @@ void CalculateChart()
         Omc[i] = kTwoPi * f[i];
         XLc[i] = Omc[i] * L;
         XCc[i] = 1.0 / (Omc[i] * C);
+        ZSc[i] = std::sqrt(R * R + (XLc[i] - XCc[i]) * (XLc[i] - XCc[i]));
     }
 
     PaintPlot();

@@ -32,10 +32,23 @@ void DrawChart();
 // Redraws the chart after a calculation while its window is shown.
 void FollowCalculation();
 // Names the circuit the plotted sweep was calculated for in the chart's title,
-// and marks its resonance and entered frequency.
+// and marks its resonance, entered frequency and bands.
 void ShowChartMarkers();
+// The half-power band and the tolerance range of the last design on the chart.
+void ShowChartBands();
+// Puts a changed design's bands on a chart that is shown.
+void FollowDesignChange();
 int CursorUpdate(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);
+
+int DisplayDesign(int panel, int control, int event, void* callbackData, int eventData1,
+                  int eventData2);
+int DesignChange(int panel, int control, int event, void* callbackData, int eventData1,
+                 int eventData2);
+// Reads the series and tolerances into the state, computes the design and shows it.
+void DrawDesign();
+// Shows the design of a new calculation while its window is shown.
+void FollowDesign();
 
 int QuitCallback(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);

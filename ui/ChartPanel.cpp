@@ -15,6 +15,10 @@ constexpr int kEveryPoint = 1;
 constexpr int kResonanceMarker = 1;
 constexpr int kFrequencyMarker = 2;
 
+// The chart's bands: the half-power band and the resonance range of the parts' tolerances.
+constexpr int kHalfPowerBand = 1;
+constexpr int kToleranceBand = 2;
+
 // The parts of the chart's title.
 constexpr int kTitleInductance = 1;
 constexpr int kTitleCapacitance = 2;
@@ -41,6 +45,7 @@ void DrawChart()
     CalculateChart();
     SetPlotAttribute(chartPanel, kChartGraph, pHand1, kAttrTraceLabel, "Inductive");
     SetPlotAttribute(chartPanel, kChartGraph, pHand2, kAttrTraceLabel, "Capacitive");
+    SetPlotAttribute(chartPanel, kChartGraph, pHand3, kAttrTraceLabel, "Impedance");
     ShowChartMarkers();
 }
 
@@ -65,6 +70,23 @@ void ShowChartMarkers()
     SetGraphTitleValue(chartPanel, kChartGraph, kTitleCapacitance, "C", C, "F");
     SetGraphMarker(chartPanel, kChartGraph, kResonanceMarker, FRes, "f₀");
     SetGraphMarker(chartPanel, kChartGraph, kFrequencyMarker, F, "F");
+    ShowChartBands();
+}
+
+void ShowChartBands()
+{
+    SetGraphBand(chartPanel, kChartGraph, kHalfPowerBand, FLow, FHigh, "Half-power band");
+    SetGraphBand(chartPanel, kChartGraph, kToleranceBand, FResMin, FResMax, "Tolerance range");
+}
+
+void FollowDesignChange()
+{
+    int shown = 0;
+    // The tolerance range is the Design window's, which a tolerance changes
+    // without a new calculation; a hidden chart takes it when it is drawn.
+    if (GetPanelAttribute(chartPanel, kAttrVisible, &shown) == 0 && shown) {
+        ShowChartBands();
+    }
 }
 
 void PaintPlot()
@@ -75,9 +97,14 @@ void PaintPlot()
     if (pHand2 != 0) {
         DeleteGraphPlot(chartPanel, kChartGraph, pHand2, 1);
     }
+    if (pHand3 != 0) {
+        DeleteGraphPlot(chartPanel, kChartGraph, pHand3, 1);
+    }
     ProcessDrawEvents();
     pHand1 = DrawTrace(XLc, kRed);
     pHand2 = DrawTrace(XCc, kBlue);
+    // Shown only when asked for; the graph keeps the choice from chart to chart.
+    pHand3 = DrawTrace(ZSc, kMagenta);
 }
 
 int CursorUpdate(int, int, int event, void*, int, int)

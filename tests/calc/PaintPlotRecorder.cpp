@@ -15,5 +15,6 @@ void PaintPlot()
     std::copy(std::begin(Omc), std::end(Omc), s.Omc.begin());
     std::copy(std::begin(XLc), std::end(XLc), s.XLc.begin());
     std::copy(std::begin(XCc), std::end(XCc), s.XCc.begin());
+    std::copy(std::begin(ZSc), std::end(ZSc), s.ZSc.begin());
     PaintPlotCalls().push_back(s);
 }

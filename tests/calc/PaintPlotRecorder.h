@@ -9,7 +9,7 @@
 // sweep arrays as they stood at that moment.
 struct PlotSnapshot
 {
-    std::array<double, kSweepPoints> f, Omc, XLc, XCc;
+    std::array<double, kSweepPoints> f, Omc, XLc, XCc, ZSc;
 };
 
 std::vector<PlotSnapshot>& PaintPlotCalls();

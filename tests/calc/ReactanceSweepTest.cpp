@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,82 @@ TEST_F(ReactanceSweep, NonFiniteResonanceCompletesAndStillPaints)
         EXPECT_FALSE(std::isfinite(f[0]));
         EXPECT_FALSE(std::isfinite(f[999]));
     }
+}
+
+// |Z| of the series circuit, worked in 40-digit decimal arithmetic from the
+// same 2π constant, at the first and last points of a 100 Hz to 10 kHz sweep.
+struct ImpedanceCase
+{
+    const char* name;
+    double r, l, c;
+    int index;
+    double z;
+};
+
+const ImpedanceCase kImpedanceCases[] = {
+    {"OneOhmFirstPoint", 1.0, 1e-3, 1e-6, 0, 1590.9227715274253533},
+    {"NoResistanceIsTheReactanceDifference", 0.0, 1e-3, 1e-6, 0, 1590.9224572443826215},
+    {"NegativeResistanceCountsAsItsSize", -3.0, 1e-3, 1e-6, 0, 1590.9252857895321196},
+    {"PositiveResistanceOfThatSize", 3.0, 1e-3, 1e-6, 0, 1590.9252857895321196},
+    {"NegativeInductanceAddsToTheCapacitive", 1.0, -1e-3, 1e-6, 0, 1592.1794072793758032},
+    {"NegativeCapacitanceAddsToTheInductive", 0.5, 1e-3, -1e-6, 0, 1592.1791717531367237},
+    {"ResistanceDominates", 1e6, 1e-3, 1e-6, 0, 1000001.2655163317165},
+    {"OneOhmLastPoint", 1.0, 1e-3, 1e-6, 999, 46.564882647444329600},
+    {"NoResistanceLastPoint", 0.0, 1e-3, 1e-6, 999, 46.554143703544392848},
+};
+
+class SweepImpedance : public ::testing::TestWithParam<ImpedanceCase>
+{
+};
+
+TEST_P(SweepImpedance, IsTheSeriesCircuitsMagnitude)
+{
+    const ImpedanceCase& c = GetParam();
+    FRes = 1000;
+    R = c.r;
+    L = c.l;
+    C = c.c;
+    CalculateChart();
+    EXPECT_NEAR(ZSc[c.index], c.z, c.z * 1e-13);
+}
+
+INSTANTIATE_TEST_SUITE_P(Circuits, SweepImpedance, ::testing::ValuesIn(kImpedanceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReactanceSweep, ImpedanceIsInfiniteWithoutCapacitanceAndUndefinedWithoutASweep)
+{
+    FRes = 1000;
+    R = 1;
+    L = 1e-3;
+    C = 0;
+    CalculateChart();
+    EXPECT_EQ(ZSc[0], std::numeric_limits<double>::infinity());
+    EXPECT_EQ(ZSc[999], std::numeric_limits<double>::infinity());
+
+    FRes = std::numeric_limits<double>::infinity();
+    C = 1e-6;
+    CalculateChart();
+    EXPECT_TRUE(std::isnan(ZSc[0]));
+    EXPECT_TRUE(std::isnan(ZSc[999]));
+}
+
+TEST_F(ReactanceSweep, ImpedanceAtEveryPointIsHandedToThePlot)
+{
+    CalculateExample();
+    std::fill(std::begin(ZSc), std::end(ZSc), -1.0);
+    CalculateChart();
+    ASSERT_EQ(PaintPlotCalls().size(), 1u);
+    const auto& seen = PaintPlotCalls()[0];
+    for (int i = 0; i < kSweepPoints; ++i) {
+        ASSERT_EQ(seen.ZSc[i], ZSc[i]) << i;
+        // Never below the resistance, which is all that is left at resonance.
+        ASSERT_GE(seen.ZSc[i], R) << i;
+    }
+    // The dip sits at the point nearest resonance: only 1 Ω and what is left
+    // of the reactances there.
+    const auto lowest = std::min_element(seen.ZSc.begin(), seen.ZSc.end()) - seen.ZSc.begin();
+    EXPECT_EQ(lowest, NearestIndex(FRes));
+    EXPECT_LT(seen.ZSc[static_cast<std::size_t>(lowest)], 1.001);
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 # The chart window: it opens beside the calculator, follows the desktop's
 # palette (light by default, dark on a dark desktop, its plot included),
 # and keeps its width when the cursor read-outs first appear, also at scale 2.
-# The dark chart is the README's docs/chart-dark.png (see keep_screenshot).
+# The dark chart is the README's docs/chart-dark.png, and the chart with its
+# impedance trace and bands shown docs/chart-impedance.png (see keep_screenshot).
 set -uo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 PATH-TO-ONDEL" >&2; exit 2; }
 program=$1
@@ -64,6 +65,41 @@ if chart_of "$work/light.png" beside "$program"; then
   grey=$(plot_grey "$work/light.png")
   check "the plot is light on a light desktop (grey $grey)" \
     awk -v g="$grey" 'BEGIN { exit !(g > 0.7) }'
+fi
+
+# How many pixels of image $1 are within a few percent of colour $2.
+pixels_near() {
+  convert "$1" -alpha off -fuzz 4% -fill black +opaque "$2" -fill white -opaque "$2" \
+    -colorspace Gray -format '%[fx:round(mean*w*h)]' info:
+}
+# The impedance trace's magenta, and the tolerance range's teal as shaded on a white plot.
+impedance='#B000B0'
+tolerance='#C7EAED'
+
+# The impedance trace and the bands are hidden at first; Z and B on the chart show them.
+if [ -f "$work/light.png" ]; then
+  check_eq "impedance pixels on the chart at first" "$(pixels_near "$work/light.png" "$impedance")" 0
+  check_eq "tolerance range pixels at first" "$(pixels_near "$work/light.png" "$tolerance")" 0
+fi
+if start_calculator "$program"; then
+  xdotool key alt+h
+  if chart=$(find_window "$CHART_TITLE"); then
+    focus "$chart"
+    eval "$(xdotool getwindowgeometry --shell "$chart")"
+    xdotool mousemove --window "$chart" $((WIDTH / 2)) $((HEIGHT / 3)) click 1
+    xdotool key z b
+    poll eval 'import -window "$chart" "$work/extras.png" 2>/dev/null &&
+      [ "$(pixels_near "$work/extras.png" "$tolerance")" -gt 1000 ]'
+    grab_settled "$chart" "$work/extras.png" || fail "the chart did not settle for a grab"
+    shown=$(pixels_near "$work/extras.png" "$impedance")
+    check "Z draws the impedance trace ($shown pixels)" test "$shown" -gt 300
+    shaded=$(pixels_near "$work/extras.png" "$tolerance")
+    check "B shades the tolerance range ($shaded pixels)" test "$shaded" -gt 1000
+    keep_screenshot "$work/extras.png" chart-impedance.png
+  else
+    fail "Alt+H mapped no chart window"
+  fi
+  quit_with_alt_q
 fi
 
 # A real dark palette, as a KDE desktop with a dark colour scheme gives it to

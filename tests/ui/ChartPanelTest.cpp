@@ -153,7 +153,8 @@ TEST_F(ChartPanel, FirstChartCommandShowsTwoLabelledTracesAndNoReadouts)
     ASSERT_FALSE(PanelWindow(chartPanel)->isVisible());
     PressChart();
     ASSERT_TRUE(PanelWindow(chartPanel)->isVisible());
-    EXPECT_EQ(GraphInspector(Graph()).traceCount(), 2);
+    EXPECT_EQ(GraphInspector(Graph()).traceCount(), 3);
+    EXPECT_EQ(GraphInspector(Graph()).shownTraceCount(), 2);
     EXPECT_NE(pHand1, 0);
     EXPECT_NE(pHand2, 0);
     EXPECT_NE(pHand1, pHand2);
@@ -161,6 +162,11 @@ TEST_F(ChartPanel, FirstChartCommandShowsTwoLabelledTracesAndNoReadouts)
     EXPECT_EQ(GraphInspector(Graph()).traceLabel(pHand2), "Capacitive");
     EXPECT_EQ(GraphInspector(Graph()).traceY(pHand1), Array(XLc));
     EXPECT_EQ(GraphInspector(Graph()).traceY(pHand2), Array(XCc));
+    // The impedance is plotted with them and waits, hidden, for its key.
+    EXPECT_NE(pHand3, 0);
+    EXPECT_EQ(GraphInspector(Graph()).traceLabel(pHand3), "Impedance");
+    EXPECT_EQ(GraphInspector(Graph()).traceY(pHand3), Array(ZSc));
+    EXPECT_FALSE(GraphInspector(Graph()).traceShown(pHand3));
     EXPECT_TRUE(GraphInspector(Graph()).note().isEmpty());
     EXPECT_FALSE(ReadoutsShown());
 
@@ -182,7 +188,8 @@ TEST_F(ChartPanel, EachChartCommandReplacesBothTraces)
     const auto firstXL = Array(XLc);
 
     PressChart();
-    EXPECT_EQ(GraphInspector(Graph()).traceCount(), 2);
+    EXPECT_EQ(GraphInspector(Graph()).traceCount(), 3);
+    EXPECT_EQ(GraphInspector(Graph()).shownTraceCount(), 2);
     EXPECT_NE(pHand1, firstL);
     EXPECT_TRUE(GraphInspector(Graph()).traceY(firstL).empty()) << "the old trace is gone";
     EXPECT_EQ(GraphInspector(Graph()).traceY(pHand1), firstXL)
@@ -190,7 +197,8 @@ TEST_F(ChartPanel, EachChartCommandReplacesBothTraces)
 
     Enter(kCalcInductance, "2");
     PressChart();
-    EXPECT_EQ(GraphInspector(Graph()).traceCount(), 2);
+    EXPECT_EQ(GraphInspector(Graph()).traceCount(), 3);
+    EXPECT_EQ(GraphInspector(Graph()).shownTraceCount(), 2);
     EXPECT_TRUE(GraphInspector(Graph()).traceY(firstC).empty());
     EXPECT_EQ(GraphInspector(Graph()).traceY(pHand1), Array(XLc));
     EXPECT_EQ(GraphInspector(Graph()).traceY(pHand2), Array(XCc));
@@ -301,7 +309,8 @@ TEST_F(ChartPanel, DegenerateCircuitsChartWithoutCrashing)
         PressChart();
         SCOPED_TRACE(c.text);
         EXPECT_TRUE(PanelWindow(chartPanel)->isVisible());
-        EXPECT_EQ(GraphInspector(Graph()).traceCount(), 2);
+        EXPECT_EQ(GraphInspector(Graph()).traceCount(), 3);
+        EXPECT_EQ(GraphInspector(Graph()).shownTraceCount(), 2);
         // Every frequency is undrawable here, so nothing reaches the chart.
         EXPECT_FALSE(GraphInspector(Graph()).note().isEmpty());
         Graph()->setFocus();
@@ -326,7 +335,8 @@ TEST_F(ChartPanel, ClosingTheChartHidesItAndTheCommandBringsItBack)
     EXPECT_FALSE(PanelWindow(chartPanel)->isVisible());
     QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
     EXPECT_TRUE(PanelWindow(chartPanel)->isVisible());
-    EXPECT_EQ(GraphInspector(Graph()).traceCount(), 2);
+    EXPECT_EQ(GraphInspector(Graph()).traceCount(), 3);
+    EXPECT_EQ(GraphInspector(Graph()).shownTraceCount(), 2);
 }
 
 // Charts at inductances from the bench's to beyond any real coil: the axes must

@@ -239,7 +239,8 @@ TEST_F(ProgramNeedsTest, EachControlThatMustShowFromTheStartHiddenIsRefused)
                 .arg(need.control)))
             << error.toStdString();
     }
-    EXPECT_EQ(shown, 21) << "8 inputs, 11 read-outs, the lamp and the graph";
+    EXPECT_EQ(shown, 59) << "8 inputs, 11 read-outs, the lamp and the graph; the design's 3 "
+                            "inputs and 35 read-outs";
 }
 
 TEST_F(ProgramNeedsTest, EachNeededCommandHiddenOrRemovedIsRefused)
@@ -335,8 +336,8 @@ TEST_F(ProgramNeedsTest, EachNeededBindingRemovedOrOnAnotherKindIsRefused)
                                        .arg(callback, KindNames(takes))))
             << error.toStdString();
     }
-    EXPECT_EQ(onControls, 20) << "8 inputs, 11 read-outs and the graph";
-    EXPECT_EQ(ProgramPanelNeeds().bindings.size(), 21u) << "and the calculator's closing";
+    EXPECT_EQ(onControls, 23) << "8 inputs, 11 read-outs, the graph and the design's 3 inputs";
+    EXPECT_EQ(ProgramPanelNeeds().bindings.size(), 24u) << "and the calculator's closing";
 }
 
 TEST_F(ProgramNeedsTest, EachCallbackOnAKindThatCannotRaiseItsEventsIsRefused)
@@ -406,7 +407,11 @@ TEST(GraphKeys, TheProgramsChartHasUnitsAndColumnTitles)
     EXPECT_EQ(graph->xUnit, QStringLiteral("Hz"));
     EXPECT_EQ(graph->yUnit, QStringLiteral("Ω"));
     EXPECT_EQ(graph->columns, QStringList({QStringLiteral("f (Hz)"), QStringLiteral("XL (Ω)"),
-                                           QStringLiteral("XC (Ω)")}));
+                                           QStringLiteral("XC (Ω)"), QStringLiteral("Z (Ω)")}));
+    // The impedance, plotted third, waits for its key; so do the bands.
+    EXPECT_EQ(graph->optionalTraces, std::vector<int>{3});
+    EXPECT_EQ(graph->optionalTracesKey, QStringLiteral("Z"));
+    EXPECT_EQ(graph->bandsKey, QStringLiteral("B"));
 }
 
 } // namespace

@@ -59,6 +59,15 @@ int SetGraphMarker(int panel, int control, int marker, double x, const char* nam
     return g->setMarker(marker, x, QString::fromUtf8(name)) ? 0 : kFailure;
 }
 
+int SetGraphBand(int panel, int control, int band, double lo, double hi, const char* name)
+{
+    GraphControl* g = FindGraph(panel, control);
+    if (!g || !name) {
+        return kFailure;
+    }
+    return g->setBand(band, lo, hi, QString::fromUtf8(name)) ? 0 : kFailure;
+}
+
 int SetGraphTitleValue(int panel, int control, int part, const char* name, double value,
                        const char* unit)
 {

@@ -11,6 +11,7 @@
 
 #include "AxisFrame.h"
 #include "Events.h"
+#include "GraphBands.h"
 #include "GraphColours.h"
 #include "GraphCursor.h"
 #include "GraphDescription.h"
@@ -20,6 +21,11 @@
 #include "StaleReadouts.h"
 
 namespace {
+
+int KeyOf(const QString& letter)
+{
+    return letter.isEmpty() ? 0 : QKeySequence::fromString(letter)[0].key();
+}
 
 constexpr double kNoteZ = 1000;
 constexpr double kLabelGap = 4; // pixels between a label and its line, or the next label
@@ -34,10 +40,11 @@ QEvent::Type SyncEventType()
 
 GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent)
     : QChartView(parent), columns_(kind.columns), yMargin_(kind.yMargin),
-      snapKey_(kind.snapKey.isEmpty() ? 0 : QKeySequence::fromString(kind.snapKey)[0].key()),
-      snapMarker_(kind.snapMarker),
-      snapMarkerName_(kind.snapMarkerName), xText_{kind.xTitle, kind.xUnit}, yText_{kind.yTitle,
-                                                                                    kind.yUnit}
+      snapKey_(KeyOf(kind.snapKey)), snapMarker_(kind.snapMarker),
+      snapMarkerName_(kind.snapMarkerName), optionalTraces_(kind.optionalTraces),
+      optionalTracesKey_(KeyOf(kind.optionalTracesKey)),
+      bandsKey_(KeyOf(kind.bandsKey)), xText_{kind.xTitle, kind.xUnit}, yText_{kind.yTitle,
+                                                                               kind.yUnit}
 {
     setAccessibleName(desc.label);
     setFocusPolicy(Qt::StrongFocus);
@@ -74,6 +81,12 @@ void GraphControl::buildParts()
     axes_->setLocale(locale());
     series_ = std::make_unique<SeriesPool>(*chart, *axes_->xAxis(), *axes_->yAxis());
     markers_ = std::make_unique<GraphMarkers>(*chart);
+    bands_ = std::make_unique<GraphBands>(*chart);
+    // Later: a click may change the legend whose entry sent it.
+    series_->setOnClick([this](const LegendClick& click) {
+        QMetaObject::invokeMethod(
+            this, [this, click] { legendClicked(click); }, Qt::QueuedConnection);
+    });
     cursor_ = std::make_unique<GraphCursor>(*chart);
     cursor_->setFocused(hasFocus());
 
@@ -96,6 +109,7 @@ int GraphControl::plot(const double* x, const double* y, int count, int colour)
     if (handle == 0) {
         return 0;
     }
+    applyShown();
     ensureParts();
     cursor_->traceAdded(count);
     newChart_ = true;
@@ -109,6 +123,7 @@ bool GraphControl::deletePlot(int handle)
     if (!traces_.remove(handle)) {
         return false;
     }
+    applyShown();
     scheduleSync();
     updateDescription();
     return true;
@@ -221,6 +236,7 @@ void GraphControl::sync()
         stale_->markStale();
         announceNewChart_ = true;
     }
+    series_->setLegendExtras(bands_->legendEntries(traces_.xExtent()));
     series_->show(traces_);
     arrange();
     updateDescription();
@@ -231,6 +247,7 @@ void GraphControl::arrange()
     axes_->arrange();
     cursor_->draw(traces_, *axes_);
     markers_->draw(*axes_, traces_.xExtent());
+    bands_->draw(*axes_, traces_.xExtent());
     updateNote();
     stale_->placeHint(chart()->plotArea(), !traces_.empty());
     placeLabels();
@@ -273,9 +290,12 @@ void GraphControl::applyColours()
     axes_->setColours(c);
     cursor_->setColours(c.cursor, c.plot);
     markers_->setColours(c.marker, c.text, c.plot);
+    bands_->setColours(c.plot);
     note_->setBrush(c.text);
     // The traces and the cursor's dots take their colours for this plot.
     series_->setPlotColour(c.plot);
+    series_->setLegendColours(c.text, c.background);
+    series_->setLegendExtras(bands_->legendEntries(traces_.xExtent()));
     series_->show(traces_);
     cursor_->draw(traces_, *axes_);
 }
@@ -351,16 +371,9 @@ QString GraphControl::cursorSummary() const
 
 GraphWords GraphControl::words(const QString& drawnFor) const
 {
-    return {traces_,
-            *axes_,
-            *markers_,
-            cursorPosition(),
-            drawnFor,
-            announceNewChart_,
-            stale_->worthSaying(),
-            locale(),
-            snapMarker_,
-            snapMarkerName_};
+    return {traces_,          *axes_,      *markers_,         bands_->shownSpans(traces_.xExtent()),
+            cursorPosition(), drawnFor,    announceNewChart_, stale_->worthSaying(),
+            locale(),         snapMarker_, snapMarkerName_};
 }
 
 void GraphControl::updateDescription()

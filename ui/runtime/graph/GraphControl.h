@@ -17,7 +17,9 @@
 #include "TraceStore.h"
 
 struct GraphWords;
+struct LegendClick;
 
+class GraphBands;
 class GraphMarkers;
 class QGraphicsSimpleTextItem;
 class SeriesPool;
@@ -49,6 +51,10 @@ class GraphControl : public QChartView, public Control
     // A vertical line at x named "name = x unit"; hidden while x is not a
     // finite value inside the plotted x range.
     bool setMarker(int marker, double x, const QString& name);
+    // A shaded span of x from lo to hi, hidden until shown by its legend entry
+    // or the bands' key; not drawn while it is not finite or lies outside the
+    // plotted x range, and cut at that range's ends.
+    bool setBand(int band, double lo, double hi, const QString& name);
     // Part of the title, "name = value unit"; parts stand in the order of their numbers.
     void setTitleValue(int part, const QString& name, double value, const QString& unit);
     QString title() const;
@@ -120,6 +126,17 @@ class GraphControl : public QChartView, public Control
     double narrowestX() const;
     void updateNote();
     void updateDescription();
+    // Whether the trace at this place in the plot order is shown now: the
+    // optional traces only while they are toggled on.
+    bool shownAt(std::size_t position) const;
+    void applyShown();
+    // The optional traces or the bands, on a key or a click on a legend entry;
+    // false for a key that toggles nothing.
+    bool toggleByKey(int key);
+    void legendClicked(const LegendClick& click);
+    void toggleOptionalTraces();
+    // The axes and the legend after what is shown has changed.
+    void refitShown();
     // What the graph's words are made from, as it holds it now.
     GraphWords words(const QString& drawnFor) const;
     // The point the cursor is at, or -1 before anything was plotted.
@@ -130,6 +147,10 @@ class GraphControl : public QChartView, public Control
     int snapKey_; // a Qt::Key; 0 when no key snaps the cursor to a marker
     int snapMarker_;
     QString snapMarkerName_;
+    std::vector<int> optionalTraces_; // places in the plot order, from 1
+    int optionalTracesKey_;           // a Qt::Key, or 0
+    int bandsKey_;                    // a Qt::Key, or 0
+    bool optionalShown_ = false;
     std::vector<QPointer<QWidget>> cursorReadouts_;
     AxisText xText_, yText_; // for the axes, when they are built
     TraceStore traces_;
@@ -137,6 +158,7 @@ class GraphControl : public QChartView, public Control
     std::unique_ptr<SeriesPool> series_;
     std::unique_ptr<GraphCursor> cursor_;
     std::unique_ptr<GraphMarkers> markers_;
+    std::unique_ptr<GraphBands> bands_;
     QGraphicsSimpleTextItem* note_ = nullptr;
     std::map<int, QString> titleParts_;
     std::unique_ptr<StaleReadouts> stale_;

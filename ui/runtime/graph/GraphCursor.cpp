@@ -89,7 +89,7 @@ void GraphCursor::draw(const TraceStore& traces, const AxisFrame& axes)
     for (std::size_t t = 0; t < dots_.size(); ++t) {
         QGraphicsEllipseItem* dot = dots_[t];
         const Trace* trace = t < traces.traces().size() ? &traces.traces()[t] : nullptr;
-        const bool on = shown && trace && i < trace->y.size() &&
+        const bool on = shown && trace && trace->shown && i < trace->y.size() &&
                         Drawable(trace->x[i], trace->y[i]) &&
                         axes.viewY().contains(std::log10(trace->y[i]));
         dot->setVisible(on);

@@ -65,7 +65,7 @@ QString CursorSummary(const GraphWords& w)
                        .arg(i + 1)
                        .arg(first.x.size());
     for (const Trace& trace : w.traces.traces()) {
-        if (i < trace.y.size()) {
+        if (trace.shown && i < trace.y.size()) {
             text += QStringLiteral("; %1 %2").arg(
                 trace.label, ValueText(trace.y[i], w.axes.yText().unit, w.locale));
         }
@@ -102,6 +102,11 @@ QString Describe(const GraphWords& w)
         if (const QString marker = w.markers.shownText(id); !marker.isEmpty()) {
             description += QStringLiteral(" Marker %1.").arg(marker);
         }
+    }
+    for (const BandSpan& band : w.bands) {
+        description += QStringLiteral(" Band %1 from %2 to %3.")
+                           .arg(band.name, ValueText(band.lo, w.axes.xText().unit, w.locale),
+                                ValueText(band.hi, w.axes.xText().unit, w.locale));
     }
     if (w.readoutsStale) {
         description += u' ' + StaleReadouts::Hint() + u'.';

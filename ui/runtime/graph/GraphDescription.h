@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include <QLocale>
 #include <QString>
+
+#include "GraphBands.h"
 
 class AxisFrame;
 class GraphMarkers;
@@ -16,6 +20,7 @@ struct GraphWords
     const TraceStore& traces;
     const AxisFrame& axes;
     const GraphMarkers& markers;
+    std::vector<BandSpan> bands;   // those shown
     int cursor;                    // the point the cursor is at
     const QString& title;          // empty while the chart has none
     bool newChart;                 // drawn since the cursor last moved
@@ -32,9 +37,9 @@ QString TitlePart(const QString& name, double value, const QString& unit, const 
 QString NoteText(const GraphWords& words);
 const QString& NothingPlotted();
 
-// Where the cursor is, with x and each trace's y there.
+// Where the cursor is, with x and each shown trace's y there.
 QString CursorSummary(const GraphWords& words);
 
 // The chart as a sentence or a few: what it was drawn for, the cursor, the
-// axes' ranges, the markers and whether the read-outs are stale.
+// axes' ranges, the markers, the bands shown and whether the read-outs are stale.
 QString Describe(const GraphWords& words);

@@ -57,6 +57,10 @@ void GraphControl::keyPressEvent(QKeyEvent* event)
         QChartView::keyPressEvent(event);
         return;
     }
+    if (toggleByKey(event->key())) {
+        event->accept();
+        return;
+    }
     if (snapKey_ != 0 && event->key() == snapKey_) {
         if (const auto marked = markers_->value(snapMarker_)) {
             const LogSpan everywhere{-1e9, 1e9};
@@ -84,7 +88,12 @@ void GraphControl::mousePressEvent(QMouseEvent* event)
     // clicks their meaning.
     event->accept();
     const QPointF p = chartPoint(event->position());
-    if (!inPlot(p) || traces_.empty()) {
+    if (!inPlot(p)) {
+        // The legend's entries, outside the plot, take their own clicks.
+        QChartView::mousePressEvent(event);
+        return;
+    }
+    if (traces_.empty()) {
         return;
     }
     const bool pan =
@@ -137,6 +146,9 @@ void GraphControl::moveCursorNear(double chartX)
 
 void GraphControl::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!dragging_ && !panning_) {
+        QChartView::mouseReleaseEvent(event);
+    }
     event->accept();
     if (event->button() == Qt::LeftButton) {
         dragging_ = false;

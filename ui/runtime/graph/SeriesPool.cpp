@@ -9,12 +9,15 @@
 #include <QLineSeries>
 #include <QPen>
 
+#include "Contrast.h"
 #include "GraphColours.h"
 
 namespace {
 
 constexpr double kTraceWidth = 1.5;
 constexpr std::size_t kSpareSeries = 4;
+// How much of its colour a dimmed legend entry keeps over the legend's background.
+constexpr double kDimmedShare = 0.4;
 
 QPen TracePen(const QColor& colour)
 {
@@ -34,8 +37,14 @@ void SeriesPool::show(const TraceStore& store)
 {
     std::size_t used = 0;
     for (const Trace& trace : store.traces()) {
-        const auto runs = DrawableRuns(trace);
         const QColor colour = OnPlot(QColor::fromRgb(static_cast<QRgb>(trace.colour)), plot_);
+        if (!trace.shown) {
+            if (!trace.label.isEmpty()) {
+                showEntry(slot(used++), trace.handle, 0, colour, trace.label, false);
+            }
+            continue;
+        }
+        const auto runs = DrawableRuns(trace);
         for (std::size_t r = 0; r < runs.size(); ++r) {
             Slot& s = slot(used++);
             if (s.handle != trace.handle || s.run != static_cast<int>(r)) {
@@ -47,25 +56,26 @@ void SeriesPool::show(const TraceStore& store)
                 s.series->replace(points);
                 s.handle = trace.handle;
                 s.run = static_cast<int>(r);
+                s.band = 0;
             }
-            if (s.colour != colour) {
-                s.series->setPen(TracePen(colour));
-                s.colour = colour;
-            }
+            setLine(s, colour);
             const bool inLegend = r == 0 && !trace.label.isEmpty();
-            if (inLegend && s.name != trace.label) {
-                s.series->setName(trace.label);
-                s.name = trace.label;
+            if (inLegend) {
+                setName(s, trace.label, true);
             }
             setInLegend(s, inLegend);
         }
     }
+    for (const LegendEntry& entry : extras_) {
+        showEntry(slot(used++), 0, entry.band, entry.colour, entry.name, entry.on);
+    }
     for (std::size_t k = used; k < slots_.size(); ++k) {
         Slot& s = slots_[k];
-        if (s.handle != 0) {
+        if (s.handle != 0 || s.run != -1) {
             s.series->clear();
             s.handle = 0;
             s.run = -1;
+            s.band = 0;
         }
         setInLegend(s, false);
     }
@@ -84,9 +94,70 @@ SeriesPool::Slot& SeriesPool::slot(std::size_t index)
         series->attachAxis(&x_);
         series->attachAxis(&y_);
         slots_.emplace_back().series = series;
-        chart_.legend()->markers(series).value(0)->setVisible(false);
+        QLegendMarker* marker = chart_.legend()->markers(series).value(0);
+        marker->setVisible(false);
+        QObject::connect(marker, &QLegendMarker::clicked, &chart_,
+                         [this, index] { clicked(index); });
     }
     return slots_[index];
+}
+
+void SeriesPool::setLegendColours(const QColor& text, const QColor& background)
+{
+    text_ = text;
+    legendBackground_ = background;
+    // The legend has just given every entry its own label colour.
+    for (Slot& s : slots_) {
+        s.labelColour = QColor();
+    }
+}
+
+void SeriesPool::showEntry(Slot& s, int handle, int band, const QColor& colour, const QString& name,
+                           bool on)
+{
+    if (s.handle != handle || s.run != kLegendOnly || s.band != band) {
+        s.series->clear();
+        s.handle = handle;
+        s.run = kLegendOnly;
+        s.band = band;
+    }
+    // The entry's swatch takes the series' line colour.
+    setLine(s, on ? colour : Blend(legendBackground_, colour, kDimmedShare));
+    setName(s, name, on);
+    setInLegend(s, true);
+}
+
+void SeriesPool::setLine(Slot& s, const QColor& colour)
+{
+    if (s.colour != colour) {
+        s.series->setPen(TracePen(colour));
+        s.colour = colour;
+    }
+}
+
+void SeriesPool::setName(Slot& s, const QString& name, bool on)
+{
+    if (s.name != name) {
+        s.series->setName(name);
+        s.name = name;
+    }
+    const QColor label = on ? text_ : Blend(legendBackground_, text_, kDimmedShare);
+    if (s.labelColour != label) {
+        chart_.legend()->markers(s.series).value(0)->setLabelBrush(label);
+        s.labelColour = label;
+    }
+}
+
+void SeriesPool::clicked(std::size_t index) const
+{
+    if (index >= slots_.size() || !onClick_) {
+        return;
+    }
+    const Slot& s = slots_[index];
+    if (!s.inLegend) {
+        return;
+    }
+    onClick_(s.band != 0 ? LegendClick{0, s.band} : LegendClick{s.handle, 0});
 }
 
 void SeriesPool::setInLegend(Slot& s, bool shown)

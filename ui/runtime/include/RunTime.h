@@ -42,6 +42,10 @@ int GetGraphCursorIndex(int panel, int control, int cursor, int* plot, int* inde
 // A labelled vertical line on a graph at x, named "name = x unit"; not drawn
 // while x is not finite or lies outside the plotted x range.
 int SetGraphMarker(int panel, int control, int marker, double x, const char* name);
+// Band `band` of a graph: a shaded span of x from lo to hi, named `name` in its
+// legend entry; hidden until the user shows it, and not drawn while lo or hi
+// is not finite, lo is above hi, or the span lies outside the plotted x range.
+int SetGraphBand(int panel, int control, int band, double lo, double hi, const char* name);
 // Part `part` of a graph's title, "name = value unit" in engineering notation;
 // the parts stand in the order of their numbers, separated by commas.
 int SetGraphTitleValue(int panel, int control, int part, const char* name, double value,

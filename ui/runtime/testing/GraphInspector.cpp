@@ -1,12 +1,17 @@
 #include "GraphInspector.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 
 #include "AxisFrame.h"
+#include "GraphBands.h"
 #include "GraphControl.h"
 #include "GraphCursor.h"
 #include "GraphMarkers.h"
@@ -20,6 +25,19 @@ bool GraphInspector::partsBuilt() const
 int GraphInspector::traceCount() const
 {
     return static_cast<int>(graph_.traces_.traces().size());
+}
+
+int GraphInspector::shownTraceCount() const
+{
+    const auto& traces = graph_.traces_.traces();
+    return static_cast<int>(
+        std::count_if(traces.begin(), traces.end(), [](const Trace& t) { return t.shown; }));
+}
+
+bool GraphInspector::traceShown(int handle) const
+{
+    const Trace* trace = graph_.traces_.find(handle);
+    return trace && trace->shown;
 }
 
 QString GraphInspector::traceLabel(int handle) const
@@ -194,4 +212,66 @@ std::vector<double> GraphInspector::markerLineXs() const
 std::optional<double> GraphInspector::cursorLineX() const
 {
     return graph_.cursor_->lineX();
+}
+
+QRectF GraphInspector::bandRect(int band) const
+{
+    return graph_.bands_->drawnRect(band);
+}
+
+QColor GraphInspector::bandFill(int band) const
+{
+    return graph_.bands_->fill(band);
+}
+
+namespace {
+
+QLegendMarker* LegendMarker(const QChart& chart, const QString& label)
+{
+    for (QLegendMarker* marker : chart.legend()->markers()) {
+        if (marker->isVisible() && marker->label() == label) {
+            return marker;
+        }
+    }
+    return nullptr;
+}
+
+const QGraphicsTextItem* LabelItem(const QGraphicsItem* item, const QString& label)
+{
+    const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+    if (text && text->isVisible() && text->toPlainText() == label) {
+        return text;
+    }
+    for (const QGraphicsItem* child : item->childItems()) {
+        if (const QGraphicsTextItem* found = LabelItem(child, label)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QRectF GraphInspector::legendEntryRect(const QString& label) const
+{
+    if (!LegendMarker(*graph_.chart(), label)) {
+        return {};
+    }
+    // Qt Charts offers no geometry of a legend entry; its label is a text item
+    // among the legend's, found by its text.
+    const QGraphicsTextItem* text = LabelItem(graph_.chart()->legend(), label);
+    return text ? graph_.chart()->mapRectFromScene(text->mapRectToScene(text->boundingRect()))
+                : QRectF();
+}
+
+QColor GraphInspector::legendLabelColour(const QString& label) const
+{
+    const QLegendMarker* marker = LegendMarker(*graph_.chart(), label);
+    return marker ? marker->labelBrush().color() : QColor();
+}
+
+QColor GraphInspector::legendSwatchColour(const QString& label) const
+{
+    const QLegendMarker* marker = LegendMarker(*graph_.chart(), label);
+    return marker ? marker->brush().color() : QColor();
 }

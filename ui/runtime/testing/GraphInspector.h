@@ -26,6 +26,9 @@ class GraphInspector
     // graph to be shown or given something to draw.
     bool partsBuilt() const;
     int traceCount() const;
+    // Those of them drawn now: an optional trace is kept, hidden, until toggled on.
+    int shownTraceCount() const;
+    bool traceShown(int handle) const;
     QString traceLabel(int handle) const;
     std::vector<double> traceY(int handle) const; // empty when there is no such trace
     // The point the cursor is at, or -1 before anything was plotted.
@@ -49,6 +52,16 @@ class GraphInspector
     // Where Qt Charts draws the value (x, y), in the chart's coordinates.
     QPointF chartPosition(double x, double y) const;
     QString markerText(int marker) const;
+    // A band's rectangle in the chart's coordinates, empty while it is not
+    // drawn, and its fill.
+    QRectF bandRect(int band) const;
+    QColor bandFill(int band) const;
+    // Where the legend's entry reading `label` is, in the chart's coordinates;
+    // empty when the legend shows none.
+    QRectF legendEntryRect(const QString& label) const;
+    // The colour of that entry's label and of its swatch.
+    QColor legendLabelColour(const QString& label) const;
+    QColor legendSwatchColour(const QString& label) const;
 
     // Every text we draw on the chart with its colour, and the colours under it.
     std::vector<std::pair<QString, QColor>> texts() const;

@@ -230,10 +230,12 @@ ScannedNumber ScanNumber(const QString& text, const QLocale& locale)
     return Refused(QStringLiteral("%1 has more than one decimal mark.").arg(typed));
 }
 
-QString RangeProblem(const ScannedNumber& number, double minimum, double maximum)
+QString RangeProblem(const ScannedNumber& number, double minimum, double maximum, bool belowMaximum)
 {
-    const QString range = QStringLiteral("enter a value from %1 to %2.")
-                              .arg(FormatNumber(minimum, 6), FormatNumber(maximum, 6));
+    const QString range =
+        QStringLiteral("enter a value from %1 to %2%3.")
+            .arg(FormatNumber(minimum, 6), belowMaximum ? QStringLiteral("below ") : QString(),
+                 FormatNumber(maximum, 6));
     if (number.tooSmall && minimum <= 0 && maximum >= 0) {
         return QStringLiteral(
             "Too small: the smallest nonzero magnitude is 2.2e-308; enter 0 or a larger value.");
@@ -242,7 +244,7 @@ QString RangeProblem(const ScannedNumber& number, double minimum, double maximum
     const double value = number.tooSmall
                              ? std::copysign(std::numeric_limits<double>::min(), number.value)
                              : number.value;
-    if (value > maximum) {
+    if (value > maximum || (belowMaximum && value == maximum)) {
         return QStringLiteral("Too large: ") + range;
     }
     if (value < minimum) {

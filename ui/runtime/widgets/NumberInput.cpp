@@ -47,6 +47,7 @@ NumberInput::NumberInput(const NumberInputKind& kind, const QString& quantity, Q
     quantity_.resistorCode = kind.resistorCode;
     quantity_.minimum = kind.minimum;
     quantity_.maximum = kind.maximum;
+    quantity_.belowMaximum = kind.belowMaximum;
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // One past the limit, so that Qt copies no more of a huge paste than it takes to
     // see that it is too long, and the validator then refuses the edit whole.
@@ -77,6 +78,7 @@ void NumberInput::setMultiplier(MultiplierSelector* selector)
     multiplier_ = selector;
     quantity_.prefixes = selector ? selector->exponents() : QList<int>{0};
     if (selector) {
+        selector->setScalesInput();
         // Another multiplier makes the number stand for another quantity.
         connect(selector, &QComboBox::currentIndexChanged, this, [this] { refreshNote(); });
     }
@@ -146,10 +148,25 @@ void NumberInput::pointOutProblem()
     QToolTip::showText(mapToGlobal(QPoint(0, height())), problem_, this);
 }
 
+bool NumberInput::escapeUndoes(const QKeyEvent* event) const
+{
+    return event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+           (text() != FormatInputNumber(committed_, locale()) || !isTextValid());
+}
+
+bool NumberInput::event(QEvent* event)
+{
+    // An edit to undo takes Escape before a window's shortcut that would hide the window.
+    if (event->type() == QEvent::ShortcutOverride && escapeUndoes(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void NumberInput::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
-        (text() != FormatInputNumber(committed_, locale()) || !isTextValid())) {
+    if (escapeUndoes(event)) {
         value_ = committed_;
         typedPrefix_.reset();
         showValue();

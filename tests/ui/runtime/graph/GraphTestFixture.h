@@ -34,7 +34,8 @@ Sweep exampleSweep();
 class GraphControlTest : public ::testing::Test
 {
   protected:
-    GraphControlTest() : graph_(description(), axes(), nullptr)
+    GraphControlTest() : GraphControlTest(axes()) {}
+    explicit GraphControlTest(const GraphKind& kind) : graph_(description(), kind, nullptr)
     {
         graph_.setEventSink([this](int event) { events_.push_back(event); });
         graph_.resize(800, 600);

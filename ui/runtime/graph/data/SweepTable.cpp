@@ -26,6 +26,9 @@ QString SweepTable(const TraceStore& store, const QStringList& columns, QChar de
     }
     QString out = columns.value(0, QStringLiteral("x"));
     for (std::size_t t = 0; t < traces.size(); ++t) {
+        if (!traces[t].shown) {
+            continue;
+        }
         const qsizetype column = static_cast<qsizetype>(t) + 1;
         out += u'\t';
         out += column < columns.size() ? columns[column] : traces[t].label;
@@ -35,6 +38,9 @@ QString SweepTable(const TraceStore& store, const QStringList& columns, QChar de
     for (std::size_t i = 0; i < x.size(); ++i) {
         Append(out, x[i], decimalMark);
         for (const Trace& trace : traces) {
+            if (!trace.shown) {
+                continue;
+            }
             out += u'\t';
             if (i < trace.y.size()) {
                 Append(out, trace.y[i], decimalMark);

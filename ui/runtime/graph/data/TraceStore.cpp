@@ -68,6 +68,16 @@ bool TraceStore::setLabel(int handle, const QString& label)
     return true;
 }
 
+bool TraceStore::setShown(int handle, bool shown)
+{
+    const auto it = std::find_if(traces_.begin(), traces_.end(), HasHandle(handle));
+    if (it == traces_.end()) {
+        return false;
+    }
+    it->shown = shown;
+    return true;
+}
+
 const Trace* TraceStore::find(int handle) const
 {
     const auto it = std::find_if(traces_.begin(), traces_.end(), HasHandle(handle));
@@ -77,13 +87,13 @@ const Trace* TraceStore::find(int handle) const
 bool TraceStore::anyDrawable() const
 {
     return std::any_of(traces_.begin(), traces_.end(),
-                       [](const Trace& t) { return t.drawablePoints > 0; });
+                       [](const Trace& t) { return t.shown && t.drawablePoints > 0; });
 }
 
 bool TraceStore::anyDrawableX() const
 {
     return std::any_of(traces_.begin(), traces_.end(), [](const Trace& t) {
-        return std::any_of(t.x.begin(), t.x.end(), [](double x) { return Drawable(x); });
+        return t.shown && std::any_of(t.x.begin(), t.x.end(), [](double x) { return Drawable(x); });
     });
 }
 
@@ -96,6 +106,9 @@ PositiveExtent TraceStore::extentOf(std::vector<double> Trace::*coordinate) cons
 {
     PositiveExtent extent;
     for (const Trace& trace : traces_) {
+        if (!trace.shown) {
+            continue;
+        }
         for (std::size_t i = 0; i < trace.x.size(); ++i) {
             if (Drawable(trace.x[i], trace.y[i])) {
                 extent.add((trace.*coordinate)[i]);

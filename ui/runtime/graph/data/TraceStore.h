@@ -16,6 +16,9 @@ struct Trace
     int colour = 0; // 0xRRGGBB
     std::vector<double> x, y;
     int drawablePoints = 0;
+    // A trace that is not shown is kept, with its place in the plot order, but
+    // is not drawn, fitted, copied or described.
+    bool shown = true;
 };
 
 // Only points whose both values are finite and positive can be drawn on logarithmic axes.
@@ -38,23 +41,25 @@ class TraceStore
     int add(const double* x, const double* y, int count, int colour);
     bool remove(int handle);
     bool setLabel(int handle, const QString& label);
+    bool setShown(int handle, bool shown);
 
     const std::vector<Trace>& traces() const { return traces_; }
     bool empty() const { return traces_.empty(); }
     // The trace with that handle, or null; what the tests read of one trace.
     const Trace* find(int handle) const;
+    // Of the traces shown, like the extents below.
     bool anyDrawable() const;
-    // Whether any trace has a finite, positive x, whatever its y.
+    // Whether any trace shown has a finite, positive x, whatever its y.
     bool anyDrawableX() const;
     // The points of the first trace, which the cursor indexes; 0 without traces.
     int pointCount() const;
 
-    // Over the drawable points of all traces.
+    // Over the drawable points of the traces shown.
     PositiveExtent xExtent() const { return extentOf(&Trace::x); }
     PositiveExtent yExtent() const { return extentOf(&Trace::y); }
 
   private:
-    // The extent of one coordinate over the drawable points of every trace.
+    // The extent of one coordinate over the drawable points of every trace shown.
     PositiveExtent extentOf(std::vector<double> Trace::*coordinate) const;
 
     std::vector<Trace> traces_;

@@ -16,6 +16,9 @@ std::optional<LogSpan> VisibleYSpan(const TraceStore& traces, const LogSpan& vie
     double lo = std::numeric_limits<double>::infinity();
     double hi = -std::numeric_limits<double>::infinity();
     for (const Trace& trace : traces.traces()) {
+        if (!trace.shown) {
+            continue;
+        }
         const std::size_t n = std::min(trace.x.size(), trace.y.size());
         for (std::size_t i = 0; i < n; ++i) {
             if (Drawable(trace.x[i], trace.y[i]) && viewX.contains(std::log10(trace.x[i]))) {

@@ -15,9 +15,11 @@ struct GraphKind : KindBase
     static constexpr const char* name = "graph";
     static constexpr unsigned bit = kKindGraph;
     static constexpr TabGroup tabGroup = TabGroup::Entries;
-    static constexpr std::array keys{"xTitle",         "yTitle",        "xUnit",   "yUnit",
-                                     "columns",        "yMargin",       "snapKey", "snapMarker",
-                                     "snapMarkerName", "cursorReadouts"};
+    static constexpr std::array keys{"xTitle",         "yTitle",         "xUnit",
+                                     "yUnit",          "columns",        "yMargin",
+                                     "snapKey",        "snapMarker",     "snapMarkerName",
+                                     "cursorReadouts", "optionalTraces", "optionalTracesKey",
+                                     "bandsKey"};
 
     QString xTitle, yTitle;
     QString xUnit, yUnit; // written after each label's prefix
@@ -30,6 +32,11 @@ struct GraphKind : KindBase
     // the cause when it is not finite or not positive.
     QString snapMarkerName;
     std::vector<int> cursorReadouts; // the read-outs that show the values at the cursor
+    // Traces, by their place in the plot order from 1, that are hidden until
+    // optionalTracesKey or a click on their legend entry shows them.
+    std::vector<int> optionalTraces;
+    QString optionalTracesKey; // a letter or digit that shows or hides them
+    QString bandsKey;          // a letter or digit that shows or hides the bands
 
     void read(ObjectReader& r);
     Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;

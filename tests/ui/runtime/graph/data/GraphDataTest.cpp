@@ -11,6 +11,7 @@
 #include "SweepTable.h"
 #include "TraceStore.h"
 #include "ViewSpan.h"
+#include "VisibleSpan.h"
 
 namespace {
 
@@ -132,6 +133,47 @@ TEST(TraceStore, HandlesAreNeverReusedAndRunsSkipUndrawablePoints)
     EXPECT_EQ(store.add(nullptr, y.data(), 8, 0), 0);
     EXPECT_EQ(store.add(x.data(), y.data(), 0, 0), 0);
     EXPECT_EQ(store.traces().size(), 2u);
+}
+
+TEST(TraceStore, AHiddenTraceKeepsItsPlaceButCountsForNothingDrawn)
+{
+    TraceStore store;
+    const std::vector<double> x = {1, 10, 100};
+    const std::vector<double> low = {-1, -2, -3};
+    const std::vector<double> dip = {1e-3, 1e-6, 1e3};
+    const int a = store.add(x.data(), low.data(), 3, 0);
+    const int b = store.add(x.data(), dip.data(), 3, 0);
+    EXPECT_TRUE(store.anyDrawable());
+    EXPECT_EQ(store.yExtent().lo, 1e-6);
+    EXPECT_EQ(store.yExtent().hi, 1e3);
+
+    ASSERT_TRUE(store.setShown(b, false));
+    EXPECT_FALSE(store.setShown(b + 1, false));
+    EXPECT_FALSE(store.anyDrawable()) << "only the hidden trace has drawable points";
+    EXPECT_TRUE(store.anyDrawableX()) << "the shown trace's x can be drawn, its y cannot";
+    EXPECT_TRUE(store.xExtent().empty());
+    EXPECT_TRUE(store.yExtent().empty());
+    EXPECT_EQ(store.traces().back().handle, b) << "still in its place";
+    EXPECT_EQ(store.pointCount(), 3);
+    EXPECT_EQ(VisibleYSpan(store, {-1, 3}, {-7, 4}, 0.1), std::nullopt);
+
+    ASSERT_TRUE(store.setShown(b, true));
+    ASSERT_TRUE(store.setShown(a, false));
+    EXPECT_EQ(store.yExtent().lo, 1e-6);
+}
+
+TEST(SweepTable, AHiddenTraceLeavesOutItsColumnAndItsTitle)
+{
+    const std::vector<double> x = {1, 2};
+    const std::vector<double> a = {10, 20}, b = {30, 40}, c = {50, 60};
+    TraceStore store;
+    store.add(x.data(), a.data(), 2, 0);
+    const int hidden = store.add(x.data(), b.data(), 2, 0);
+    store.add(x.data(), c.data(), 2, 0);
+    store.setShown(hidden, false);
+    EXPECT_EQ(SweepTable(store, {QStringLiteral("x"), QStringLiteral("A"), QStringLiteral("B"),
+                                 QStringLiteral("C")}),
+              QStringLiteral("x\tA\tC\n1\t10\t50\n2\t20\t60\n"));
 }
 
 double Parse(const std::string& text)

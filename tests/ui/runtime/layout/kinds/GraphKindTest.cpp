@@ -63,7 +63,21 @@ INSTANTIATE_TEST_SUITE_P(
         GraphKeysCase{"SnapKeyNotALetter", R"(, "snapKey": "+")",
                       "\"snapKey\" must be one letter or digit"},
         GraphKeysCase{"CursorReadoutNotAnId", R"(, "cursorReadouts": ["2"])",
-                      "entry 1 of \"cursorReadouts\" must be a control id"}),
+                      "entry 1 of \"cursorReadouts\" must be a control id"},
+        GraphKeysCase{"OptionalTracesAndBands",
+                      R"(, "optionalTraces": [3], "optionalTracesKey": "Z", "bandsKey": "B")", ""},
+        GraphKeysCase{"OptionalTraceAtNoPlace", R"(, "optionalTraces": [0])",
+                      "entry 1 of \"optionalTraces\" must be a trace's place from 1 to 1000"},
+        GraphKeysCase{"OptionalTraceNotWhole", R"(, "optionalTraces": [3, 1.5])",
+                      "entry 2 of \"optionalTraces\" must be a trace's place from 1 to 1000"},
+        GraphKeysCase{"OptionalTraceNotANumber", R"(, "optionalTraces": ["3"])",
+                      "entry 1 of \"optionalTraces\" must be a trace's place from 1 to 1000"},
+        GraphKeysCase{"OptionalTracesKeyNotALetter", R"(, "optionalTracesKey": "%")",
+                      "\"optionalTracesKey\" must be one letter or digit"},
+        GraphKeysCase{"BandsKeyOfTwoLetters", R"(, "bandsKey": "BB")",
+                      "\"bandsKey\" must be one letter or digit"},
+        GraphKeysCase{"OneLetterForTwoKeys", R"(, "snapKey": "F", "bandsKey": "f")",
+                      "the graph's keys must differ: \"F\" is used twice"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GraphKeys, CursorReadoutsMustBeReadoutsOfThePanel)

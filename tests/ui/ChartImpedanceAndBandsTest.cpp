@@ -1,0 +1,360 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QChart>
+#include <QClipboard>
+#include <QPalette>
+#include <QTest>
+
+#include "Contrast.h"
+#include "GraphControl.h"
+#include "GraphInspector.h"
+#include "PanelIds.h"
+#include "ProgramFixture.h"
+#include "ProgramState.h"
+#include "RowNames.h"
+#include "RunTimeTesting.h"
+
+namespace {
+
+using row_names::PrintTo;
+
+const QString kImpedance = QStringLiteral("Impedance");
+const QString kHalfPower = QStringLiteral("Half-power band");
+const QString kTolerance = QStringLiteral("Tolerance range");
+constexpr int kHalfPowerBand = 1;
+constexpr int kToleranceBand = 2;
+
+class ChartExtras : public ProgramFixture
+{
+  protected:
+    static GraphControl* Graph() { return ChartAs<GraphControl>(kChartGraph); }
+    static GraphInspector Inspect() { return GraphInspector(Graph()); }
+
+    static void PressChart()
+    {
+        QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(PanelWindow(chartPanel)));
+        // Qt Charts lays out a changed legend in the pass after.
+        QCoreApplication::processEvents();
+    }
+
+    static void Enter(int input, const char* text)
+    {
+        Retype(Calc(input), text);
+        QTest::keyClick(Calc(input), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    static void Key(Qt::Key key)
+    {
+        Graph()->setFocus();
+        QTest::keyClick(Graph(), key);
+        QCoreApplication::processEvents();
+    }
+
+    // A click on the legend entry that reads `label`, where the chart draws it.
+    static void ClickLegend(const QString& label)
+    {
+        const QRectF entry = Inspect().legendEntryRect(label);
+        ASSERT_FALSE(entry.isEmpty()) << label.toStdString() << " has no legend entry";
+        const QPoint at = Graph()->mapFromScene(Graph()->chart()->mapToScene(entry.center()));
+        QTest::mouseClick(Graph()->viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    // Ctrl+C on the graph: the sweep as text.
+    static QString CopiedTable()
+    {
+        QApplication::clipboard()->clear();
+        Graph()->setFocus();
+        QTest::keyClick(Graph(), Qt::Key_C, Qt::ControlModifier);
+        return QApplication::clipboard()->text();
+    }
+
+    static bool Shown(int band) { return !Inspect().bandRect(band).isEmpty(); }
+    static bool ImpedanceShown() { return Inspect().traceShown(pHand3); }
+    static double ChartX(double frequency) { return Inspect().chartPosition(frequency, 1).x(); }
+};
+
+TEST_F(ChartExtras, TheDefaultChartIsTheTwoReactancesWithTheExtrasOfferedDimmed)
+{
+    PressChart();
+    EXPECT_EQ(Inspect().shownTraceCount(), 2);
+    EXPECT_EQ(Inspect().drawnTraceColours(),
+              (std::vector<QColor>{QColor(0xFF0000), QColor(0x0000FF)}));
+    EXPECT_FALSE(Shown(kHalfPowerBand));
+    EXPECT_FALSE(Shown(kToleranceBand));
+
+    const QStringList rows = CopiedTable().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), kSweepPoints + 1);
+    EXPECT_EQ(rows[0], QStringLiteral("f (Hz)\tXL (Ω)\tXC (Ω)"));
+    EXPECT_EQ(rows[1].count(u'\t'), 2);
+
+    const QString description = Graph()->accessibleDescription();
+    EXPECT_FALSE(description.contains(kImpedance)) << description.toStdString();
+    EXPECT_FALSE(description.contains(QStringLiteral("Band"))) << description.toStdString();
+
+    // Each extra has its entry, for a click to show it, dimmed beside the traces'.
+    const GraphInspector g = Inspect();
+    const QColor full = g.legendLabelColour(QStringLiteral("Inductive"));
+    ASSERT_TRUE(full.isValid());
+    for (const QString& extra : {kImpedance, kHalfPower, kTolerance}) {
+        const QColor dimmed = g.legendLabelColour(extra);
+        ASSERT_TRUE(dimmed.isValid()) << extra.toStdString();
+        EXPECT_LT(ContrastRatio(dimmed, g.background()), ContrastRatio(full, g.background()))
+            << extra.toStdString();
+    }
+}
+
+TEST_F(ChartExtras, ZShowsTheImpedanceInTheTableAndDescriptionAndTheChoiceHoldsForTheRun)
+{
+    // A small resistance: the impedance dips below both reactances at resonance.
+    Enter(kCalcResistance, "0.001");
+    PressChart();
+    const QString tableBefore = CopiedTable();
+    const QString descriptionBefore = Graph()->accessibleDescription();
+    const LogSpan yBefore = Inspect().wholeY();
+
+    Key(Qt::Key_Z);
+    ASSERT_TRUE(ImpedanceShown());
+    EXPECT_EQ(Inspect().shownTraceCount(), 3);
+    EXPECT_LT(Inspect().wholeY().lo, yBefore.lo) << "the axis takes in the dip";
+    const QStringList rows = CopiedTable().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), kSweepPoints + 1);
+    EXPECT_EQ(rows[0], QStringLiteral("f (Hz)\tXL (Ω)\tXC (Ω)\tZ (Ω)"));
+    for (int i : {0, 500, 851, kSweepPoints - 1}) {
+        const QStringList cells = rows[i + 1].split(u'\t');
+        ASSERT_EQ(cells.size(), 4) << i;
+        EXPECT_EQ(cells[3].toDouble(), ZSc[i]) << "point " << i << " reads back exactly";
+        EXPECT_EQ(cells[1].toDouble(), XLc[i]) << i;
+    }
+    EXPECT_TRUE(Graph()->accessibleDescription().contains(QStringLiteral("; Impedance ")))
+        << Graph()->accessibleDescription().toStdString();
+
+    // A new calculation redraws the open chart: the impedance stays shown, for its new values.
+    Enter(kCalcInductance, "2");
+    EXPECT_TRUE(ImpedanceShown());
+    EXPECT_EQ(Inspect().traceY(pHand3), std::vector<double>(ZSc, ZSc + kSweepPoints));
+    Enter(kCalcInductance, "1");
+
+    Key(Qt::Key_Z);
+    EXPECT_FALSE(ImpedanceShown());
+    EXPECT_EQ(CopiedTable(), tableBefore);
+    EXPECT_EQ(Inspect().wholeY(), yBefore);
+    PressChart();
+    EXPECT_FALSE(ImpedanceShown()) << "hidden again, it stays hidden on the next chart";
+    EXPECT_EQ(Graph()->accessibleDescription(), descriptionBefore);
+}
+
+TEST_F(ChartExtras, BShadesBothBandsAtTheirFrequenciesAndTheDescriptionNamesThem)
+{
+    PressChart();
+    // The example circuit's bands lie well inside its sweep of 100 Hz to 10 kHz.
+    ASSERT_TRUE(f[0] < FResMin && FResMin < FLow && FLow < FHigh && FHigh < FResMax &&
+                FResMax < f[kSweepPoints - 1]);
+    Key(Qt::Key_B);
+    ASSERT_TRUE(Shown(kHalfPowerBand));
+    ASSERT_TRUE(Shown(kToleranceBand));
+    const QRectF half = Inspect().bandRect(kHalfPowerBand);
+    const QRectF range = Inspect().bandRect(kToleranceBand);
+    EXPECT_NEAR(half.left(), ChartX(FLow), 0.5);
+    EXPECT_NEAR(half.right(), ChartX(FHigh), 0.5);
+    EXPECT_NEAR(range.left(), ChartX(FResMin), 0.5);
+    EXPECT_NEAR(range.right(), ChartX(FResMax), 0.5);
+    const QString description = Graph()->accessibleDescription();
+    EXPECT_TRUE(description.contains(QStringLiteral("Band Half-power band from 4.95")))
+        << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral("Band Tolerance range from 4.68")))
+        << description.toStdString();
+    EXPECT_EQ(Inspect().shownTraceCount(), 2) << "the bands leave the traces as they are";
+
+    Key(Qt::Key_B);
+    EXPECT_FALSE(Shown(kHalfPowerBand));
+    EXPECT_FALSE(Shown(kToleranceBand));
+    EXPECT_FALSE(Graph()->accessibleDescription().contains(QStringLiteral("Band")));
+}
+
+TEST_F(ChartExtras, ALegendClickTogglesWhatItsEntryNames)
+{
+    PressChart();
+    ClickLegend(kImpedance);
+    EXPECT_TRUE(ImpedanceShown());
+    EXPECT_EQ(Inspect().legendSwatchColour(kImpedance), Inspect().drawnTraceColours().back());
+    ClickLegend(kImpedance);
+    EXPECT_FALSE(ImpedanceShown());
+
+    ClickLegend(kHalfPower);
+    EXPECT_TRUE(Shown(kHalfPowerBand));
+    EXPECT_FALSE(Shown(kToleranceBand)) << "each entry toggles its own band";
+    ClickLegend(kTolerance);
+    EXPECT_TRUE(Shown(kToleranceBand));
+    ClickLegend(kHalfPower);
+    EXPECT_FALSE(Shown(kHalfPowerBand));
+    EXPECT_TRUE(Shown(kToleranceBand));
+    // With one band shown, B hides it; pressed again, it shows both.
+    Key(Qt::Key_B);
+    EXPECT_FALSE(Shown(kToleranceBand));
+    Key(Qt::Key_B);
+    EXPECT_TRUE(Shown(kHalfPowerBand) && Shown(kToleranceBand));
+
+    // A click on a fixed trace's entry changes nothing.
+    ClickLegend(QStringLiteral("Inductive"));
+    EXPECT_EQ(Inspect().shownTraceCount(), 2);
+    EXPECT_TRUE(Inspect().traceShown(pHand1));
+}
+
+TEST_F(ChartExtras, TheToleranceRangeFollowsATypedToleranceAtOnce)
+{
+    PressChart();
+    Key(Qt::Key_B);
+    const QRectF before = Inspect().bandRect(kToleranceBand);
+    const QRectF half = Inspect().bandRect(kHalfPowerBand);
+    QTest::mouseClick(Calc(kDesignButton), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_GT(designPanel, 0);
+    QWidget* tolerance = PanelControl(designPanel, kDesignLTol)->widget();
+    tolerance->setFocus();
+    Retype(tolerance, "20");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(LTol, 20);
+
+    const QRectF after = Inspect().bandRect(kToleranceBand);
+    EXPECT_NEAR(after.left(), ChartX(FResMin), 0.5);
+    EXPECT_NEAR(after.right(), ChartX(FResMax), 0.5);
+    EXPECT_LT(after.left(), before.left() - 1) << "a wider tolerance reaches lower";
+    EXPECT_GT(after.right(), before.right() + 1) << "and higher";
+    EXPECT_EQ(Inspect().bandRect(kHalfPowerBand), half);
+}
+
+TEST_F(ChartExtras, ACircuitWithoutResistanceHasAHalfPowerBandOfNoWidthShownAsALine)
+{
+    Enter(kCalcResistance, "0");
+    PressChart();
+    ASSERT_EQ(FLow, FHigh);
+    Key(Qt::Key_B);
+    ASSERT_TRUE(Shown(kHalfPowerBand));
+    EXPECT_NEAR(Inspect().bandRect(kHalfPowerBand).width(), 1.0, 1e-9);
+    EXPECT_NEAR(Inspect().bandRect(kHalfPowerBand).left(), ChartX(FRes), 1.0);
+}
+
+TEST_F(ChartExtras, BandsOfACircuitWithoutAFiniteResonanceAreNeitherDrawnNorOffered)
+{
+    Enter(kCalcCapacitance, "0");
+    PressChart();
+    Key(Qt::Key_B);
+    EXPECT_FALSE(Shown(kHalfPowerBand));
+    EXPECT_FALSE(Shown(kToleranceBand));
+    EXPECT_TRUE(Inspect().legendEntryRect(kHalfPower).isEmpty());
+    EXPECT_TRUE(Inspect().legendEntryRect(kTolerance).isEmpty());
+}
+
+QPalette Light()
+{
+    QPalette p(QColor(0xEF, 0xEF, 0xEF));
+    p.setColor(QPalette::Window, QColor(0xEF, 0xEF, 0xEF));
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    return p;
+}
+
+QPalette Dark()
+{
+    QPalette p(QColor(0x35, 0x35, 0x35));
+    p.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2B));
+    p.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+    p.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    p.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+    return p;
+}
+
+// A black plot area, the hardest for a dark colour.
+QPalette Black()
+{
+    QPalette p(QColor(0x20, 0x20, 0x20));
+    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Base, Qt::black);
+    p.setColor(QPalette::Text, Qt::white);
+    return p;
+}
+
+struct PaletteCase
+{
+    const char* name;
+    QPalette (*palette)();
+    bool dark;
+};
+
+class ChartExtrasPalette : public ChartExtras, public ::testing::WithParamInterface<PaletteCase>
+{
+  protected:
+    void SetUp() override
+    {
+        QApplication::setPalette(GetParam().palette());
+        ChartExtras::SetUp();
+    }
+    void TearDown() override
+    {
+        ChartExtras::TearDown();
+        QApplication::setPalette(QPalette());
+    }
+};
+
+int HueDistance(const QColor& a, const QColor& b)
+{
+    const int d = std::abs(a.hslHue() - b.hslHue()) % 360;
+    return std::min(d, 360 - d);
+}
+
+TEST_P(ChartExtrasPalette, TheImpedanceStandsApartAndOutAndTheBandsAreLightUnderTheTraces)
+{
+    PressChart();
+    Key(Qt::Key_Z);
+    Key(Qt::Key_B);
+    const GraphInspector g = Inspect();
+    const QColor plot = g.plotBackground();
+    EXPECT_EQ(RelativeLuminance(plot) < 0.18, GetParam().dark);
+    const std::vector<QColor> traces = g.drawnTraceColours();
+    ASSERT_EQ(traces.size(), 3u);
+    const QColor z = traces[2];
+    if (!GetParam().dark) {
+        EXPECT_EQ(z, QColor(0xB000B0)) << "the program's own colour on a light plot";
+    }
+    EXPECT_GE(ContrastRatio(z, plot), 3.0);
+    // Apart in hue from the reactances' red and blue and the lamp's green.
+    for (const QColor& other : {QColor(0xFF0000), QColor(0x0000FF), QColor(0x00FF00)}) {
+        EXPECT_GE(HueDistance(z, other), 45) << other.name().toStdString();
+    }
+    EXPECT_EQ(g.cursorDotColours(), traces) << "the impedance has its dot on the cursor";
+    EXPECT_EQ(g.legendSwatchColour(kImpedance), z);
+
+    for (int band : {kHalfPowerBand, kToleranceBand}) {
+        const QColor fill = g.bandFill(band);
+        const QColor seen = Blend(plot, fill, fill.alphaF());
+        // Light shading: seen, but well short of a line's contrast.
+        EXPECT_GT(ContrastRatio(seen, plot), 1.05) << band;
+        EXPECT_LT(ContrastRatio(seen, plot), 1.8) << band;
+        // Every trace still stands out where a band lies under it.
+        for (const QColor& trace : traces) {
+            EXPECT_GE(ContrastRatio(trace, seen), 2.5) << band << " " << trace.name().toStdString();
+        }
+        EXPECT_EQ(g.legendSwatchColour(band == kHalfPowerBand ? kHalfPower : kTolerance), seen);
+    }
+    EXPECT_NE(g.bandFill(kHalfPowerBand).rgb(), g.bandFill(kToleranceBand).rgb());
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, ChartExtrasPalette,
+                         ::testing::Values(PaletteCase{"Light", Light, false},
+                                           PaletteCase{"Dark", Dark, true},
+                                           PaletteCase{"Black", Black, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,166 @@
+#include <string>
+
+#include <QGraphicsRectItem>
+
+#include "GraphTestFixture.h"
+
+namespace {
+
+// The program's kind of graph, whose third trace waits for Z and bands for B.
+class GraphExtras : public GraphControlTest
+{
+  protected:
+    GraphExtras() : GraphControlTest(withExtras()) {}
+
+    static GraphKind withExtras()
+    {
+        GraphKind kind = axes();
+        kind.optionalTraces = {3};
+        kind.optionalTracesKey = QStringLiteral("Z");
+        kind.bandsKey = QStringLiteral("B");
+        return kind;
+    }
+};
+
+// The example sweep runs from 100 Hz to just short of 10 kHz.
+struct BandCase
+{
+    const char* name;
+    double lo, hi;
+    bool drawn;
+    double drawnLo, drawnHi; // where it is drawn, cut at the sweep's ends
+};
+
+const double kFirst = 100.0;
+
+const BandCase kBandCases[] = {
+    {"Inside", 1000, 2000, true, 1000, 2000},
+    {"AcrossTheStart", 50, 200, true, kFirst, 200},
+    {"BelowZeroToInside", -1e3, 300, true, kFirst, 300},
+    {"AcrossTheEnd", 5000, 1e6, true, 5000, 0},
+    {"NoWidth", 5000, 5000, true, 5000, 5000},
+    {"WhollyBelow", 10, 90, false, 0, 0},
+    {"WhollyAbove", 2e4, 3e4, false, 0, 0},
+    {"LowerAboveUpper", 2000, 1000, false, 0, 0},
+    {"LowerNotANumber", kNaN, 2000, false, 0, 0},
+    {"UpperInfinite", 1000, kInf, false, 0, 0},
+    {"BothInfinite", -kInf, kInf, false, 0, 0},
+};
+
+class GraphBandPlaces : public GraphExtras, public ::testing::WithParamInterface<BandCase>
+{
+};
+
+TEST_P(GraphBandPlaces, AreDrawnOnlyWhereFiniteAndInTheSweepAndCutToIt)
+{
+    const BandCase& c = GetParam();
+    const Sweep s = exampleSweep();
+    plotSweep(s);
+    ASSERT_TRUE(graph_.setBand(1, c.lo, c.hi, QStringLiteral("Band")));
+    settle();
+    EXPECT_TRUE(inspect().bandRect(1).isEmpty()) << "hidden until asked for";
+    EXPECT_EQ(legendLabels().contains(QStringLiteral("Band")), c.drawn)
+        << "only a band that can be drawn is offered";
+
+    QTest::keyClick(&graph_, Qt::Key_B);
+    const QRectF rect = inspect().bandRect(1);
+    const QRectF area = graph_.chart()->plotArea();
+    EXPECT_EQ(!rect.isEmpty(), c.drawn);
+    EXPECT_EQ(graph_.accessibleDescription().contains(QStringLiteral("Band Band from")), c.drawn)
+        << graph_.accessibleDescription().toStdString();
+    if (!c.drawn) {
+        return;
+    }
+    const double hi = c.drawnHi > 0 ? c.drawnHi : s.f.back();
+    EXPECT_NEAR(rect.left(), inspect().chartPosition(c.drawnLo, 1).x(), 0.5);
+    EXPECT_NEAR(rect.right(), inspect().chartPosition(hi, 1).x(), 1.0);
+    EXPECT_GE(rect.width(), 1.0) << "a band of no width still shows";
+    EXPECT_EQ(rect.top(), area.top());
+    EXPECT_EQ(rect.bottom(), area.bottom());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, GraphBandPlaces, ::testing::ValuesIn(kBandCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GraphExtras, BandsKeepToTheViewAndStayBehindTheTraces)
+{
+    plotSweep(exampleSweep());
+    graph_.setBand(1, 1000, 2000, QStringLiteral("One"));
+    graph_.setBand(2, 1500, 8000, QStringLiteral("Two"));
+    settle();
+    QTest::keyClick(&graph_, Qt::Key_B);
+    const QRectF whole = inspect().bandRect(2);
+    ASSERT_FALSE(whole.isEmpty());
+    EXPECT_FALSE(inspect().bandRect(1).isEmpty()) << "B shows every band";
+    EXPECT_NE(inspect().bandFill(1).rgb(), inspect().bandFill(2).rgb()) << "overlaps show both";
+    EXPECT_LT(inspect().bandFill(1).alphaF(), 0.5) << "what is behind shows through";
+
+    // Zoomed about 1 kHz, band two starts in view and runs past its right edge.
+    graph_.setCursorPosition(500);
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(&graph_, Qt::Key_Plus);
+    }
+    const QRectF area = graph_.chart()->plotArea();
+    const QRectF zoomed = inspect().bandRect(2);
+    ASSERT_FALSE(zoomed.isEmpty());
+    EXPECT_EQ(zoomed.right(), area.right());
+    EXPECT_GE(zoomed.left(), area.left());
+
+    // Under the grid and the traces, over the plot's background.
+    int found = 0;
+    for (QGraphicsItem* item : graph_.chart()->childItems()) {
+        if (const auto* rect = dynamic_cast<QGraphicsRectItem*>(item);
+            rect && rect->isVisible() && rect->rect() == zoomed) {
+            ++found;
+            EXPECT_GT(rect->zValue(), 0.0);
+            EXPECT_LT(rect->zValue(), 1.5);
+        }
+    }
+    EXPECT_EQ(found, 1);
+
+    QTest::keyClick(&graph_, Qt::Key_B);
+    EXPECT_TRUE(inspect().bandRect(1).isEmpty());
+    EXPECT_TRUE(inspect().bandRect(2).isEmpty());
+}
+
+TEST_F(GraphExtras, ShowingAThirdTraceFitsTheAxesToItAndHidingItRestoresThem)
+{
+    Sweep s = exampleSweep();
+    // A dip far below both reactances, as a series circuit's impedance has.
+    std::vector<double> dip(s.f.size());
+    for (std::size_t i = 0; i < dip.size(); ++i) {
+        dip[i] = std::abs(s.xl[i] - s.xc[i]) + 1e-3;
+    }
+    const int xlHandle = plotSweep(s).first;
+    const int z = graph_.plot(s.f.data(), dip.data(), kPoints, 0xB000B0);
+    graph_.setPlotLabel(z, QStringLiteral("Z"));
+    settle();
+    const LogSpan before = inspect().wholeY();
+    const QString description = graph_.accessibleDescription();
+    EXPECT_FALSE(inspect().traceShown(z));
+    EXPECT_EQ(inspect().cursorMarkersShown(), 2);
+
+    QTest::keyClick(&graph_, Qt::Key_Z);
+    EXPECT_TRUE(inspect().traceShown(z));
+    EXPECT_LT(inspect().wholeY().lo, before.lo - 1) << "the dip is in view";
+    EXPECT_EQ(inspect().wholeY().hi, before.hi);
+    EXPECT_EQ(drawnRuns().size(), 3u);
+    EXPECT_TRUE(graph_.accessibleDescription().contains(QStringLiteral("; Z ")))
+        << graph_.accessibleDescription().toStdString();
+
+    QTest::keyClick(&graph_, Qt::Key_Z);
+    EXPECT_EQ(inspect().wholeY(), before);
+    EXPECT_EQ(graph_.accessibleDescription(), description);
+    EXPECT_EQ(drawnRuns().size(), 2u);
+
+    // Optional is a place in the plot order: the trace that comes to be third
+    // waits too, and the one that leaves that place is shown.
+    graph_.deletePlot(xlHandle);
+    settle();
+    EXPECT_TRUE(inspect().traceShown(z));
+    const int again = graph_.plot(s.f.data(), s.xl.data(), kPoints, 0xFF0000);
+    settle();
+    EXPECT_FALSE(inspect().traceShown(again));
+}
+
+} // namespace

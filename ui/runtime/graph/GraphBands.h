@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+#include "LegendEntry.h"
+#include "LogAxisRange.h"
+
+class AxisFrame;
+class QChart;
+class QGraphicsRectItem;
+
+// A band as it stands against the data: its own ends, and the part of it that
+// lies inside the data, where it is drawn.
+struct BandSpan
+{
+    int id;
+    QString name;
+    double lo, hi;
+    double drawnLo, drawnHi;
+};
+
+// Light shaded spans of x behind the traces (a frequency band, a range), each
+// shown or hidden on its own and hidden until asked for. A band is drawn only
+// when both its ends are finite, the lower is not above the upper, and it
+// overlaps the data's x extent; a band partly outside is cut at the data's ends.
+class GraphBands
+{
+  public:
+    explicit GraphBands(QChart& chart);
+
+    // False for an identifier out of range.
+    bool set(int id, double lo, double hi, const QString& name);
+    bool setShown(int id, bool shown);
+    bool shown(int id) const;
+    // Shows every band, or hides them all when any is shown.
+    void toggleAll();
+
+    // The bands that can be drawn against the data, in the order of their identifiers.
+    std::vector<BandSpan> drawable(const PositiveExtent& data) const;
+    // Those among them that are shown.
+    std::vector<BandSpan> shownSpans(const PositiveExtent& data) const;
+    // One entry per drawable band, shown or not, so that a click can show it.
+    std::vector<LegendEntry> legendEntries(const PositiveExtent& data) const;
+
+    void draw(const AxisFrame& axes, const PositiveExtent& data);
+    void setColours(const QColor& plot);
+    // A band's fill as drawn over the plot, and the rectangle it covers in the
+    // chart; an empty one while it is not drawn.
+    QColor fill(int id) const;
+    QRectF drawnRect(int id) const;
+
+    static constexpr int kMaxId = 4;
+
+  private:
+    struct Band
+    {
+        double lo = 0, hi = 0;
+        QString name;
+        bool shown = false;
+        QGraphicsRectItem* rect = nullptr; // owned by the chart
+    };
+
+    QChart& chart_;
+    std::map<int, Band> bands_;
+    QColor plot_ = Qt::white;
+};
