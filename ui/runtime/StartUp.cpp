@@ -13,12 +13,6 @@
 #include "RunTimeState.h"
 #include "ScaleFactorCheck.h"
 
-// The icon's resource sits in a static library, where nothing else would keep it linked.
-void InitIconResource()
-{
-    Q_INIT_RESOURCE(icons);
-}
-
 namespace {
 
 // The window's own icon, one built-in size. Task bars and launchers take
@@ -28,7 +22,6 @@ namespace {
 // decoder instead of loading every image-format plugin to ask it first.
 QIcon BuiltInIcon()
 {
-    InitIconResource();
     QImageReader reader(QStringLiteral(":/icons/org.ondel.Ondel.png"), "png");
     reader.setAutoDetectImageFormat(false);
     return QIcon(QPixmap::fromImage(reader.read()));
