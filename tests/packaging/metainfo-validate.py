@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """The metainfo passes appstreamcli's pedantic validation, with the network where the machine has
 one. Only these may be reported: with the network, the placeholder addresses on the project's
-domain as unreachable (the README tells packagers to fill them in), and the two notes below."""
+domain as unreachable (the README tells packagers to fill them in), and the two notes below.
+It also has what a software centre shows and the validator does not ask for."""
 import socket
 import subprocess
 import sys
+import xml.etree.ElementTree as ET
 
 import yaml
 
@@ -51,4 +53,19 @@ for issue in report.get("Issues") or []:
     print(f"{verdict}: {issue.get('severity')} {issue.get('tag')} line {issue.get('line')}: "
           f"{issue.get('hint', '')}")
     status |= verdict == "FAULT"
+
+# What a software centre shows that the validator does not ask for.
+root = ET.parse(metainfo).getroot()
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+wanted = {
+    "a developer with an id and a name": root.find("developer[@id]/name") is not None,
+    "a bug tracker": root.find("url[@type='bugtracker']") is not None,
+    "the Qt translation 'ondel'": root.findtext("translation[@type='qt']") == "ondel",
+    "a German summary": any(e.get(LANG) == "de" for e in root.iterfind("summary")),
+    "a German description": any(e.get(LANG) == "de" for e in root.iterfind("description/p")),
+}
+for what, present in wanted.items():
+    if not present:
+        print(f"the metainfo lacks {what}")
+        status = 1
 sys.exit(status)
