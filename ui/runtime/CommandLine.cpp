@@ -134,7 +134,7 @@ QString JoinedValueQtIgnores(const QStringList& arguments)
         if (!a.startsWith(u'-') || !a.contains(u'=')) {
             continue;
         }
-        QString name = a.section(u'=', 0, 0).mid(a.startsWith(u"--") ? 2 : 1);
+        const QString name = a.section(u'=', 0, 0).mid(a.startsWith(u"--") ? 2 : 1);
         const auto is = [&](const char* n) { return name == QLatin1StringView(n); };
         const bool qtOption =
             std::any_of(std::begin(kQtOptions), std::end(kQtOptions),
@@ -170,7 +170,7 @@ CommandLineOutcome ReadCommandLine(char** argv)
     }
     if (const QString joined = JoinedValueQtIgnores(arguments); !joined.isEmpty()) {
         Refuse(QStringLiteral("%1: Qt takes the value after a space, as in \"%2 %3\"")
-                   .arg(Quoted(joined), joined.section(u'=', 0, 0), joined.section(u'=', 1)));
+                   .arg(Quoted(joined), joined.section(u'=', 0, 0), joined.section(u'=', 1, -1)));
         return CommandLineOutcome::Refused;
     }
     if (!parser.parse(arguments)) {
