@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package into a temporary directory: it installs under /usr, is filed under
 # electronics, depends on the package that ships the X11 platform plugin, which Qt loads at run
-# time, carries the documentation Debian asks for and has no lintian error or warning. The hardening flags are
-# checked by CI on the package preset's build, which is the one that has them.
+# time, carries the documentation Debian asks for and has no lintian error or warning. The
+# hardening flags are checked by CI on the package preset's build, which is the one that has them.
 set -uo pipefail
 build=$1 version=$2
 out=$(mktemp -d)
