@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Start, results, recalculation on Enter, the chart, and both ways of quitting,
-# against a given binary: the build's, or an installed one such as /usr/bin/ondel.
+# The version without a display; start, results, recalculation on Enter, the chart, and both
+# ways of quitting, against a given binary: the build's, or an installed one such as /usr/bin/ondel.
 set -uo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 PATH-TO-ONDEL" >&2; exit 2; }
 program=$1
 source "$(dirname "$0")/lib.sh"
+
+status=0
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout "$WAIT" "$program" --version 2>&1) ||
+  status=$?
+check_eq "--version without a display, the exit status" "$status" 0
+if [[ $version =~ ^ondel\ [0-9]+\.[0-9]+\.[0-9]+$ ]]; then
+  pass "--version prints \"$version\""
+else
+  fail "--version prints \"$version\", not \"ondel\" and a version"
+fi
+
 start_xvfb
 
 start_calculator "$program"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start-up failures of the real binary: no display, and no layout file beside it.
+# Start-up failures of the real binary: no display, an unknown option, and no layout file
+# beside it.
 # Each ends with status 255 (main's -1), one line on stderr, and no window.
 set -uo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 PATH-TO-ONDEL" >&2; exit 2; }
@@ -24,6 +25,13 @@ status=0
   >"$work/no-display.out" 2>"$work/no-display.err" || status=$?
 check_eq "with DISPLAY unset, the exit status" "$status" 255
 check_one_line "with DISPLAY unset" "$work/no-display.err" "no display"
+
+# Refused before any display is looked for, even with one to open.
+status=0
+(cd "$work" && exec env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY timeout "$WAIT" "$program" \
+  --bogus-option) >"$work/option.out" 2>"$work/option.err" || status=$?
+check_eq "with an unknown option, the exit status" "$status" 255
+check_one_line "with an unknown option" "$work/option.err" 'unknown option "--bogus-option"; see "ondel --help"'
 
 start_xvfb
 mkdir "$work/alone"

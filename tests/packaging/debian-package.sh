@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package into a temporary directory: it installs under /usr, depends on
-# the package that ships the X11 platform plugin, which Qt loads at run time, carries the
-# documentation Debian asks for and has no lintian error or warning. The hardening flags are
-# checked by CI on the package preset's build, which is the one that has them.
+# Builds the Debian package into a temporary directory: it installs under /usr, is filed under
+# electronics, depends on the package that ships the X11 platform plugin, which Qt loads at run
+# time, carries the documentation Debian asks for and has no lintian error or warning. The
+# hardening flags are checked by CI on the package preset's build, which is the one that has them.
 set -uo pipefail
-build=$1 version=$2 data=$3
+build=$1 version=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -28,10 +28,13 @@ for f in ./usr/bin/ondel ./usr/share/ondel/Ondel.uir ./usr/share/applications/or
 done
 
 homepage=$(dpkg-deb -f "$deb" Homepage)
-metainfo_homepage=$(sed -n 's:.*<url type="homepage">\(.*\)</url>.*:\1:p' "$data/org.ondel.Ondel.metainfo.xml")
+metainfo_homepage=$(sed -n 's:.*<url type="homepage">\(.*\)</url>.*:\1:p' "$build/org.ondel.Ondel.metainfo.xml")
 if [ -z "$homepage" ] || [ "$homepage" != "$metainfo_homepage" ]; then
   echo "the package's Homepage '$homepage' is not the metainfo's '$metainfo_homepage'"; status=1
 fi
+
+section=$(dpkg-deb -f "$deb" Section)
+[ "$section" = electronics ] || { echo "the package's Section is '$section', not electronics"; status=1; }
 
 if ! lintian --pedantic --fail-on error,warning "$deb" 2>"$out/lintian.err"; then
   echo "lintian reports errors or warnings on $(basename "$deb")"; cat "$out/lintian.err"; status=1

@@ -1,23 +1,21 @@
 #!/usr/bin/env bash
-# The desktop entry and the AppStream metainfo pass their validators with no warning, and the
-# newest release in the metainfo is the program's version.
+# The desktop entry passes its validator with nothing to say and has what a desktop shows
+# beyond it; the metainfo likewise (metainfo-validate.py).
 set -uo pipefail
-data=$1 version=$2
-id=org.ondel.Ondel
+desktop=$1 metainfo=$2
 status=0
 
 # desktop-file-validate exits 0 on warnings and prints them, so any output fails.
-out=$(desktop-file-validate "$data/$id.desktop" 2>&1)
+out=$(desktop-file-validate "$desktop" 2>&1)
 if [ $? -ne 0 ] || [ -n "$out" ]; then
-  echo "desktop-file-validate $id.desktop:"; echo "$out"; status=1
+  echo "desktop-file-validate $(basename "$desktop"):"; echo "$out"; status=1
 fi
 
-if ! appstreamcli validate --no-net --explain "$data/$id.metainfo.xml"; then
-  status=1
-fi
+# What the validator does not ask for: the launcher's feedback while the program starts, and
+# the German texts a desktop shows in a German session.
+for key in 'StartupNotify=true' 'Name\[de\]=' 'GenericName\[de\]=' 'Comment\[de\]=' 'Keywords\[de\]='; do
+  grep -q "^$key" "$desktop" || { echo "$(basename "$desktop") has no line ${key//\\/}"; status=1; }
+done
 
-newest=$(grep -o '<release [^>]*version="[^"]*"' "$data/$id.metainfo.xml" | head -n1 | sed 's/.*version="//; s/"$//')
-if [ "$newest" != "$version" ]; then
-  echo "newest release in $id.metainfo.xml is '$newest', the program is $version"; status=1
-fi
+python3 "$(dirname "$0")/metainfo-validate.py" "$metainfo" || status=1
 exit $status

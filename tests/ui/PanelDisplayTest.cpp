@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <QApplication>
 #include <QTest>
 
@@ -33,9 +35,9 @@ class PanelDisplay : public ProgramFixture, public ::testing::WithParamInterface
 {
 };
 
-TEST_P(PanelDisplay, ActivatesOnlyAChartThatWasHiddenOrCovered)
+// Puts the chart where the case says and activates the calculator.
+void Prepare(const DisplayCase& c)
 {
-    const DisplayCase& c = GetParam();
     QWidget* calc = PanelWindow(calcPanel);
     QWidget* chart = PanelWindow(chartPanel);
     const QRect calcFrame = calc->frameGeometry();
@@ -55,6 +57,14 @@ TEST_P(PanelDisplay, ActivatesOnlyAChartThatWasHiddenOrCovered)
     }
     calc->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(calc));
+}
+
+TEST_P(PanelDisplay, ActivatesOnlyAChartThatWasHiddenOrCovered)
+{
+    const DisplayCase& c = GetParam();
+    QWidget* calc = PanelWindow(calcPanel);
+    QWidget* chart = PanelWindow(chartPanel);
+    ASSERT_NO_FATAL_FAILURE(Prepare(c));
 
     ASSERT_EQ(DisplayPanel(chartPanel), 0);
     QCoreApplication::processEvents();
@@ -65,6 +75,34 @@ TEST_P(PanelDisplay, ActivatesOnlyAChartThatWasHiddenOrCovered)
         EXPECT_TRUE(QTest::qWaitForWindowActive(chart));
     } else {
         EXPECT_EQ(QApplication::activeWindow(), calc);
+    }
+}
+
+std::vector<QString>* gMessages = nullptr;
+
+void Collect(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    gMessages->push_back(message);
+}
+
+// The offscreen platform keeps no stacking order, and Qt warns of each raise
+// asked of it; showing a window there must ask nothing it cannot do.
+TEST_P(PanelDisplay, AsksThePlatformNothingItCannotDo)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+    ASSERT_NO_FATAL_FAILURE(Prepare(GetParam()));
+    std::vector<QString> messages;
+    gMessages = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(Collect);
+    const int shown = DisplayPanel(chartPanel);
+    const int again = DisplayPanel(chartPanel);
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(previous);
+    gMessages = nullptr;
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(again, 0);
+    for (const QString& m : messages) {
+        ADD_FAILURE() << "Qt said: " << m.toStdString();
     }
 }
 

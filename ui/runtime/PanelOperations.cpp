@@ -22,6 +22,16 @@ bool OverlapsOtherWindow(const QWidget* window)
     });
 }
 
+// Brings a window above the others where the platform can; the offscreen and
+// minimal platforms keep no stacking order and would only warn that they cannot.
+void Raise(QWidget* window)
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform != u"offscreen" && platform != u"minimal") {
+        window->raise();
+    }
+}
+
 } // namespace
 
 int DisplayPanel(int panel)
@@ -35,7 +45,7 @@ int DisplayPanel(int panel)
     // raised: that costs nothing when nothing covers it and redraws just the
     // covered parts when another program's window does.
     if (p->isVisible() && !p->isMinimized() && !OverlapsOtherWindow(p)) {
-        p->raise();
+        Raise(p);
         return 0;
     }
     if (!p->testAttribute(Qt::WA_Resized)) {
@@ -46,7 +56,7 @@ int DisplayPanel(int panel)
     } else {
         p->show();
     }
-    p->raise();
+    Raise(p);
     p->activateWindow();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "Accessibility.h"
+#include "CommandLine.h"
 #include "QuotedName.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
@@ -46,17 +47,23 @@ QString MissingDisplay(char** argv)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
     QString named;
+    bool displayNamed = false;
     for (char** a = argv + 1; *a; ++a) {
         if ((qstrcmp(*a, "-platform") == 0 || qstrcmp(*a, "--platform") == 0) && a[1]) {
             named = QString::fromLocal8Bit(a[1]);
         }
+        displayNamed |= (qstrcmp(*a, "-display") == 0 || qstrcmp(*a, "--display") == 0) && a[1];
     }
+    const auto isSet = [displayNamed](const QString& variable) {
+        return (displayNamed && variable == u"DISPLAY") ||
+               qEnvironmentVariableIsSet(qPrintable(variable));
+    };
     if (named.isEmpty()) {
         named = qEnvironmentVariable("QT_QPA_PLATFORM");
     }
     if (named.isEmpty()) {
         // Qt's default here is X11 or Wayland, whichever server is present.
-        return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        return isSet(QStringLiteral("DISPLAY")) || isSet(QStringLiteral("WAYLAND_DISPLAY"))
                    ? QString()
                    : QStringLiteral("DISPLAY");
     }
@@ -64,7 +71,7 @@ QString MissingDisplay(char** argv)
     QString missing;
     for (const QString& platform : named.split(u';', Qt::SkipEmptyParts)) {
         const QString variable = DisplayVariable(platform);
-        if (variable.isEmpty() || qEnvironmentVariableIsSet(qPrintable(variable))) {
+        if (variable.isEmpty() || isSet(variable)) {
             return QString();
         }
         if (missing.isEmpty()) {
@@ -161,6 +168,19 @@ int InitRunTime(int, char** argv, int)
         ReportError(QStringLiteral("cannot start the user interface: no program name"));
         return 0;
     }
+    QCoreApplication::setApplicationVersion(QStringLiteral(ONDEL_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("The Ondel developers"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("ondel.org"));
+    // Lets the desktop match the windows to the installed launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.ondel.Ondel"));
+    switch (ReadCommandLine(argv)) {
+    case CommandLineOutcome::Answered:
+        std::exit(0);
+    case CommandLineOutcome::Refused:
+        return 0;
+    case CommandLineOutcome::Start:
+        break;
+    }
     const QString missing = MissingDisplay(argv);
     if (!missing.isEmpty()) {
         ReportError(QStringLiteral("cannot start the user interface: no display (%1 is not set)")
@@ -184,8 +204,6 @@ int InitRunTime(int, char** argv, int)
     state.heldStartupMessage.clear();
     QApplication::setQuitOnLastWindowClosed(false);
     InstallAccessibility();
-    // Lets the desktop match the windows to the installed launcher and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.ondel.Ondel"));
     QApplication::setWindowIcon(BuiltInIcon());
     return 1;
 }
