@@ -11,6 +11,7 @@
 #include "RunTime.h"
 #include "RunTimeState.h"
 #include "ScaleFactorCheck.h"
+#include "Translations.h"
 
 namespace {
 
@@ -183,6 +184,7 @@ int InitRunTime(int, char** argv, int)
     qInstallMessageHandler(previous);
     state.heldStartupMessage.clear();
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallTranslations(QLocale::system());
     InstallAccessibility();
     // Lets the desktop match the windows to the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ondel.Ondel"));

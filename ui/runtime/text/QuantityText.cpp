@@ -1,5 +1,7 @@
 #include "QuantityText.h"
 
+#include <QCoreApplication>
+
 #include <cfloat>
 #include <cmath>
 
@@ -97,15 +99,16 @@ QString JoinChoices(const QStringList& items)
     if (items.size() <= 1) {
         return items.join(QString());
     }
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") +
-           items.back();
+    return QCoreApplication::translate("Input", "%1 or %2")
+        .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.back());
 }
 
 QString OfferedPrefixes(const QuantityInput& input)
 {
     QStringList items;
     for (int exponent : input.prefixes) {
-        items.push_back(exponent == 0 ? QStringLiteral("no prefix") : PrefixSymbol(exponent));
+        items.push_back(exponent == 0 ? QCoreApplication::translate("Input", "no prefix")
+                                      : PrefixSymbol(exponent));
     }
     return JoinChoices(items);
 }
@@ -121,21 +124,24 @@ QString OfferedUnits(const QuantityInput& input)
 
 QString WrongUnit(const QuantityInput& input)
 {
-    const QString subject =
-        input.quantity.isEmpty() ? QStringLiteral("The unit here") : input.quantity;
-    return QStringLiteral("%1 is in %2: use %3.")
+    const QString subject = input.quantity.isEmpty()
+                                ? QCoreApplication::translate("Input", "The unit here")
+                                : input.quantity;
+    return QCoreApplication::translate("Input", "%1 is in %2: use %3.")
         .arg(subject, input.unitSymbol, OfferedUnits(input));
 }
 
 QString NotOffered(const QString& typed, int exponent, const QuantityInput& input)
 {
     if (exponent == 0) {
-        const QString subject =
-            input.quantity.isEmpty() ? QStringLiteral("This value") : input.quantity;
-        return QStringLiteral("%1 needs a prefix here: use %2.").arg(subject, OfferedUnits(input));
+        const QString subject = input.quantity.isEmpty()
+                                    ? QCoreApplication::translate("Input", "This value")
+                                    : input.quantity;
+        return QCoreApplication::translate("Input", "%1 needs a prefix here: use %2.")
+            .arg(subject, OfferedUnits(input));
     }
     const SiPrefix* p = FindPrefix(exponent);
-    return QStringLiteral("%1 (%2) is not offered here: use %3.")
+    return QCoreApplication::translate("Input", "%1 (%2) is not offered here: use %3.")
         .arg(typed, QStringView(p->name), OfferedPrefixes(input));
 }
 
@@ -161,8 +167,9 @@ QString Unreadable(const QString& text, const QLocale& locale, const QuantityInp
     const qsizetype cut =
         text.size() > kQuoted && text[kQuoted - 1].isHighSurrogate() ? kQuoted - 1 : kQuoted;
     const QString quoted = text.size() > kQuoted ? text.left(cut) + u'…' : text;
-    return QStringLiteral("Cannot read %1: write a number, then a prefix or unit if you like, "
-                          "as in %2.")
+    return QCoreApplication::translate(
+               "Input", "Cannot read %1: write a number, then a prefix or unit if you like, "
+                        "as in %2.")
         .arg(quoted, JoinChoices(examples));
 }
 
@@ -207,7 +214,8 @@ std::optional<std::pair<QString, QString>> TwoPrefixes(const QString& suffix,
 
 QString TwoPrefixesProblem(const QString& typed, const QString& first, const QString& second)
 {
-    return QStringLiteral("%1 has two prefixes, %2 and %3: use one.").arg(typed, first, second);
+    return QCoreApplication::translate("Input", "%1 has two prefixes, %2 and %3: use one.")
+        .arg(typed, first, second);
 }
 
 // A problem may quote what was typed or pasted; a newline or an escape there would
@@ -270,7 +278,8 @@ std::optional<Reading> ReadCode(const QString& typed, const QLocale& locale,
     const QString fraction = typed.mid(j + 1, k - j - 1);
     if (isR && !input.resistorCode) {
         const QString decimal = FormatInputNumber(0.5, locale).mid(1, 1);
-        return Refused(QStringLiteral("R marks the decimal point only in a resistance: write %1.")
+        return Refused(QCoreApplication::translate(
+                           "Input", "R marks the decimal point only in a resistance: write %1.")
                            .arg(fraction.isEmpty() ? integer : integer + decimal + fraction));
     }
     const QString suffix = typed.mid(k).trimmed();
@@ -283,8 +292,9 @@ std::optional<Reading> ReadCode(const QString& typed, const QLocale& locale,
             const std::optional<TypedPrefix> second = ReadSuffix(suffix, input);
             if (second && !second->typed.isEmpty()) {
                 if (isR) {
-                    return Refused(QStringLiteral("In %1 the R marks the decimal point, so no "
-                                                  "prefix may follow: write %2.")
+                    return Refused(QCoreApplication::translate(
+                                       "Input", "In %1 the R marks the decimal point, so no "
+                                                "prefix may follow: write %2.")
                                        .arg(typed, integer + second->typed + fraction));
                 }
                 return Refused(TwoPrefixesProblem(typed, QString(letter), second->typed));
@@ -369,7 +379,7 @@ ParsedQuantity ParseQuantity(const QString& text, const QLocale& locale, const Q
     typed.replace(QChar(0x03BC), QChar(0x00B5));
     typed.replace(QChar(0x2126), QChar(0x03A9));
     if (typed.isEmpty()) {
-        return Refuse(QStringLiteral("Enter a number."));
+        return Refuse(QCoreApplication::translate("Input", "Enter a number."));
     }
     std::optional<Reading> code = ReadCode(typed, locale, input);
     const Reading reading = code ? *code : ReadPlain(typed, locale, input);
