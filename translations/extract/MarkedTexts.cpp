@@ -139,7 +139,7 @@ MarkedTexts FindMarkedTexts(const std::string& source)
         r.skipMark();
         r.skipSpaceAndComments();
         if (!r.take('(')) {
-            continue; // the name alone, as where the mark is declared
+            continue; // the name alone, not a call
         }
         std::string text;
         bool any = false;
