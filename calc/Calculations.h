@@ -14,6 +14,13 @@ void CalcPowIndex(double x);
 // Turns the entered numbers and multipliers into the circuit quantities.
 void CalculateCircuit();
 
+// Computes the circuit design from the last calculation, the series and the tolerances.
+void CalculateDesign();
+
+// Brackets StdTarget between the nearest values of the chosen series, StdBelow at most
+// and StdAbove at least it; both are not-a-number unless the target is positive and finite.
+void FindStandardValues();
+
 // Fills the 1000-point reactance sweep from FRes, L and C, then calls PaintPlot.
 void CalculateChart();
 

@@ -17,5 +17,14 @@ double Omc[kSweepPoints];
 double XLc[kSweepPoints];
 double XCc[kSweepPoints];
 
-std::int32_t calcPanel, chartPanel;
+std::int32_t calcPanel, chartPanel, designPanel;
 std::int32_t pHand1, pHand2;
+
+// The Design window's defaults, in force until its controls are first read.
+double Series = 12, LTol = 10, CTol = 5;
+double Z0, QCirc, BW, FHalf, FLow, FHigh, RDyn;
+double CStdLo, CStdHi, FResCLo, FResCHi, ErrCLo, ErrCHi;
+double LStdLo, LStdHi, FResLLo, FResLHi, ErrLLo, ErrLHi;
+double FResMin, FResMax;
+
+double StdTarget, StdBelow, StdAbove;

@@ -31,5 +31,21 @@ extern double XLc[kSweepPoints];
 extern double XCc[kSweepPoints];
 
 // Panel and trace handles; a trace handle is 0 while its trace is not on the graph.
-extern std::int32_t calcPanel, chartPanel;
+extern std::int32_t calcPanel, chartPanel, designPanel;
 extern std::int32_t pHand1, pHand2;
+
+// The circuit design: the series circuit's figures, the standard parts nearest
+// CRes and LRes with the frequencies they give, and the tolerance range of FRes.
+// Series counts the values per decade of the chosen standard series (6, 12, 24,
+// 48 or 96); LTol and CTol are in percent.
+extern double Series, LTol, CTol;
+extern double Z0, QCirc, BW, FHalf, FLow, FHigh, RDyn;
+extern double CStdLo, CStdHi, FResCLo, FResCHi, ErrCLo, ErrCHi;
+extern double LStdLo, LStdHi, FResLLo, FResLHi, ErrLLo, ErrLHi;
+extern double FResMin, FResMax;
+
+// The standard-value search: the value to bracket in, the neighbours out.
+extern double StdTarget, StdBelow, StdAbove;
+
+// The standard series' mantissas, two digits for E6 to E24, three for E48 and E96.
+extern const int E6[6], E12[12], E24[24], E48[48], E96[96];

@@ -187,6 +187,10 @@ Sie den Cursor</translation>
         <source>Refused input</source>
         <translation>Abgelehnte Eingabe</translation>
     </message>
+    <message>
+        <source>enter a value from %1 to below %2.</source>
+        <translation>Geben Sie einen Wert von %1 bis unter %2 ein.</translation>
+    </message>
 </context>
 <context>
     <name>Ondel</name>
@@ -452,6 +456,190 @@ Sie den Cursor</translation>
     <message>
         <source>&amp;Quit</source>
         <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Design</source>
+        <translation>&amp;Auslegung</translation>
+    </message>
+    <message>
+        <source>Ondel — Circuit Design</source>
+        <translation>Ondel — Schaltungsauslegung</translation>
+    </message>
+    <message>
+        <source>Series circuit</source>
+        <translation>Reihenschwingkreis</translation>
+    </message>
+    <message>
+        <source>Characteristic impedance</source>
+        <translation>Kennwiderstand</translation>
+    </message>
+    <message>
+        <source>Characteristic impedance unit</source>
+        <translation>Einheit des Kennwiderstands</translation>
+    </message>
+    <message>
+        <source>Circuit Q</source>
+        <translation>Kreisgüte</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Bandbreite</translation>
+    </message>
+    <message>
+        <source>Bandwidth unit</source>
+        <translation>Einheit der Bandbreite</translation>
+    </message>
+    <message>
+        <source>Lower half-power frequency</source>
+        <translation>Untere Grenzfrequenz</translation>
+    </message>
+    <message>
+        <source>Lower half-power frequency unit</source>
+        <translation>Einheit der unteren Grenzfrequenz</translation>
+    </message>
+    <message>
+        <source>Upper half-power frequency</source>
+        <translation>Obere Grenzfrequenz</translation>
+    </message>
+    <message>
+        <source>Upper half-power frequency unit</source>
+        <translation>Einheit der oberen Grenzfrequenz</translation>
+    </message>
+    <message>
+        <source>Dynamic resistance in parallel</source>
+        <translation>Resonanzwiderstand im Parallelkreis</translation>
+    </message>
+    <message>
+        <source>Dynamic resistance in parallel unit</source>
+        <translation>Einheit des Resonanzwiderstands im Parallelkreis</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>&amp;Inductance tolerance</source>
+        <translation>Toleranz der &amp;Induktivität</translation>
+    </message>
+    <message>
+        <source>Inductance tolerance</source>
+        <translation>Toleranz der Induktivität</translation>
+    </message>
+    <message>
+        <source>&amp;Capacitance tolerance</source>
+        <translation>Toleranz der &amp;Kapazität</translation>
+    </message>
+    <message>
+        <source>Capacitance tolerance</source>
+        <translation>Toleranz der Kapazität</translation>
+    </message>
+    <message>
+        <source>Lowest resonant frequency</source>
+        <translation>Niedrigste Resonanzfrequenz</translation>
+    </message>
+    <message>
+        <source>Lowest resonant frequency unit</source>
+        <translation>Einheit der niedrigsten Resonanzfrequenz</translation>
+    </message>
+    <message>
+        <source>Highest resonant frequency</source>
+        <translation>Höchste Resonanzfrequenz</translation>
+    </message>
+    <message>
+        <source>Highest resonant frequency unit</source>
+        <translation>Einheit der höchsten Resonanzfrequenz</translation>
+    </message>
+    <message>
+        <source>Standard parts</source>
+        <translation>Bauteile der Normreihe</translation>
+    </message>
+    <message>
+        <source>&amp;Series</source>
+        <translation>&amp;Normreihe</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Normreihe</translation>
+    </message>
+    <message>
+        <source>Standard capacitance below</source>
+        <translation>Nächstkleinere Normkapazität</translation>
+    </message>
+    <message>
+        <source>Standard capacitance below unit</source>
+        <translation>Einheit der nächstkleineren Normkapazität</translation>
+    </message>
+    <message>
+        <source>Standard capacitance above</source>
+        <translation>Nächstgrößere Normkapazität</translation>
+    </message>
+    <message>
+        <source>Standard capacitance above unit</source>
+        <translation>Einheit der nächstgrößeren Normkapazität</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the capacitance below</source>
+        <translation>Resonanzfrequenz mit der kleineren Kapazität</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the capacitance below unit</source>
+        <translation>Einheit der Resonanzfrequenz mit der kleineren Kapazität</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the capacitance above</source>
+        <translation>Resonanzfrequenz mit der größeren Kapazität</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the capacitance above unit</source>
+        <translation>Einheit der Resonanzfrequenz mit der größeren Kapazität</translation>
+    </message>
+    <message>
+        <source>Frequency error with the capacitance below</source>
+        <translation>Frequenzabweichung mit der kleineren Kapazität</translation>
+    </message>
+    <message>
+        <source>Frequency error with the capacitance above</source>
+        <translation>Frequenzabweichung mit der größeren Kapazität</translation>
+    </message>
+    <message>
+        <source>Standard inductance below</source>
+        <translation>Nächstkleinere Norminduktivität</translation>
+    </message>
+    <message>
+        <source>Standard inductance below unit</source>
+        <translation>Einheit der nächstkleineren Norminduktivität</translation>
+    </message>
+    <message>
+        <source>Standard inductance above</source>
+        <translation>Nächstgrößere Norminduktivität</translation>
+    </message>
+    <message>
+        <source>Standard inductance above unit</source>
+        <translation>Einheit der nächstgrößeren Norminduktivität</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the inductance below</source>
+        <translation>Resonanzfrequenz mit der kleineren Induktivität</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the inductance below unit</source>
+        <translation>Einheit der Resonanzfrequenz mit der kleineren Induktivität</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the inductance above</source>
+        <translation>Resonanzfrequenz mit der größeren Induktivität</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the inductance above unit</source>
+        <translation>Einheit der Resonanzfrequenz mit der größeren Induktivität</translation>
+    </message>
+    <message>
+        <source>Frequency error with the inductance below</source>
+        <translation>Frequenzabweichung mit der kleineren Induktivität</translation>
+    </message>
+    <message>
+        <source>Frequency error with the inductance above</source>
+        <translation>Frequenzabweichung mit der größeren Induktivität</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@ void CalculateVals()
     GetCtrlVal(calcPanel, kCalcFrequencyMult, &FMult);
 
     CalculateCircuit();
+    CalculateDesign();
 
     ShowScaled(calcPanel, FRes, kCalcResonantFreq, kCalcResonantFreqIndex);
     ShowScaled(calcPanel, XL, kCalcXL, kCalcXLIndex);
@@ -43,6 +44,7 @@ int Calculate(int, int, int event, void*, int, int)
     if (event == kEventCommit) {
         CalculateVals();
         FollowCalculation();
+        FollowDesign();
     }
     return 0;
 }

@@ -3,11 +3,18 @@
 std::span<const CallbackEntry> ProgramCallbacks()
 {
     static const CallbackEntry table[] = {
-        {"Calculate", Calculate},       {"Change", Change},
-        {"ResonateMsg", ResonateMsg},   {"LReactMsg", LReactMsg},
-        {"CReactMsg", CReactMsg},       {"LResMsg", LResMsg},
-        {"CResMsg", CResMsg},           {"QMsg", QMsg},
-        {"DisplayChart", DisplayChart}, {"CursorUpdate", CursorUpdate},
+        {"Calculate", Calculate},
+        {"Change", Change},
+        {"ResonateMsg", ResonateMsg},
+        {"LReactMsg", LReactMsg},
+        {"CReactMsg", CReactMsg},
+        {"LResMsg", LResMsg},
+        {"CResMsg", CResMsg},
+        {"QMsg", QMsg},
+        {"DisplayChart", DisplayChart},
+        {"CursorUpdate", CursorUpdate},
+        {"DisplayDesign", DisplayDesign},
+        {"DesignChange", DesignChange},
         {"QuitCallback", QuitCallback},
     };
     return table;

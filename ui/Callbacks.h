@@ -37,6 +37,15 @@ void ShowChartMarkers();
 int CursorUpdate(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);
 
+int DisplayDesign(int panel, int control, int event, void* callbackData, int eventData1,
+                  int eventData2);
+int DesignChange(int panel, int control, int event, void* callbackData, int eventData1,
+                 int eventData2);
+// Reads the series and tolerances into the state, computes the design and shows it.
+void DrawDesign();
+// Shows the design of a new calculation while its window is shown.
+void FollowDesign();
+
 int QuitCallback(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);
 

@@ -14,6 +14,7 @@ start_xvfb
 
 readonly GERMAN_CALC_TITLE='Ondel — Schwingkreisrechner'
 readonly GERMAN_CHART_TITLE='Ondel — Blindwiderstandsdiagramm'
+readonly GERMAN_DESIGN_TITLE='Ondel — Schaltungsauslegung'
 
 unset LANGUAGE LC_MESSAGES LC_NUMERIC
 if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
@@ -73,6 +74,11 @@ check_eq "and the resonant frequency follows it" \
 focus "$calc"
 xdotool key alt+d
 check "the chart window maps with its German title" poll window_shown "$GERMAN_CHART_TITLE"
+
+# Alt+A, the German Design command's, opens the Design window under its German title.
+focus "$calc"
+xdotool key alt+a
+check "the Design window maps with its German title" poll window_shown "$GERMAN_DESIGN_TITLE"
 
 focus "$calc"
 xdotool key ctrl+q

@@ -373,15 +373,16 @@ TEST_F(CalculatorReadouts, CopyAllTakesEveryInputAndResultFromAnywhere)
 
 TEST_F(CalculatorReadouts, TabGoesThroughInputsThenCommandsThenResults)
 {
-    const int order[] = {kCalcResistance,  kCalcResistanceMult,
-                         kCalcInductance,  kCalcInductanceMult,
-                         kCalcCapacitance, kCalcCapacitanceMult,
-                         kCalcFrequency,   kCalcFrequencyMult,
-                         kCalculateButton, kChartButton,
-                         kQuitButton,      kCalcResonantFreq,
-                         kCalcXL,          kCalcXC,
-                         kCalcLRes,        kCalcCRes,
-                         kCalcQ,           kCalcResistance};
+    const int order[] = {kCalcResistance,   kCalcResistanceMult,
+                         kCalcInductance,   kCalcInductanceMult,
+                         kCalcCapacitance,  kCalcCapacitanceMult,
+                         kCalcFrequency,    kCalcFrequencyMult,
+                         kCalculateButton,  kChartButton,
+                         kDesignButton,     kQuitButton,
+                         kCalcResonantFreq, kCalcXL,
+                         kCalcXC,           kCalcLRes,
+                         kCalcCRes,         kCalcQ,
+                         kCalcResistance};
     Calc(kCalcResistance)->setFocus();
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -68,6 +68,10 @@ void ProgramFixture::TearDown()
     while (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
     }
+    if (designPanel > 0) {
+        DiscardPanel(designPanel);
+        designPanel = 0;
+    }
     DiscardPanel(chartPanel);
     DiscardPanel(calcPanel);
     SetPopupObserver({});

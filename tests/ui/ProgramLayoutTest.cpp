@@ -239,7 +239,8 @@ TEST_F(ProgramNeedsTest, EachControlThatMustShowFromTheStartHiddenIsRefused)
                 .arg(need.control)))
             << error.toStdString();
     }
-    EXPECT_EQ(shown, 21) << "8 inputs, 11 read-outs, the lamp and the graph";
+    EXPECT_EQ(shown, 59) << "8 inputs, 11 read-outs, the lamp and the graph; the design's 3 "
+                            "inputs and 35 read-outs";
 }
 
 TEST_F(ProgramNeedsTest, EachNeededCommandHiddenOrRemovedIsRefused)
@@ -335,8 +336,8 @@ TEST_F(ProgramNeedsTest, EachNeededBindingRemovedOrOnAnotherKindIsRefused)
                                        .arg(callback, KindNames(takes))))
             << error.toStdString();
     }
-    EXPECT_EQ(onControls, 20) << "8 inputs, 11 read-outs and the graph";
-    EXPECT_EQ(ProgramPanelNeeds().bindings.size(), 21u) << "and the calculator's closing";
+    EXPECT_EQ(onControls, 23) << "8 inputs, 11 read-outs, the graph and the design's 3 inputs";
+    EXPECT_EQ(ProgramPanelNeeds().bindings.size(), 24u) << "and the calculator's closing";
 }
 
 TEST_F(ProgramNeedsTest, EachCallbackOnAKindThatCannotRaiseItsEventsIsRefused)

@@ -84,6 +84,7 @@ TEST_F(TranslatedPanels, ShowTheLayoutsTextsInGerman)
         {false, kCalcQ, "Spulengüte"},
         {false, kCalculateButton, "&Berechnen"},
         {false, kChartButton, "&Diagramm"},
+        {false, kDesignButton, "&Auslegung"},
         {true, 121, "Induktiver Blindwiderstand"},
         {true, kChartGraph, "Blindwiderstandsdiagramm"},
     };
@@ -150,6 +151,24 @@ TEST_F(TranslatedPanels, LabelTheChartInGerman)
                                        u"501 von 1000; Induktiv 6,28318 Ω; Kapazitiv 159,155 Ω."))
         << description.toStdString();
     EXPECT_TRUE(description.contains(u" Frequenz von ")) << description.toStdString();
+}
+
+// The Design window, loaded at its first request, in German, with a German
+// refusal of a tolerance at its maximum.
+TEST_F(TranslatedPanels, OpenTheDesignWindowInGerman)
+{
+    QTest::mouseClick(CalcAs<QAbstractButton>(kDesignButton), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_GT(designPanel, 0);
+    EXPECT_EQ(PanelWindow(designPanel)->windowTitle(), u"Ondel — Schaltungsauslegung");
+    EXPECT_EQ(Shown(designPanel, kDesignLTol), u"Toleranz der Induktivität");
+    EXPECT_EQ(Shown(designPanel, kDesignSeries), u"Normreihe");
+    auto* tolerance = dynamic_cast<NumberInput*>(Widget(designPanel, kDesignLTol));
+    ASSERT_NE(tolerance, nullptr);
+    tolerance->setFocus();
+    Retype(tolerance, QStringLiteral("100"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tolerance->problem(), u"Zu groß: Geben Sie einen Wert von 0 bis unter 100 ein.");
 }
 
 } // namespace

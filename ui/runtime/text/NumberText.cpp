@@ -236,10 +236,12 @@ ScannedNumber ScanNumber(const QString& text, const QLocale& locale)
         QCoreApplication::translate("Input", "%1 has more than one decimal mark.").arg(typed));
 }
 
-QString RangeProblem(const ScannedNumber& number, double minimum, double maximum)
+QString RangeProblem(const ScannedNumber& number, double minimum, double maximum, bool belowMaximum)
 {
-    const QString range = QCoreApplication::translate("Input", "enter a value from %1 to %2.")
-                              .arg(FormatNumber(minimum, 6), FormatNumber(maximum, 6));
+    const QString range =
+        (belowMaximum ? QCoreApplication::translate("Input", "enter a value from %1 to below %2.")
+                      : QCoreApplication::translate("Input", "enter a value from %1 to %2."))
+            .arg(FormatNumber(minimum, 6), FormatNumber(maximum, 6));
     if (number.tooSmall && minimum <= 0 && maximum >= 0) {
         return QCoreApplication::translate(
             "Input",
@@ -249,7 +251,7 @@ QString RangeProblem(const ScannedNumber& number, double minimum, double maximum
     const double value = number.tooSmall
                              ? std::copysign(std::numeric_limits<double>::min(), number.value)
                              : number.value;
-    if (value > maximum) {
+    if (value > maximum || (belowMaximum && value == maximum)) {
         return QCoreApplication::translate("Input", "Too large: %1").arg(range);
     }
     if (value < minimum) {

@@ -34,7 +34,9 @@ struct ScannedNumber
 ScannedNumber ScanNumber(const QString& text, const QLocale& locale);
 
 // Why value (read by ScanNumber) may not be entered, or nothing when it may.
-QString RangeProblem(const ScannedNumber& number, double minimum, double maximum);
+// With belowMaximum, the maximum itself may not be entered either.
+QString RangeProblem(const ScannedNumber& number, double minimum, double maximum,
+                     bool belowMaximum = false);
 
 // Accepts plain decimals and exponent notation ("4.7", "-.5", "4.7e-6", "1E3")
 // with '.' or the locale's decimal separator; refuses everything else and any

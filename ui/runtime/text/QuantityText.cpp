@@ -341,7 +341,8 @@ Reading ReadPlain(const QString& typed, const QLocale& locale, const QuantityInp
 // the multiplier chosen, as any multiplier gives the same zero.
 ParsedQuantity InBaseUnit(const Reading& reading, const QuantityInput& input)
 {
-    const QString typedRange = RangeProblem(reading.number, input.minimum, input.maximum);
+    const QString typedRange =
+        RangeProblem(reading.number, input.minimum, input.maximum, input.belowMaximum);
     if (!typedRange.isEmpty()) {
         return Refuse(typedRange);
     }
@@ -352,7 +353,8 @@ ParsedQuantity InBaseUnit(const Reading& reading, const QuantityInput& input)
         ScannedNumber rewritten = reading.number;
         rewritten.value = ShiftDecimal(out.number, power);
         rewritten.tooSmall = rewritten.value == 0 || std::abs(rewritten.value) < DBL_MIN;
-        const QString range = RangeProblem(rewritten, input.minimum, input.maximum);
+        const QString range =
+            RangeProblem(rewritten, input.minimum, input.maximum, input.belowMaximum);
         if (!range.isEmpty()) {
             return Refuse(range);
         }
@@ -392,7 +394,8 @@ ParsedQuantity ParseQuantity(const QString& text, const QLocale& locale, const Q
     if (reading.prefix && !input.prefixes.contains(reading.prefix->exponent)) {
         return Refuse(NotOffered(reading.prefix->typed, reading.prefix->exponent, input));
     }
-    const QString range = RangeProblem(reading.number, input.minimum, input.maximum);
+    const QString range =
+        RangeProblem(reading.number, input.minimum, input.maximum, input.belowMaximum);
     if (!range.isEmpty()) {
         return Refuse(range);
     }

@@ -19,6 +19,7 @@ struct QuantityInput
     bool resistorCode = false; // "1R5" reads as 1.5 with no prefix
     double minimum = -1e300;   // the range of the number as typed, before its prefix
     double maximum = 1e300;
+    bool belowMaximum = false; // the maximum itself is refused
 };
 
 struct ParsedQuantity

@@ -99,6 +99,24 @@ ReadoutText PresentValue(double value, const QString& unit, const QLocale& local
     return Make(Digits(value, locale, digits), unit);
 }
 
+ReadoutText PresentPercent(double value, const QLocale& locale)
+{
+    const QString unit = QStringLiteral("%");
+    if (std::isnan(value)) {
+        return MakeUndefined(QCoreApplication::translate(
+            "Readout", "The inputs give no defined value: the result is not a number."));
+    }
+    if (std::isinf(value)) {
+        return Make(Infinity(value < 0), unit, InfiniteExplanation());
+    }
+    QString digits = QString::number(std::abs(value), 'f', 2);
+    digits.replace(u'.', DecimalMark(locale));
+    if (std::round(std::abs(value) * 100.0) == 0.0) {
+        return Make(digits, unit);
+    }
+    return Make((value < 0 ? kMinus : QStringLiteral("+")) + digits, unit);
+}
+
 ReadoutText PresentInput(double number, int prefixExponent, const QString& unit,
                          const QLocale& locale)
 {
@@ -116,6 +134,10 @@ QList<QString> LongestReadoutTexts(ReadoutKind kind, const QLocale& locale, int 
         } else {
             texts.push_back(Digits(-999.0, locale, digits));
         }
+    } else if (kind == ReadoutKind::Percent) {
+        // A frequency error between standard parts stays within a few hundred percent.
+        texts.push_back(kMinus + QStringLiteral("999") + DecimalMark(locale) +
+                        QStringLiteral("99"));
     } else {
         texts.push_back(Digits(-0.000888888888888, locale, digits));
         texts.push_back(ScaleToThousands(-8.8888888888888888e-304, locale, digits).mantissa + u' ' +

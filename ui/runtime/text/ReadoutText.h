@@ -25,6 +25,10 @@ ReadoutText PresentSplit(double mantissa, double index, const QString& unit, con
 // A result held as a plain number (a quality factor), which keeps its sign.
 ReadoutText PresentValue(double value, const QString& unit, const QLocale& locale, int digits = 6);
 
+// A change in percent with its sign and two decimals, "+3.22 %"; one that rounds to
+// zero has no sign.
+ReadoutText PresentPercent(double value, const QLocale& locale);
+
 // An input's value as typed, with the unit its multiplier chose.
 ReadoutText PresentInput(double number, int prefixExponent, const QString& unit,
                          const QLocale& locale);
@@ -33,6 +37,7 @@ ReadoutText PresentInput(double number, int prefixExponent, const QString& unit,
 enum class ReadoutKind {
     Mantissa, // the mantissa of an engineering split, from 1 to below 1000
     Value,    // any double
+    Percent,  // a change in percent, two decimals
 };
 QList<QString> LongestReadoutTexts(ReadoutKind kind, const QLocale& locale, int digits = 6);
 

@@ -125,3 +125,11 @@ Control* MultiplierSelectorKind::makeWidget(const ControlDesc&, QWidget* parent)
 {
     return new MultiplierSelector(*this, parent);
 }
+
+std::optional<ReadoutText> MultiplierSelector::copiedValue() const
+{
+    if (scalesInput_) {
+        return std::nullopt;
+    }
+    return ReadoutText{currentText(), QString(), currentText(), QString()};
+}

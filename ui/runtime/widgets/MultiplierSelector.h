@@ -28,10 +28,16 @@ class MultiplierSelector : public QComboBox, public Control
     // when no factor is that power.
     bool chooseExponent(int exponent);
 
+    // Marks the selector as the unit of a number input, which copies the choice with its number.
+    void setScalesInput() { scalesInput_ = true; }
+    // A choice standing on its own is copied as its label.
+    std::optional<ReadoutText> copiedValue() const override;
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     std::vector<double> factors_;
     std::vector<std::optional<int>> exponents_; // of each factor, when it is a power of ten
+    bool scalesInput_ = false;
 };

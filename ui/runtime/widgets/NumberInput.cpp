@@ -49,6 +49,7 @@ NumberInput::NumberInput(const NumberInputKind& kind, const QString& quantity, Q
     quantity_.resistorCode = kind.resistorCode;
     quantity_.minimum = kind.minimum;
     quantity_.maximum = kind.maximum;
+    quantity_.belowMaximum = kind.belowMaximum;
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // One past the limit, so that Qt copies no more of a huge paste than it takes to
     // see that it is too long, and the validator then refuses the edit whole.
@@ -79,6 +80,7 @@ void NumberInput::setMultiplier(MultiplierSelector* selector)
     multiplier_ = selector;
     quantity_.prefixes = selector ? selector->exponents() : QList<int>{0};
     if (selector) {
+        selector->setScalesInput();
         // Another multiplier makes the number stand for another quantity.
         connect(selector, &QComboBox::currentIndexChanged, this, [this] { refreshNote(); });
     }

@@ -21,7 +21,8 @@ void AnnounceValue(QWidget* readout)
 } // namespace
 
 Readout::Readout(const NumericReadoutKind& kind, QWidget* parent)
-    : Readout(Role::Value, kind.value, kind.digits, QString(), parent)
+    : Readout(kind.percent ? Role::Percent : Role::Value, kind.value, kind.digits, QString(),
+              parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -99,6 +100,8 @@ QList<QString> Readout::widestTexts() const
         return {FormatPowerIndex(-108.0, unit_)};
     case Role::Mantissa:
         return LongestReadoutTexts(ReadoutKind::Mantissa, locale(), digits_);
+    case Role::Percent:
+        return LongestReadoutTexts(ReadoutKind::Percent, locale(), digits_);
     case Role::Value:
         break;
     }
@@ -107,8 +110,10 @@ QList<QString> Readout::widestTexts() const
 
 void Readout::present()
 {
-    if (role_ == Role::Value) {
-        const ReadoutText plain = PresentValue(value_, QString(), locale(), digits_);
+    if (role_ == Role::Value || role_ == Role::Percent) {
+        const ReadoutText plain = role_ == Role::Percent
+                                      ? PresentPercent(value_, locale())
+                                      : PresentValue(value_, QString(), locale(), digits_);
         const bool changed = plain.text != shown_.text;
         showPart(plain.text, take(plain));
         if (changed) {

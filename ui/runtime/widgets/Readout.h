@@ -43,7 +43,7 @@ class Readout : public QLineEdit, public Control
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    enum class Role { Value, Mantissa, Index };
+    enum class Role { Value, Percent, Mantissa, Index };
 
     Readout(Role role, double value, int digits, QString unit, QWidget* parent);
 

@@ -7,6 +7,8 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include <vector>
+
 #include "KeepOnScreen.h"
 #include "LeastCover.h"
 #include "Panel.h"
@@ -47,10 +49,13 @@ bool HidingWindow::eventFilter(QObject* watched, QEvent* event)
 void HidingWindow::placeOnFirstShow()
 {
     const QWidget* anchor = nullptr;
+    std::vector<QRect> shown;
     for (const QWidget* w : QApplication::topLevelWidgets()) {
         if (w != &window_ && w->isVisible() && !w->isMinimized() && w->windowType() == Qt::Window) {
-            anchor = w;
-            break;
+            if (!anchor) {
+                anchor = w;
+            }
+            shown.push_back(w->frameGeometry());
         }
     }
     if (!anchor || !anchor->screen()) {
@@ -60,8 +65,9 @@ void HidingWindow::placeOnFirstShow()
     const QRect anchorFrame = anchor->frameGeometry();
     const QSize decorations = anchorFrame.size() - anchor->geometry().size();
     const QRect available = anchor->screen()->availableGeometry();
-    if (const auto frame = PlaceBeside(anchorFrame, window_.size() + decorations,
-                                       window_.minimumSize() + decorations, available)) {
+    // Beside the first window shown, or the next, where it covers none of them.
+    if (const auto frame = PlaceClearOf(shown, window_.size() + decorations,
+                                        window_.minimumSize() + decorations, available)) {
         window_.resize(frame->size() - decorations);
         MoveFrameTo(window_, frame->topLeft());
         return;

@@ -9,13 +9,15 @@ void NumberInputKind::read(ObjectReader& r)
     minimum = r.number(QStringLiteral("minimum"), minimum);
     maximum = r.number(QStringLiteral("maximum"), maximum);
     value = r.number(QStringLiteral("value"), 0.0);
-    if (minimum > maximum) {
+    belowMaximum = r.boolean(QStringLiteral("belowMaximum"));
+    if (minimum > maximum || (belowMaximum && minimum == maximum)) {
         r.fail(QStringLiteral("\"minimum\" is above \"maximum\""));
     }
-    if (value < minimum || value > maximum) {
-        r.fail(QStringLiteral("initial value %1 is outside its range %2 to %3")
+    if (value < minimum || value > maximum || (belowMaximum && value == maximum)) {
+        r.fail(QStringLiteral("initial value %1 is outside its range %2 to %3%4")
                    .arg(value)
                    .arg(minimum)
+                   .arg(belowMaximum ? QStringLiteral("below ") : QString())
                    .arg(maximum));
     }
     unit = r.string(QStringLiteral("unit"), QString());

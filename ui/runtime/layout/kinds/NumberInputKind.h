@@ -14,12 +14,14 @@ struct NumberInputKind : KindBase
     static constexpr const char* name = "number";
     static constexpr unsigned bit = kKindNumberInput;
     static constexpr TabGroup tabGroup = TabGroup::Entries;
-    static constexpr std::array keys{"value",    "minimum",    "maximum",    "unit",
-                                     "unitName", "multiplier", "rightClick", "resistorCode"};
+    static constexpr std::array keys{"value",      "minimum",      "maximum",
+                                     "unit",       "unitName",     "multiplier",
+                                     "rightClick", "resistorCode", "belowMaximum"};
 
     double value = 0.0;
     double minimum = -1e300;
     double maximum = 1e300;
+    bool belowMaximum = false;     // the maximum itself is refused: 0 to below 100
     QString unit;                  // the symbol typed after the number and its prefix: "Ω"
     QString unitName;              // the unit written out: "ohm"
     std::optional<int> multiplier; // the id of the selector a typed prefix chooses in
