@@ -440,6 +440,31 @@ void BM_CalculateChartShown(benchmark::State& state)
 }
 BENCHMARK(BM_CalculateChartShown)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// Enter in the inductance input with the Design window shown beside the
+// calculator: the calculation, then every Design read-out set, timed to the
+// last paint of both windows' read-outs.
+void BM_CalculateDesignShown(benchmark::State& state)
+{
+    if (PanelWindow(chartPanel)->isVisible()) {
+        PanelWindow(chartPanel)->hide();
+    }
+    QTest::mouseClick(CalcWidget(kDesignButton), Qt::LeftButton);
+    QWidget* design = PanelWindow(designPanel);
+    (void)QTest::qWaitForWindowExposed(design);
+    PaintWatch::settle();
+    QWidget* input = CalcWidget(kCalcInductance);
+    PaintWatch watch;
+    for (int id : kCalcReadouts) {
+        watch.watch(CalcWidget(id));
+    }
+    for (int id : {kDesignZ0, kDesignFResMin, kDesignCStdLo}) {
+        watch.watch(PanelControl(designPanel, id)->widget());
+    }
+    TimeEnter(state, input, watch);
+    design->hide();
+}
+BENCHMARK(BM_CalculateDesignShown)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -641,6 +641,10 @@ Sie den Cursor</translation>
         <source>Frequency error with the inductance above</source>
         <translation>Frequenzabweichung mit der größeren Induktivität</translation>
     </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
 </context>
 <context>
     <name>Readout</name>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Help popups on a right click, the chart's cursor, and the README's screenshots
-# calculator.png and chart.png (see keep_screenshot in lib.sh).
+# calculator.png, chart.png and design.png (see keep_screenshot in lib.sh).
 set -uo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 PATH-TO-ONDEL" >&2; exit 2; }
 program=$1
@@ -98,6 +98,16 @@ check_eq "End puts the cursor on the last frequency" "$(copy_text "$chart" shift
   "9.95405 kHz"
 check_eq "the inductive reactance there" "$(copy_text "$chart" Tab)" "62.5431 Ω"
 check_eq "the capacitive reactance there" "$(copy_text "$chart" Tab)" "15.989 Ω"
+
+# The Design window of the example, for the README's docs/design.png.
+focus "$calc"
+xdotool key alt+d
+if design=$(find_window "$DESIGN_TITLE"); then
+  pass "Alt+D opens the Design window"
+  save_screenshot "$design" design.png
+else
+  fail "Alt+D opened no window titled '$DESIGN_TITLE'"
+fi
 
 quit_with_alt_q
 

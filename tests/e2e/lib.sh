@@ -3,6 +3,7 @@
 
 readonly CALC_TITLE='Ondel — Resonant Circuit Calculator'
 readonly CHART_TITLE='Ondel — Reactance Chart'
+readonly DESIGN_TITLE='Ondel — Circuit Design'
 readonly WAIT=20 # seconds any single wait may take, enough for a slow two-core machine
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -228,9 +229,9 @@ save_screenshot() {
   fi
 }
 
-# Tab stops after the frequency input (Alt+F): its multiplier, the three
+# Tab stops after the frequency input (Alt+F): its multiplier, the four
 # commands, then the six results; the unit read-outs are no Tab stops.
-readonly TAB_RESONANT_FREQUENCY=5 TAB_INDUCTIVE_Q=10
+readonly TAB_RESONANT_FREQUENCY=6 TAB_INDUCTIVE_Q=11
 
 # Prints "Tab" $1 times, as words for xdotool key.
 tab_keys() {

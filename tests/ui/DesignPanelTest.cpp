@@ -154,6 +154,8 @@ TEST_F(DesignPanel, RefusedToleranceIsKeptExplainedAndNeverUsed)
     TypeTolerance(kDesignLTol, "100");
     EXPECT_EQ(static_cast<NumberInput*>(Design(kDesignLTol))->problem(),
               QStringLiteral("Too large: enter a value from 0 to below 100."));
+    TypeTolerance(kDesignLTol, "12.5 %");
+    EXPECT_EQ(LTol, 12.5) << "typed with its unit";
     TypeTolerance(kDesignLTol, "99.5");
     EXPECT_EQ(LTol, 99.5);
     EXPECT_NE(Shown(kDesignFResMin), before);
