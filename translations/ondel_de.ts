@@ -191,6 +191,70 @@ Sie den Cursor</translation>
         <source>enter a value from %1 to below %2.</source>
         <translation>Geben Sie einen Wert von %1 bis unter %2 ein.</translation>
     </message>
+    <message>
+        <source>yocto</source>
+        <translation>Yokto</translation>
+    </message>
+    <message>
+        <source>zepto</source>
+        <translation>Zepto</translation>
+    </message>
+    <message>
+        <source>atto</source>
+        <translation>Atto</translation>
+    </message>
+    <message>
+        <source>femto</source>
+        <translation>Femto</translation>
+    </message>
+    <message>
+        <source>pico</source>
+        <translation>Piko</translation>
+    </message>
+    <message>
+        <source>nano</source>
+        <translation>Nano</translation>
+    </message>
+    <message>
+        <source>micro</source>
+        <translation>Mikro</translation>
+    </message>
+    <message>
+        <source>milli</source>
+        <translation>Milli</translation>
+    </message>
+    <message>
+        <source>kilo</source>
+        <translation>Kilo</translation>
+    </message>
+    <message>
+        <source>mega</source>
+        <translation>Mega</translation>
+    </message>
+    <message>
+        <source>giga</source>
+        <translation>Giga</translation>
+    </message>
+    <message>
+        <source>tera</source>
+        <translation>Tera</translation>
+    </message>
+    <message>
+        <source>peta</source>
+        <translation>Peta</translation>
+    </message>
+    <message>
+        <source>exa</source>
+        <translation>Exa</translation>
+    </message>
+    <message>
+        <source>zetta</source>
+        <translation>Zetta</translation>
+    </message>
+    <message>
+        <source>yotta</source>
+        <translation>Yotta</translation>
+    </message>
 </context>
 <context>
     <name>Ondel</name>

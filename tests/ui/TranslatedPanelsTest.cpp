@@ -124,19 +124,36 @@ TEST_F(TranslatedPanels, OpenTheHelpMessagesInGerman)
     }
 }
 
-// The layout's circuit read out, and typed, with the decimal comma; a refusal in German.
+// The layout's circuit read out, and a value typed, with the decimal comma.
 TEST_F(TranslatedPanels, ReadNumbersWithADecimalComma)
 {
     EXPECT_EQ(CalcText(kCalcResonantFreq), u"5,03293");
     EXPECT_EQ(CalcText(kCalcQ), u"6,28318");
     auto* inductance = CalcAs<NumberInput>(kCalcInductance);
     ASSERT_NE(inductance, nullptr);
-    Retype(inductance, QStringLiteral("1,2,5"));
-    QTest::keyClick(inductance, Qt::Key_Return);
-    EXPECT_EQ(inductance->problem(), u"1,2,5 hat mehr als ein Dezimaltrennzeichen.");
     Retype(inductance, QStringLiteral("4,7"));
     QTest::keyClick(inductance, Qt::Key_Return);
     EXPECT_EQ(CalcValue(kCalcInductance), 4.7);
+}
+
+TEST_F(TranslatedPanels, ExplainRefusedInputsInGerman)
+{
+    const struct
+    {
+        const char* typed;
+        const char* problem;
+    } cases[] = {
+        {"1,2,5", "1,2,5 hat mehr als ein Dezimaltrennzeichen."},
+        {"1 pH", "p (Piko) wird hier nicht angeboten: Verwenden Sie n, µ, m oder keinen Vorsatz."},
+        {"1 F", "Induktivität wird in H angegeben: Verwenden Sie nH, µH, mH oder H."},
+    };
+    auto* inductance = CalcAs<NumberInput>(kCalcInductance);
+    ASSERT_NE(inductance, nullptr);
+    for (const auto& c : cases) {
+        Retype(inductance, QString::fromUtf8(c.typed));
+        QTest::keyClick(inductance, Qt::Key_Return);
+        EXPECT_EQ(inductance->problem().toStdString(), c.problem) << c.typed;
+    }
 }
 
 TEST_F(TranslatedPanels, LabelTheChartInGerman)

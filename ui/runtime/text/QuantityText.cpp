@@ -131,6 +131,28 @@ QString WrongUnit(const QuantityInput& input)
         .arg(subject, input.unitSymbol, OfferedUnits(input));
 }
 
+// A prefix's name in the user's language ("micro", "Mikro").
+QString PrefixName(const SiPrefix& prefix)
+{
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("Input", "yocto"), QT_TRANSLATE_NOOP("Input", "zepto"),
+        QT_TRANSLATE_NOOP("Input", "atto"),  QT_TRANSLATE_NOOP("Input", "femto"),
+        QT_TRANSLATE_NOOP("Input", "pico"),  QT_TRANSLATE_NOOP("Input", "nano"),
+        QT_TRANSLATE_NOOP("Input", "micro"), QT_TRANSLATE_NOOP("Input", "milli"),
+        QT_TRANSLATE_NOOP("Input", "kilo"),  QT_TRANSLATE_NOOP("Input", "mega"),
+        QT_TRANSLATE_NOOP("Input", "giga"),  QT_TRANSLATE_NOOP("Input", "tera"),
+        QT_TRANSLATE_NOOP("Input", "peta"),  QT_TRANSLATE_NOOP("Input", "exa"),
+        QT_TRANSLATE_NOOP("Input", "zetta"), QT_TRANSLATE_NOOP("Input", "yotta"),
+    };
+    const QString name = QString::fromUtf16(prefix.name);
+    for (const char* written : names) {
+        if (name == QLatin1StringView(written)) {
+            return QCoreApplication::translate("Input", written);
+        }
+    }
+    return name;
+}
+
 QString NotOffered(const QString& typed, int exponent, const QuantityInput& input)
 {
     if (exponent == 0) {
@@ -142,7 +164,7 @@ QString NotOffered(const QString& typed, int exponent, const QuantityInput& inpu
     }
     const SiPrefix* p = FindPrefix(exponent);
     return QCoreApplication::translate("Input", "%1 (%2) is not offered here: use %3.")
-        .arg(typed, QStringView(p->name), OfferedPrefixes(input));
+        .arg(typed, PrefixName(*p), OfferedPrefixes(input));
 }
 
 QString Unreadable(const QString& text, const QLocale& locale, const QuantityInput& input)
