@@ -452,7 +452,9 @@ class FieldWidths : public ProgramFixture
         return w->objectName().isEmpty() ? w->parentWidget()->objectName() : w->objectName();
     }
 
-    static void ExpectNothingCut(QWidget* window)
+    // typed: the longest number a user types, which must be one the inputs accept, as a
+    // refused one gives room to the sign saying so.
+    static void ExpectNothingCut(QWidget* window, const QString& typed = QString(12, u'8'))
     {
         // The layer's widgets have no meta-object of their own, so a widget's
         // class is told by dynamic_cast, not by findChildren's qobject_cast.
@@ -464,7 +466,6 @@ class FieldWidths : public ProgramFixture
                 continue;
             }
             ++inputs;
-            const QString typed(12, u'8');
             EXPECT_TRUE(ShowsWhole(input, typed)) << Name(input).toStdString();
             EXPECT_TRUE(ShowsWhole(input, QStringLiteral("-1.23456e-10")))
                 << Name(input).toStdString();
@@ -577,6 +578,22 @@ TEST_F(FieldWidths, ChartOpensWithinItsSizesAndCutsNoTextWhenShrunk)
     }
     Shrink(window);
     ExpectNothingCut(window);
+}
+
+// The Design window likewise, at every scale factor the field-width checks run at.
+TEST_F(FieldWidths, DesignOpensWithinItsSizesAndCutsNoTextWhenShrunk)
+{
+    DisplayDesign(calcPanel, kDesignButton, kEventCommit, nullptr, 0, 0);
+    ASSERT_GT(designPanel, 0);
+    QWidget* window = PanelWindow(designPanel);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QSize screen = window->screen()->availableGeometry().size();
+    EXPECT_LE(window->width(), screen.width());
+    EXPECT_LE(window->height(), screen.height());
+    EXPECT_GE(window->width(), std::min(window->minimumSize().width(), screen.width()));
+    Shrink(window);
+    // Twelve characters, as in the calculator, that a tolerance accepts.
+    ExpectNothingCut(window, QStringLiteral("99.888888888"));
 }
 
 // Extra width goes to the number and read-out columns; extra height below the

@@ -161,6 +161,22 @@ TEST_F(DesignPanel, RefusedToleranceIsKeptExplainedAndNeverUsed)
     EXPECT_NE(Shown(kDesignFResMin), before);
 }
 
+// In an input with an edit to undo, Escape first undoes it, as in the calculator; then it
+// hides the window.
+TEST_F(DesignPanel, EscapeInAToleranceUndoesTheEditBeforeItHidesTheWindow)
+{
+    PressDesign();
+    DesignWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(DesignWindow()));
+    TypeTolerance(kDesignCTol, "ten");
+    QTest::keyClick(Design(kDesignCTol), Qt::Key_Escape);
+    EXPECT_TRUE(DesignWindow()->isVisible());
+    EXPECT_EQ(static_cast<NumberInput*>(Design(kDesignCTol))->text(), QStringLiteral("5"));
+    EXPECT_TRUE(static_cast<NumberInput*>(Design(kDesignCTol))->isTextValid());
+    QTest::keyClick(Design(kDesignCTol), Qt::Key_Escape);
+    EXPECT_FALSE(DesignWindow()->isVisible());
+}
+
 TEST_F(DesignPanel, PartsWithoutAResonanceReadUndefinedWithTheCalculatorsExplanation)
 {
     PressDesign();

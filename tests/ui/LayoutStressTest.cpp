@@ -137,4 +137,29 @@ TEST_F(LayoutStress, RefusedLayoutsAndWrongCallsFailCleanly)
     EXPECT_LT(DiscardPanel(-5), 0);
 }
 
+// A panel loaded at its first request, long after start-up, comes from the reading
+// the first panel came from, even once the file has gone or changed.
+TEST_F(LayoutStress, APanelLoadedLaterComesFromTheFirstReading)
+{
+    const QString path = dir_.filePath("two.uir");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"panels": [
+        {"resource": 2, "title": "First", "controls": []},
+        {"resource": 3, "title": "Later", "controls": [
+            {"id": 1, "kind": "readout", "label": "x", "row": 0, "column": 0}]}]})");
+    file.close();
+    const int first = LoadPanel(0, path.toUtf8().constData(), 2);
+    ASSERT_GE(first, 0);
+    loaded_.push_back(first);
+    ASSERT_TRUE(QFile::remove(path));
+
+    const int later = LoadPanel(0, path.toUtf8().constData(), 3);
+    ASSERT_GE(later, 0);
+    loaded_.push_back(later);
+    EXPECT_EQ(PanelWindow(later)->windowTitle(), QStringLiteral("Later"));
+    double v = -1;
+    EXPECT_EQ(GetCtrlVal(later, 1, &v), 0);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -96,5 +97,50 @@ INSTANTIATE_TEST_SUITE_P(Screens, Placement,
                                                          QRect(0, 0, 500, 380),
                                                          std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Beside one of several windows, clear of all of them.
+TEST(PlaceClearOf, TakesTheFirstPlaceThatCoversNoWindow)
+{
+    const QRect calculator(0, 0, 700, 300);
+    const QRect chart(700, 0, 900, 560);
+    const QSize design(1000, 400), smallest(800, 380);
+    struct Case
+    {
+        const char* name;
+        std::vector<QRect> windows;
+        QRect available;
+        std::optional<QRect> expected;
+    };
+    const Case cases[] = {
+        // Right of the calculator is the chart, left has no room, and below it would cover
+        // the chart's lower part: below the chart.
+        {"below the chart", {calculator, chart}, kScreen, QRect(700, 560, 1000, 400)},
+        // One window alone: where PlaceBeside puts it.
+        {"right of a lone window", {calculator}, kScreen, QRect(700, 0, 1000, 400)},
+        // A chart no taller than the calculator leaves the place below the calculator clear.
+        {"below the calculator",
+         {calculator, QRect(700, 0, 900, 300)},
+         kScreen,
+         QRect(0, 300, 1000, 400)},
+        // Below the chart only the rest of the screen's height, not below the minimum.
+        {"below a tall chart, shrunk",
+         {calculator, QRect(700, 0, 900, 700)},
+         kScreen,
+         QRect(700, 700, 1000, 380)},
+        {"no room anywhere", {calculator, chart}, QRect(0, 0, 1600, 600), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QRect> at = PlaceClearOf(c.windows, design, smallest, c.available);
+        ASSERT_EQ(at.has_value(), c.expected.has_value());
+        if (at) {
+            EXPECT_EQ(*at, *c.expected);
+            for (const QRect& w : c.windows) {
+                EXPECT_FALSE(at->intersects(w));
+            }
+            EXPECT_TRUE(c.available.contains(*at));
+        }
+    }
+}
 
 } // namespace

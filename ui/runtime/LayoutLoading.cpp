@@ -120,15 +120,18 @@ int LoadPanel(int parent, const char* fileName, int resource)
     if (!state.app || parent != 0 || !fileName) {
         return kFailure;
     }
-    const Located located = LocateLayout(QString::fromUtf8(fileName));
-    if (located.path.isEmpty()) {
-        ReportError(located.error);
-        return kFailure;
-    }
-    const QString& path = located.path;
-    // Both panels come from one reading, so an edit between the two loads cannot
-    // mix two versions of the file, and a file that can be read only once still works.
-    if (!state.lastLayout || state.lastLayout->path != path) {
+    const QString requested = QString::fromUtf8(fileName);
+    // Every panel comes from one reading, so an edit between two loads cannot mix two
+    // versions of the file, a file that can be read only once still works, and a panel
+    // loaded at its first request comes from the file as it was at start-up, even if
+    // that file has gone since.
+    if (!state.lastLayout || state.lastLayout->requested != requested) {
+        const Located located = LocateLayout(requested);
+        if (located.path.isEmpty()) {
+            ReportError(located.error);
+            return kFailure;
+        }
+        const QString& path = located.path;
         FileBytes read = ReadLayoutFileBytes(path);
         if (!read.bytes) {
             ReportError(read.error);
@@ -142,8 +145,9 @@ int LoadPanel(int parent, const char* fileName, int resource)
             ReportError(result.error);
             return kFailure;
         }
-        state.lastLayout = RunTimeState::CachedLayout{path, std::move(*result.layout)};
+        state.lastLayout = RunTimeState::CachedLayout{requested, path, std::move(*result.layout)};
     }
+    const QString& path = state.lastLayout->path;
     const PanelDesc* desc = state.lastLayout->layout.panel(resource);
     if (!desc) {
         ReportError(QStringLiteral("%1: has no panel %2").arg(path).arg(resource));

@@ -37,9 +37,10 @@ struct RunTimeState
     // While set, message popups go to it instead of a box.
     std::function<void(const QString& title, const QString& message)> popupObserver;
     QString heldStartupMessage;
-    // The last layout read: both panels come from one file, which is read once.
+    // The last layout read: every panel comes from one file, which is read once.
     struct CachedLayout
     {
+        QString requested; // the name the program asked for
         QString path;
         LayoutDesc layout;
     };

@@ -33,15 +33,18 @@ int HexDigit(char c)
 // Decodes the string whose opening quote is at pos and leaves pos after its
 // closing quote; an unterminated string leaves pos at the end and gives nothing.
 // A raw control character, which JSON allows only escaped, stops the reading
-// there, with pos at the character and controlAt set to it.
-std::optional<QString> ReadString(QByteArrayView bytes, qsizetype& pos, qsizetype& controlAt)
+// there, with pos at the character and controlAt set to it. Without decode the
+// string is only passed over, and a terminated one gives an empty text: only keys
+// are compared, and most strings are values.
+std::optional<QString> ReadString(QByteArrayView bytes, qsizetype& pos, qsizetype& controlAt,
+                                  bool decode)
 {
     QString out;
     const qsizetype n = bytes.size();
     ++pos;
     qsizetype runStart = pos;
     auto flushRun = [&](qsizetype end) {
-        if (end > runStart) {
+        if (decode && end > runStart) {
             out += QString::fromUtf8(bytes.sliced(runStart, end - runStart));
         }
     };
@@ -67,6 +70,10 @@ std::optional<QString> ReadString(QByteArrayView bytes, qsizetype& pos, qsizetyp
         }
         const char e = bytes[pos + 1];
         pos += 2;
+        if (!decode) {
+            // The digits of a \u escape need no care: they cannot end the string.
+            continue;
+        }
         switch (e) {
         case 'b':
             out += u'\b';
@@ -170,7 +177,8 @@ std::optional<JsonKeyFault> FindDuplicateKey(QByteArrayView bytes)
         case '"': {
             const qsizetype start = pos;
             qsizetype controlAt = -1;
-            std::optional<QString> text = ReadString(bytes, pos, controlAt);
+            const bool isKey = !stack.empty() && stack.back().expectKey;
+            std::optional<QString> text = ReadString(bytes, pos, controlAt, isKey);
             if (controlAt >= 0) {
                 const QString hex = QStringLiteral("%1").arg(
                     static_cast<unsigned char>(bytes[controlAt]), 4, 16, QChar(u'0'));
@@ -178,7 +186,7 @@ std::optional<JsonKeyFault> FindDuplicateKey(QByteArrayView bytes)
                                                          "string: JSON allows it only as \\u%2")
                                               .arg(hex.toUpper(), hex));
             }
-            if (text && !stack.empty() && stack.back().expectKey) {
+            if (text && isKey) {
                 Frame& frame = stack.back();
                 frame.expectKey = false;
                 if (frame.keys.contains(*text)) {

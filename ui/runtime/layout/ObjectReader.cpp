@@ -1,5 +1,6 @@
 #include "ObjectReader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "LayoutLimits.h"
@@ -8,6 +9,7 @@
 ObjectReader::ObjectReader(const QJsonObject& object, QString where)
     : object_(object), where_(std::move(where))
 {
+    used_.reserve(16);
 }
 
 void ObjectReader::fail(const QString& what) const
@@ -18,35 +20,46 @@ void ObjectReader::fail(const QString& what) const
 void ObjectReader::rejectUnknownKeys() const
 {
     for (auto it = object_.begin(); it != object_.end(); ++it) {
-        if (!used_.contains(it.key())) {
+        if (std::find(used_.begin(), used_.end(), it.key()) == used_.end()) {
             fail(QStringLiteral("unknown key %1").arg(Quoted(it.key())));
         }
     }
 }
 
+std::optional<QJsonValue> ObjectReader::find(const QString& key)
+{
+    used_.push_back(key);
+    const auto it = object_.constFind(key);
+    if (it == object_.constEnd()) {
+        return std::nullopt;
+    }
+    return it.value();
+}
+
 bool ObjectReader::has(const QString& key)
 {
-    used_.insert(key);
-    return object_.contains(key);
+    return find(key).has_value();
 }
 
 QJsonValue ObjectReader::required(const QString& key)
 {
-    if (!has(key)) {
+    const std::optional<QJsonValue> v = find(key);
+    if (!v) {
         fail(QStringLiteral("missing %1").arg(Quoted(key)));
     }
-    return object_.value(key);
+    return *v;
 }
 
 int ObjectReader::integer(const QString& key, std::optional<int> fallback, int lowest, int highest)
 {
-    if (!has(key)) {
+    const std::optional<QJsonValue> found = find(key);
+    if (!found) {
         if (!fallback) {
             fail(QStringLiteral("missing %1").arg(Quoted(key)));
         }
         return *fallback;
     }
-    const QJsonValue v = object_.value(key);
+    const QJsonValue& v = *found;
     const double d = v.toDouble();
     if (!v.isDouble() || d != std::floor(d) || d < lowest || d > highest) {
         fail(QStringLiteral("%1 must be a whole number from %2 to %3")
@@ -59,10 +72,11 @@ int ObjectReader::integer(const QString& key, std::optional<int> fallback, int l
 
 double ObjectReader::number(const QString& key, double fallback)
 {
-    if (!has(key)) {
+    const std::optional<QJsonValue> found = find(key);
+    if (!found) {
         return fallback;
     }
-    const QJsonValue v = object_.value(key);
+    const QJsonValue& v = *found;
     if (!v.isDouble() || !std::isfinite(v.toDouble())) {
         fail(QStringLiteral("%1 must be a number").arg(Quoted(key)));
     }
@@ -71,13 +85,14 @@ double ObjectReader::number(const QString& key, double fallback)
 
 QString ObjectReader::string(const QString& key, std::optional<QString> fallback)
 {
-    if (!has(key)) {
+    const std::optional<QJsonValue> found = find(key);
+    if (!found) {
         if (!fallback) {
             fail(QStringLiteral("missing %1").arg(Quoted(key)));
         }
         return *fallback;
     }
-    const QJsonValue v = object_.value(key);
+    const QJsonValue& v = *found;
     if (!v.isString()) {
         fail(QStringLiteral("%1 must be a string").arg(Quoted(key)));
     }
@@ -90,10 +105,11 @@ QString ObjectReader::string(const QString& key, std::optional<QString> fallback
 
 bool ObjectReader::boolean(const QString& key)
 {
-    if (!has(key)) {
+    const std::optional<QJsonValue> found = find(key);
+    if (!found) {
         return false;
     }
-    const QJsonValue v = object_.value(key);
+    const QJsonValue& v = *found;
     if (!v.isBool()) {
         fail(QStringLiteral("%1 must be true or false").arg(Quoted(key)));
     }

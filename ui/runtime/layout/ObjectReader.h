@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <set>
+#include <vector>
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -43,9 +43,14 @@ class ObjectReader
     void setWhere(QString where) { where_ = std::move(where); }
 
   private:
+    // The value at key, marking the key as asked for.
+    std::optional<QJsonValue> find(const QString& key);
+
     QJsonObject object_;
     QString where_;
-    std::set<QString> used_;
+    // The keys asked for: a handful per object, so a list searched from the start
+    // costs less than a set that allocates for each.
+    std::vector<QString> used_;
 };
 
 // The reader of a value that must be an object.

@@ -150,10 +150,25 @@ void NumberInput::pointOutProblem()
     QToolTip::showText(mapToGlobal(QPoint(0, height())), problem_, this);
 }
 
+bool NumberInput::escapeUndoes(const QKeyEvent* event) const
+{
+    return event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+           (text() != FormatInputNumber(committed_, locale()) || !isTextValid());
+}
+
+bool NumberInput::event(QEvent* event)
+{
+    // An edit to undo takes Escape before a window's shortcut that would hide the window.
+    if (event->type() == QEvent::ShortcutOverride && escapeUndoes(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void NumberInput::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
-        (text() != FormatInputNumber(committed_, locale()) || !isTextValid())) {
+    if (escapeUndoes(event)) {
         value_ = committed_;
         typedPrefix_.reset();
         showValue();

@@ -59,10 +59,13 @@ class NumberInput : public QLineEdit, public Control
     const QString& note() const { return note_; }
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Whether the key is an Escape that takes the field back to its value before the edit.
+    bool escapeUndoes(const QKeyEvent* event) const;
     void onTextChanged(const QString& text);
     void write(const QString& text);
     void showValue();

@@ -252,6 +252,32 @@ TEST(ParseQuantity, RangeIsOnTheNumberAsTyped)
         << above.problem.toStdString();
 }
 
+// A maximum that is itself refused: 0 to below 100, the text saying so.
+TEST(ParseQuantity, BelowMaximumRefusesTheMaximumItself)
+{
+    const QuantityInput percent{"Inductance tolerance", "%", "percent", {0}, false, 0, 100, true};
+    struct Case
+    {
+        const char* text;
+        bool ok;
+        double number;
+    };
+    const Case cases[] = {{"0", true, 0},       {"99.99", true, 99.99}, {"12.5 %", true, 12.5},
+                          {"100", false, 0},    {"100.0", false, 0},    {"1e2", false, 0},
+                          {"-0.001", false, 0}, {"250", false, 0}};
+    for (const Case& c : cases) {
+        const ParsedQuantity parsed = ParseQuantity(c.text, kEnglish, percent);
+        EXPECT_EQ(parsed.ok, c.ok) << c.text << ": " << parsed.problem.toStdString();
+        if (c.ok) {
+            EXPECT_EQ(parsed.number, c.number) << c.text;
+        }
+    }
+    EXPECT_EQ(ParseQuantity("100", kEnglish, percent).problem,
+              QStringLiteral("Too large: enter a value from 0 to below 100."));
+    EXPECT_EQ(ParseQuantity("-1", kEnglish, percent).problem,
+              QStringLiteral("Too low: enter a value from 0 to below 100."));
+}
+
 // The text an input shows for its value, with or without its unit, reads back as
 // the same number.
 TEST(ParseQuantity, InputTextsReadBack)

@@ -187,4 +187,29 @@ TEST(CopyTable, OneTabSeparatedRowPerQuantity)
     EXPECT_EQ(CopyTable({}), "");
 }
 
+TEST(PresentPercent, SignAndTwoDecimals)
+{
+    struct Case
+    {
+        double value;
+        Expected english, german;
+    };
+    const Case cases[] = {
+        {3.2249, {"+3.22", "%", "+3.22 %", ""}, {"+3,22", "%", "+3,22 %", ""}},
+        {-3.1413, {"−3.14", "%", "−3.14 %", ""}, {"−3,14", "%", "−3,14 %", ""}},
+        {0.004, {"0.00", "%", "0.00 %", ""}, {"0,00", "%", "0,00 %", ""}},
+        {-0.004, {"0.00", "%", "0.00 %", ""}, {"0,00", "%", "0,00 %", ""}},
+        {-100, {"−100.00", "%", "−100.00 %", ""}, {"−100,00", "%", "−100,00 %", ""}},
+        {inf, {"∞", "%", "∞ %", "infinite"}, {"∞", "%", "∞ %", "infinite"}},
+        {nan,
+         {"undefined", "", "undefined", "no defined value"},
+         {"undefined", "", "undefined", "no defined value"}},
+    };
+    for (const Case& c : cases) {
+        ExpectShown(PresentPercent(c.value, kEnglish), c.english, c.english.text);
+        ExpectShown(PresentPercent(c.value, kGerman), c.german, c.german.text);
+    }
+    EXPECT_EQ(CopyText(PresentPercent(-3.1413, kEnglish)), QStringLiteral("-3.14 %"));
+}
+
 } // namespace
