@@ -68,7 +68,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Debian 12 ships the xcb and offscreen platform plugins in libqt6gui6, which the
 # shared-library dependencies already name; only Wayland's plugin is a package of its own.
 # fontconfig (through libqt6gui6) already requires some font; DejaVu is Debian's default.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+# Qt's own texts (a message box's button, an input's edit menu) in the user's language
+# come from Qt's translations; the program's own are built into it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

@@ -56,49 +56,56 @@ int Change(int, int control, int event, void*, int, int)
     } else if (event == kEventRightClick && control == kCalcResistance) {
         // Every input turns the lamp red through this callback; only the
         // resistance input has this help text.
-        MessagePopup("Resistance in Series with Inductor", "Inductor series resistance.");
+        MessagePopup(Translatable("Resistance in Series with Inductor"),
+                     Translatable("Inductor series resistance."));
     }
     return 0;
 }
 
 int ResonateMsg(int, int, int event, void*, int, int)
 {
-    return HelpOnRightClick(event, "Resonant Frequency",
-                            "Resonant frequency value calculated from the entered capacitance "
-                            "and entered inductance.");
+    return HelpOnRightClick(
+        event, Translatable("Resonant Frequency"),
+        Translatable("Resonant frequency value calculated from the entered capacitance "
+                     "and entered inductance."));
 }
 
 int LReactMsg(int, int, int event, void*, int, int)
 {
-    return HelpOnRightClick(event, "Inductive Reactance",
-                            "Inductive reactance value calculated from the entered frequency and "
-                            "entered inductance.");
+    return HelpOnRightClick(
+        event, Translatable("Inductive Reactance"),
+        Translatable("Inductive reactance value calculated from the entered frequency and "
+                     "entered inductance."));
 }
 
 int CReactMsg(int, int, int event, void*, int, int)
 {
-    return HelpOnRightClick(event, "Capacitive Reactance",
-                            "Capacitive reactance value calculated from the entered frequency "
-                            "and entered capacitance.");
+    return HelpOnRightClick(
+        event, Translatable("Capacitive Reactance"),
+        Translatable("Capacitive reactance value calculated from the entered frequency "
+                     "and entered capacitance."));
 }
 
 int LResMsg(int, int, int event, void*, int, int)
 {
-    return HelpOnRightClick(event, "Inductance for Resonance",
-                            "Inductance value for resonance calculated from the entered "
-                            "frequency and entered capacitance.");
+    return HelpOnRightClick(
+        event, Translatable("Inductance for Resonance"),
+        Translatable("Inductance value for resonance calculated from the entered "
+                     "frequency and entered capacitance."));
 }
 
 int CResMsg(int, int, int event, void*, int, int)
 {
-    return HelpOnRightClick(event, "Capacitance for Resonance",
-                            "Capacitance value for resonance calculated from the entered "
-                            "frequency and entered inductance.");
+    return HelpOnRightClick(
+        event, Translatable("Capacitance for Resonance"),
+        Translatable("Capacitance value for resonance calculated from the entered "
+                     "frequency and entered inductance."));
 }
 
 int QMsg(int, int, int event, void*, int, int)
 {
-    return HelpOnRightClick(event, "Inductive Q",
-                            "Inductive Q calculated from inductive reactance and entered "
-                            "resistance.");
+    return HelpOnRightClick(
+        event, Translatable("Inductive Q"),
+        Translatable("Inductive Q calculated from inductive reactance and entered "
+                     "resistance."));
 }

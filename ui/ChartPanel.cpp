@@ -43,9 +43,9 @@ int DisplayChart(int, int, int event, void*, int, int)
 void DrawChart()
 {
     CalculateChart();
-    SetPlotAttribute(chartPanel, kChartGraph, pHand1, kAttrTraceLabel, "Inductive");
-    SetPlotAttribute(chartPanel, kChartGraph, pHand2, kAttrTraceLabel, "Capacitive");
-    SetPlotAttribute(chartPanel, kChartGraph, pHand3, kAttrTraceLabel, "Impedance");
+    SetPlotAttribute(chartPanel, kChartGraph, pHand1, kAttrTraceLabel, Translatable("Inductive"));
+    SetPlotAttribute(chartPanel, kChartGraph, pHand2, kAttrTraceLabel, Translatable("Capacitive"));
+    SetPlotAttribute(chartPanel, kChartGraph, pHand3, kAttrTraceLabel, Translatable("Impedance"));
     ShowChartMarkers();
 }
 

@@ -1,4 +1,5 @@
 #include "GraphControl.h"
+#include "ProgramText.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
 
@@ -38,7 +39,7 @@ int SetPlotAttribute(int panel, int control, int plot, int attribute, const char
     if (!g || attribute != kAttrTraceLabel || !value) {
         return kFailure;
     }
-    return g->setPlotLabel(plot, QString::fromUtf8(value)) ? 0 : kFailure;
+    return g->setPlotLabel(plot, ProgramText(value)) ? 0 : kFailure;
 }
 
 int GetGraphCursorIndex(int panel, int control, int cursor, int* plot, int* index)
@@ -56,7 +57,7 @@ int SetGraphMarker(int panel, int control, int marker, double x, const char* nam
     if (!g || !name) {
         return kFailure;
     }
-    return g->setMarker(marker, x, QString::fromUtf8(name)) ? 0 : kFailure;
+    return g->setMarker(marker, x, ProgramText(name)) ? 0 : kFailure;
 }
 
 int SetGraphBand(int panel, int control, int band, double lo, double hi, const char* name)
@@ -75,6 +76,6 @@ int SetGraphTitleValue(int panel, int control, int part, const char* name, doubl
     if (!g || !name || !unit) {
         return kFailure;
     }
-    g->setTitleValue(part, QString::fromUtf8(name), value, QString::fromUtf8(unit));
+    g->setTitleValue(part, ProgramText(name), value, QString::fromUtf8(unit));
     return 0;
 }

@@ -11,6 +11,7 @@
 
 #include "LayoutFile.h"
 #include "LayoutFileBytes.h"
+#include "LayoutTexts.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
 
@@ -153,8 +154,11 @@ int LoadPanel(int parent, const char* fileName, int resource)
         return kFailure;
     }
     const int handle = state.nextPanel++;
-    state.panels[handle] = std::make_unique<Panel>(
-        *desc, handle, [&state](const QString& callback) { return state.callbacks.at(callback); });
+    // Translated as each panel is built, in the languages of the translations installed now.
+    state.panels[handle] =
+        std::make_unique<Panel>(Translated(*desc), handle, [&state](const QString& callback) {
+            return state.callbacks.at(callback);
+        });
     if (desc->copyFirst) {
         // Looked up at each copy: the other panel may be loaded after this one.
         state.panels[handle]->setCopyFirst([resource = *desc->copyFirst] {

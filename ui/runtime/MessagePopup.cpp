@@ -2,12 +2,13 @@
 
 #include "ClearOfInputs.h"
 #include "MessageBox.h"
+#include "ProgramText.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
 
 int MessagePopup(const char* title, const char* message)
 {
-    const QString t = QString::fromUtf8(title), m = QString::fromUtf8(message);
+    const QString t = ProgramText(title), m = ProgramText(message);
     if (State().popupObserver) {
         State().popupObserver(t, m);
         return 0;

@@ -4,9 +4,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 #include "CallbackTypes.h"
 #include "LayoutDescription.h"
@@ -25,6 +27,8 @@ struct RunTimeState
 {
     int argc = 0;
     std::unique_ptr<QApplication> app;
+    // Installed in the application while they live.
+    std::vector<std::unique_ptr<QTranslator>> translators;
     std::map<QString, CtrlCallback> callbacks;
     // What the program declared a layout must hold; unchecked while unset.
     std::optional<LayoutNeeds> needs;

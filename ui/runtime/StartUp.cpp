@@ -12,6 +12,7 @@
 #include "RunTime.h"
 #include "RunTimeState.h"
 #include "ScaleFactorCheck.h"
+#include "Translations.h"
 
 namespace {
 
@@ -203,6 +204,7 @@ int InitRunTime(int, char** argv, int)
     qInstallMessageHandler(previous);
     state.heldStartupMessage.clear();
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallTranslations(QLocale::system());
     InstallAccessibility();
     QApplication::setWindowIcon(BuiltInIcon());
     return 1;

@@ -1,5 +1,7 @@
 #include "GraphDescription.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "AxisFrame.h"
@@ -18,6 +20,17 @@ QString ValueText(double value, const QString& unit, const QLocale& locale)
     return FormatNumber(value, 6) + u' ' + unit;
 }
 
+// An axis title inside a sentence: English writes it in lower case, while a
+// language whose nouns keep their capital says so in its translation of "lower".
+QString TitleInSentence(const QString& title)
+{
+    const QString rule = QCoreApplication::translate(
+        "Chart", "lower",
+        "how an axis title is written inside a sentence: \"lower\" for lower case, any other "
+        "word to keep it as written");
+    return rule == u"lower" ? title.toLower() : title;
+}
+
 } // namespace
 
 QString NoteText(const GraphWords& w)
@@ -30,21 +43,21 @@ QString NoteText(const GraphWords& w)
         // on a logarithmic axis, neither has any of them.
         const auto about = w.markers.setTo(w.snapMarker);
         if (about && !Drawable(*about) && !w.snapMarkerName.isEmpty()) {
-            return QStringLiteral("No sweep: %1 is not %2")
-                .arg(w.snapMarkerName,
-                     std::isfinite(*about) ? QStringLiteral("positive") : QStringLiteral("finite"));
+            return QCoreApplication::translate("Chart", "No sweep: %1 is not %2")
+                .arg(w.snapMarkerName, std::isfinite(*about)
+                                           ? QCoreApplication::translate("Chart", "positive")
+                                           : QCoreApplication::translate("Chart", "finite"));
         }
-        return QStringLiteral("No sweep: no %1 is finite and positive")
-            .arg(w.axes.xText().title.toLower());
+        return QCoreApplication::translate("Chart", "No sweep: no %1 is finite and positive")
+            .arg(TitleInSentence(w.axes.xText().title));
     }
-    return QStringLiteral("Nothing to plot: no %1 is finite and positive")
-        .arg(w.axes.yText().title.toLower());
+    return QCoreApplication::translate("Chart", "Nothing to plot: no %1 is finite and positive")
+        .arg(TitleInSentence(w.axes.yText().title));
 }
 
-const QString& NothingPlotted()
+QString NothingPlotted()
 {
-    static const QString text = QStringLiteral("Nothing plotted");
-    return text;
+    return QCoreApplication::translate("Chart", "Nothing plotted");
 }
 
 QString TitlePart(const QString& name, double value, const QString& unit, const QLocale& locale)
@@ -60,14 +73,14 @@ QString CursorSummary(const GraphWords& w)
     const auto i = static_cast<std::size_t>(w.cursor);
     const Trace& first = w.traces.traces().front();
     // People count points from 1: the middle one of 1000 is "point 501 of 1000".
-    QString text = QStringLiteral("Cursor at %1, point %2 of %3")
+    QString text = QCoreApplication::translate("Chart", "Cursor at %1, point %2 of %3")
                        .arg(ValueText(first.x[i], w.axes.xText().unit, w.locale))
                        .arg(i + 1)
                        .arg(first.x.size());
     for (const Trace& trace : w.traces.traces()) {
         if (trace.shown && i < trace.y.size()) {
-            text += QStringLiteral("; %1 %2").arg(
-                trace.label, ValueText(trace.y[i], w.axes.yText().unit, w.locale));
+            text += QCoreApplication::translate("Chart", "; %1 %2")
+                        .arg(trace.label, ValueText(trace.y[i], w.axes.yText().unit, w.locale));
         }
     }
     return text;
@@ -80,9 +93,9 @@ QString Describe(const GraphWords& w)
     }
     QString description;
     if (!w.title.isEmpty()) {
-        description =
-            (w.newChart ? QStringLiteral("New chart for ") : QStringLiteral("Chart for ")) +
-            w.title + QStringLiteral(". ");
+        description = (w.newChart ? QCoreApplication::translate("Chart", "New chart for %1. ")
+                                  : QCoreApplication::translate("Chart", "Chart for %1. "))
+                          .arg(w.title);
     }
     description += CursorSummary(w) + u'.';
     if (!w.traces.anyDrawable()) {
@@ -92,7 +105,7 @@ QString Describe(const GraphWords& w)
         const LogSpan& y = w.axes.viewY();
         const AxisText& xText = w.axes.xText();
         const AxisText& yText = w.axes.yText();
-        description += QStringLiteral(" %1 from %2 to %3; %4 from %5 to %6.")
+        description += QCoreApplication::translate("Chart", " %1 from %2 to %3; %4 from %5 to %6.")
                            .arg(xText.title, ValueLabel(x.lo, xText.unit, w.locale),
                                 ValueLabel(x.hi, xText.unit, w.locale), yText.title,
                                 ValueLabel(y.lo, yText.unit, w.locale),
@@ -100,7 +113,7 @@ QString Describe(const GraphWords& w)
     }
     for (int id = 1; id <= GraphMarkers::kMaxId; ++id) {
         if (const QString marker = w.markers.shownText(id); !marker.isEmpty()) {
-            description += QStringLiteral(" Marker %1.").arg(marker);
+            description += QCoreApplication::translate("Chart", " Marker %1.").arg(marker);
         }
     }
     for (const BandSpan& band : w.bands) {

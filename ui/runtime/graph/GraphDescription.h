@@ -35,7 +35,7 @@ QString TitlePart(const QString& name, double value, const QString& unit, const 
 
 // Why nothing is drawn, naming the cause; empty while something is.
 QString NoteText(const GraphWords& words);
-const QString& NothingPlotted();
+QString NothingPlotted();
 
 // Where the cursor is, with x and each shown trace's y there.
 QString CursorSummary(const GraphWords& words);

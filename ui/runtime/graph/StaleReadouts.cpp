@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QPen>
@@ -31,23 +32,25 @@ StaleReadouts::StaleReadouts(const std::vector<QPointer<QWidget>>& readouts, QGr
     hint_->hide();
 }
 
-const QString& StaleReadouts::Hint()
+QString StaleReadouts::Hint()
 {
-    static const QString hint =
-        QStringLiteral("Cursor read-outs are from the previous chart: move the cursor");
-    return hint;
+    return QCoreApplication::translate(
+        "Chart", "Cursor read-outs are from the previous chart: move the cursor");
 }
 
 namespace {
 
 // The hint as drawn: the whole sentence, or broken where it reads well.
-const QString& HintShape(int shape)
+QString HintShape(int shape)
 {
-    static const QString shapes[] = {
+    const QString shapes[] = {
         StaleReadouts::Hint(),
-        QStringLiteral("Cursor read-outs are from the previous chart:\nmove the cursor"),
-        QStringLiteral("Cursor read-outs are from\nthe previous chart:\nmove the cursor"),
-        QStringLiteral("Cursor read-outs\nare from the\nprevious chart:\nmove the cursor"),
+        QCoreApplication::translate(
+            "Chart", "Cursor read-outs are from the previous chart:\nmove the cursor"),
+        QCoreApplication::translate(
+            "Chart", "Cursor read-outs are from\nthe previous chart:\nmove the cursor"),
+        QCoreApplication::translate(
+            "Chart", "Cursor read-outs\nare from the\nprevious chart:\nmove the cursor"),
     };
     return shapes[std::clamp(shape, 0, 3)];
 }

@@ -44,7 +44,7 @@ class StaleReadouts
     void setHintShape(int shape);
     const QGraphicsSimpleTextItem& hintText() const { return *hintText_; }
 
-    static const QString& Hint();
+    static QString Hint();
 
   private:
     struct Saved

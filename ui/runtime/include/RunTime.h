@@ -10,6 +10,14 @@
 // and identifiers are 32-bit integers, control values doubles; a negative
 // result is a failure.
 
+// Marks a text the program hands over to be shown, so that the build collects
+// it for the translators; every text the run-time is handed is shown in the
+// user's language where a translation has it, marked or not.
+constexpr const char* Translatable(const char* text)
+{
+    return text;
+}
+
 // The callbacks a layout file may name; a name not in the table fails the load.
 void RegisterCallbacks(std::span<const CallbackEntry> table);
 

@@ -1,6 +1,7 @@
 #include "RunTimeTesting.h"
 
 #include "RunTimeState.h"
+#include "Translations.h"
 
 QWidget* PanelWindow(int panel)
 {
@@ -15,4 +16,10 @@ Control* PanelControl(int panel, int control)
 void SetPopupObserver(PopupObserver observer)
 {
     State().popupObserver = std::move(observer);
+}
+
+void UseLanguage(const QLocale& locale)
+{
+    QLocale::setDefault(locale);
+    InstallTranslations(locale);
 }

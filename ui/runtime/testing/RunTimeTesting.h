@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QLocale>
 #include <QString>
 
 class Control;
@@ -18,3 +19,7 @@ using PopupObserver = std::function<void(const QString& title, const QString& me
 // While set, MessagePopup hands its title and text to the observer instead of
 // opening a modal box. An empty observer restores the box.
 void SetPopupObserver(PopupObserver observer);
+
+// Makes the locale the default and installs the translations for its languages,
+// as start-up does for the user's; panels loaded after it show them.
+void UseLanguage(const QLocale& locale);

@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -28,8 +30,8 @@ QChar GroupMark(const QLocale& locale)
 
 QString MarkName(QChar mark)
 {
-    return mark == u'.'   ? QStringLiteral("point")
-           : mark == u',' ? QStringLiteral("comma")
+    return mark == u'.'   ? QCoreApplication::translate("Input", "point")
+           : mark == u',' ? QCoreApplication::translate("Input", "comma")
                           : QStringLiteral("'%1'").arg(mark);
 }
 
@@ -192,15 +194,17 @@ ScannedNumber ScanNumber(const QString& text, const QLocale& locale)
         if (groupShape) {
             const QString sign = negative ? QStringLiteral("-") : QString();
             const ScannedNumber asDecimal = Convert(negative, segments[0], segments[1], {}, i);
-            return Refused(QStringLiteral("%1 could mean %2 or %3: write %2 or %3 "
-                                          "(digits are not grouped here).")
+            return Refused(QCoreApplication::translate("Input",
+                                                       "%1 could mean %2 or %3: write %2 or %3 "
+                                                       "(digits are not grouped here).")
                                .arg(typed, FormatInputNumber(asDecimal.value, locale),
                                     sign + segments[0] + segments[1]));
         }
         if (!isDecimal(mark)) {
             QString fixed = typed;
             fixed.replace(mark, decimal);
-            return Refused(QStringLiteral("In %1 the %2 is not a decimal mark here: write %3.")
+            return Refused(QCoreApplication::translate(
+                               "Input", "In %1 the %2 is not a decimal mark here: write %3.")
                                .arg(typed, MarkName(mark), fixed));
         }
         return Convert(negative, segments[0], segments[1], exponent, i);
@@ -223,21 +227,24 @@ ScannedNumber ScanNumber(const QString& text, const QLocale& locale)
         if (lastIsDecimal) {
             plain += decimal + fraction;
         }
-        return Refused(QStringLiteral("%1 groups its digits: write %2 (digits are not grouped "
-                                      "here).")
+        return Refused(QCoreApplication::translate(
+                           "Input", "%1 groups its digits: write %2 (digits are not grouped "
+                                    "here).")
                            .arg(typed, plain));
     }
-    return Refused(QStringLiteral("%1 has more than one decimal mark.").arg(typed));
+    return Refused(
+        QCoreApplication::translate("Input", "%1 has more than one decimal mark.").arg(typed));
 }
 
 QString RangeProblem(const ScannedNumber& number, double minimum, double maximum, bool belowMaximum)
 {
     const QString range =
-        QStringLiteral("enter a value from %1 to %2%3.")
-            .arg(FormatNumber(minimum, 6), belowMaximum ? QStringLiteral("below ") : QString(),
-                 FormatNumber(maximum, 6));
+        (belowMaximum ? QCoreApplication::translate("Input", "enter a value from %1 to below %2.")
+                      : QCoreApplication::translate("Input", "enter a value from %1 to %2."))
+            .arg(FormatNumber(minimum, 6), FormatNumber(maximum, 6));
     if (number.tooSmall && minimum <= 0 && maximum >= 0) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "Input",
             "Too small: the smallest nonzero magnitude is 2.2e-308; enter 0 or a larger value.");
     }
     // Below the smallest normal double and outside the range: the range says it all.
@@ -245,10 +252,10 @@ QString RangeProblem(const ScannedNumber& number, double minimum, double maximum
                              ? std::copysign(std::numeric_limits<double>::min(), number.value)
                              : number.value;
     if (value > maximum || (belowMaximum && value == maximum)) {
-        return QStringLiteral("Too large: ") + range;
+        return QCoreApplication::translate("Input", "Too large: %1").arg(range);
     }
     if (value < minimum) {
-        return QStringLiteral("Too low: ") + range;
+        return QCoreApplication::translate("Input", "Too low: %1").arg(range);
     }
     return {};
 }
@@ -257,7 +264,7 @@ ParsedNumber ParseNumber(const QString& text, const QLocale& locale, double mini
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
-        return {false, 0.0, QStringLiteral("Enter a number.")};
+        return {false, 0.0, QCoreApplication::translate("Input", "Enter a number.")};
     }
     const ScannedNumber number = ScanNumber(trimmed, locale);
     if (!number.ok && !number.problem.isEmpty()) {
@@ -265,8 +272,9 @@ ParsedNumber ParseNumber(const QString& text, const QLocale& locale, double mini
     }
     if (!number.ok || number.length != trimmed.size()) {
         return {false, 0.0,
-                QStringLiteral("Not a number: use digits, a decimal mark and an optional "
-                               "exponent, as in 4.7 or 4.7e-6.")};
+                QCoreApplication::translate(
+                    "Input", "Not a number: use digits, a decimal mark and an optional "
+                             "exponent, as in 4.7 or 4.7e-6.")};
     }
     const QString problem = RangeProblem(number, minimum, maximum);
     if (!problem.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "QuantityText.h"
 
+#include <QCoreApplication>
+
 #include <cfloat>
 #include <cmath>
 
@@ -97,15 +99,16 @@ QString JoinChoices(const QStringList& items)
     if (items.size() <= 1) {
         return items.join(QString());
     }
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") +
-           items.back();
+    return QCoreApplication::translate("Input", "%1 or %2")
+        .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.back());
 }
 
 QString OfferedPrefixes(const QuantityInput& input)
 {
     QStringList items;
     for (int exponent : input.prefixes) {
-        items.push_back(exponent == 0 ? QStringLiteral("no prefix") : PrefixSymbol(exponent));
+        items.push_back(exponent == 0 ? QCoreApplication::translate("Input", "no prefix")
+                                      : PrefixSymbol(exponent));
     }
     return JoinChoices(items);
 }
@@ -121,22 +124,47 @@ QString OfferedUnits(const QuantityInput& input)
 
 QString WrongUnit(const QuantityInput& input)
 {
-    const QString subject =
-        input.quantity.isEmpty() ? QStringLiteral("The unit here") : input.quantity;
-    return QStringLiteral("%1 is in %2: use %3.")
+    const QString subject = input.quantity.isEmpty()
+                                ? QCoreApplication::translate("Input", "The unit here")
+                                : input.quantity;
+    return QCoreApplication::translate("Input", "%1 is in %2: use %3.")
         .arg(subject, input.unitSymbol, OfferedUnits(input));
+}
+
+// A prefix's name in the user's language ("micro", "Mikro").
+QString PrefixName(const SiPrefix& prefix)
+{
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("Input", "yocto"), QT_TRANSLATE_NOOP("Input", "zepto"),
+        QT_TRANSLATE_NOOP("Input", "atto"),  QT_TRANSLATE_NOOP("Input", "femto"),
+        QT_TRANSLATE_NOOP("Input", "pico"),  QT_TRANSLATE_NOOP("Input", "nano"),
+        QT_TRANSLATE_NOOP("Input", "micro"), QT_TRANSLATE_NOOP("Input", "milli"),
+        QT_TRANSLATE_NOOP("Input", "kilo"),  QT_TRANSLATE_NOOP("Input", "mega"),
+        QT_TRANSLATE_NOOP("Input", "giga"),  QT_TRANSLATE_NOOP("Input", "tera"),
+        QT_TRANSLATE_NOOP("Input", "peta"),  QT_TRANSLATE_NOOP("Input", "exa"),
+        QT_TRANSLATE_NOOP("Input", "zetta"), QT_TRANSLATE_NOOP("Input", "yotta"),
+    };
+    const QString name = QString::fromUtf16(prefix.name);
+    for (const char* written : names) {
+        if (name == QLatin1StringView(written)) {
+            return QCoreApplication::translate("Input", written);
+        }
+    }
+    return name;
 }
 
 QString NotOffered(const QString& typed, int exponent, const QuantityInput& input)
 {
     if (exponent == 0) {
-        const QString subject =
-            input.quantity.isEmpty() ? QStringLiteral("This value") : input.quantity;
-        return QStringLiteral("%1 needs a prefix here: use %2.").arg(subject, OfferedUnits(input));
+        const QString subject = input.quantity.isEmpty()
+                                    ? QCoreApplication::translate("Input", "This value")
+                                    : input.quantity;
+        return QCoreApplication::translate("Input", "%1 needs a prefix here: use %2.")
+            .arg(subject, OfferedUnits(input));
     }
     const SiPrefix* p = FindPrefix(exponent);
-    return QStringLiteral("%1 (%2) is not offered here: use %3.")
-        .arg(typed, QStringView(p->name), OfferedPrefixes(input));
+    return QCoreApplication::translate("Input", "%1 (%2) is not offered here: use %3.")
+        .arg(typed, PrefixName(*p), OfferedPrefixes(input));
 }
 
 QString Unreadable(const QString& text, const QLocale& locale, const QuantityInput& input)
@@ -161,8 +189,9 @@ QString Unreadable(const QString& text, const QLocale& locale, const QuantityInp
     const qsizetype cut =
         text.size() > kQuoted && text[kQuoted - 1].isHighSurrogate() ? kQuoted - 1 : kQuoted;
     const QString quoted = text.size() > kQuoted ? text.left(cut) + u'…' : text;
-    return QStringLiteral("Cannot read %1: write a number, then a prefix or unit if you like, "
-                          "as in %2.")
+    return QCoreApplication::translate(
+               "Input", "Cannot read %1: write a number, then a prefix or unit if you like, "
+                        "as in %2.")
         .arg(quoted, JoinChoices(examples));
 }
 
@@ -207,7 +236,8 @@ std::optional<std::pair<QString, QString>> TwoPrefixes(const QString& suffix,
 
 QString TwoPrefixesProblem(const QString& typed, const QString& first, const QString& second)
 {
-    return QStringLiteral("%1 has two prefixes, %2 and %3: use one.").arg(typed, first, second);
+    return QCoreApplication::translate("Input", "%1 has two prefixes, %2 and %3: use one.")
+        .arg(typed, first, second);
 }
 
 // A problem may quote what was typed or pasted; a newline or an escape there would
@@ -270,7 +300,8 @@ std::optional<Reading> ReadCode(const QString& typed, const QLocale& locale,
     const QString fraction = typed.mid(j + 1, k - j - 1);
     if (isR && !input.resistorCode) {
         const QString decimal = FormatInputNumber(0.5, locale).mid(1, 1);
-        return Refused(QStringLiteral("R marks the decimal point only in a resistance: write %1.")
+        return Refused(QCoreApplication::translate(
+                           "Input", "R marks the decimal point only in a resistance: write %1.")
                            .arg(fraction.isEmpty() ? integer : integer + decimal + fraction));
     }
     const QString suffix = typed.mid(k).trimmed();
@@ -283,8 +314,9 @@ std::optional<Reading> ReadCode(const QString& typed, const QLocale& locale,
             const std::optional<TypedPrefix> second = ReadSuffix(suffix, input);
             if (second && !second->typed.isEmpty()) {
                 if (isR) {
-                    return Refused(QStringLiteral("In %1 the R marks the decimal point, so no "
-                                                  "prefix may follow: write %2.")
+                    return Refused(QCoreApplication::translate(
+                                       "Input", "In %1 the R marks the decimal point, so no "
+                                                "prefix may follow: write %2.")
                                        .arg(typed, integer + second->typed + fraction));
                 }
                 return Refused(TwoPrefixesProblem(typed, QString(letter), second->typed));
@@ -371,7 +403,7 @@ ParsedQuantity ParseQuantity(const QString& text, const QLocale& locale, const Q
     typed.replace(QChar(0x03BC), QChar(0x00B5));
     typed.replace(QChar(0x2126), QChar(0x03A9));
     if (typed.isEmpty()) {
-        return Refuse(QStringLiteral("Enter a number."));
+        return Refuse(QCoreApplication::translate("Input", "Enter a number."));
     }
     std::optional<Reading> code = ReadCode(typed, locale, input);
     const Reading reading = code ? *code : ReadPlain(typed, locale, input);

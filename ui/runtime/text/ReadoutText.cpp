@@ -1,5 +1,7 @@
 #include "ReadoutText.h"
 
+#include <QCoreApplication>
+
 #include "EngineeringText.h"
 #include "NumberText.h"
 #include "QuantityText.h"
@@ -10,7 +12,7 @@ namespace {
 
 QString Undefined()
 {
-    return QStringLiteral("undefined");
+    return QCoreApplication::translate("Readout", "undefined");
 }
 
 QString Infinity(bool negative)
@@ -45,7 +47,7 @@ ReadoutText MakeUndefined(QString explanation)
 
 QString InfiniteExplanation()
 {
-    return QStringLiteral("The inputs make this result infinite.");
+    return QCoreApplication::translate("Readout", "The inputs make this result infinite.");
 }
 
 QString Sanitised(QString cell)
@@ -71,15 +73,16 @@ ReadoutText PresentSplit(double mantissa, double index, const QString& unit, con
     if (std::isfinite(mantissa) && std::isfinite(index)) {
         return Make(Digits(mantissa, locale, digits), FormatPowerIndex(index, unit));
     }
-    return MakeUndefined(QStringLiteral("The inputs give no defined value: the result is "
-                                        "negative or not a number."));
+    return MakeUndefined(
+        QCoreApplication::translate("Readout", "The inputs give no defined value: the result is "
+                                               "negative or not a number."));
 }
 
 ReadoutText PresentValue(double value, const QString& unit, const QLocale& locale, int digits)
 {
     if (std::isnan(value)) {
-        return MakeUndefined(
-            QStringLiteral("The inputs give no defined value: the result is not a number."));
+        return MakeUndefined(QCoreApplication::translate(
+            "Readout", "The inputs give no defined value: the result is not a number."));
     }
     if (std::isinf(value)) {
         return Make(Infinity(value < 0), unit, InfiniteExplanation());
@@ -100,8 +103,8 @@ ReadoutText PresentPercent(double value, const QLocale& locale)
 {
     const QString unit = QStringLiteral("%");
     if (std::isnan(value)) {
-        return MakeUndefined(
-            QStringLiteral("The inputs give no defined value: the result is not a number."));
+        return MakeUndefined(QCoreApplication::translate(
+            "Readout", "The inputs give no defined value: the result is not a number."));
     }
     if (std::isinf(value)) {
         return Make(Infinity(value < 0), unit, InfiniteExplanation());

@@ -1,6 +1,7 @@
 #include "NumberInput.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QToolTip>
@@ -31,8 +32,9 @@ class LengthLimit : public QValidator
 
 QString TooLongProblem()
 {
-    return QStringLiteral("Not taken: an input holds at most %1 characters, and the text would "
-                          "be longer; none of it was read.")
+    return QCoreApplication::translate(
+               "Input", "Not taken: an input holds at most %1 characters, and the text would "
+                        "be longer; none of it was read.")
         .arg(kInputTextLimit);
 }
 
@@ -203,7 +205,7 @@ void NumberInput::showProblem(const QString& problem)
     if (!problem.isEmpty() && !warning_) {
         warning_ = addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
                              QLineEdit::TrailingPosition);
-        warning_->setText(QStringLiteral("Refused input"));
+        warning_->setText(QCoreApplication::translate("Input", "Refused input"));
     }
     if (warning_) {
         warning_->setVisible(!problem.isEmpty());

@@ -49,4 +49,12 @@ struct ColourIndicatorKind : KindBase
         }
     }
     void wire(const ControlDesc& self, const std::map<int, Control*>& controls) const;
+    template <class Visit> void forEachText(Visit&& visit)
+    {
+        for (State& state : states) {
+            visit(state.text);
+            visit(state.description);
+            visit(state.staleNote);
+        }
+    }
 };

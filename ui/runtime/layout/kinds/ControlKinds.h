@@ -24,7 +24,10 @@
 //   check(self, panel)      refuses what its fields say wrongly of other
 //                           controls of the panel (RefuseLink);
 //   wire(self, controls)    links its widget to the others the fields name
-//                           (buddy, partner, multiplier), defined beside makeWidget.
+//                           (buddy, partner, multiplier), defined beside makeWidget;
+//   forEachText(visit)      calls visit(QString&) on each field a person reads in
+//                           their language (not symbols or units), which is
+//                           how those texts are translated and collected.
 // What a panel does with a widget beyond that (sizing a field, copying a
 // value) the widget says through Control.
 

@@ -55,4 +55,13 @@ struct GraphKind : KindBase
         }
     }
     void wire(const ControlDesc& self, const std::map<int, Control*>& controls) const;
+    template <class Visit> void forEachText(Visit&& visit)
+    {
+        visit(xTitle);
+        visit(yTitle);
+        for (QString& column : columns) {
+            visit(column);
+        }
+        visit(snapMarkerName);
+    }
 };

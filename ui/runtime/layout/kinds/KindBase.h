@@ -21,8 +21,8 @@ enum class TabGroup {
 };
 
 // What every control kind has unless it says otherwise (ControlKinds.h says what
-// each is for): its tab stops among the results, no cross-references to check
-// and no other control to be wired to.
+// each is for): its tab stops among the results, no cross-references to check,
+// no other control to be wired to and no text beyond its label.
 struct KindBase
 {
     static constexpr TabGroup tabGroup = TabGroup::Results;
@@ -31,6 +31,7 @@ struct KindBase
     // made of the kinds and so cannot be included by them.
     template <class Panel> void check(const ControlDesc&, const Panel&) const {}
     void wire(const ControlDesc&, const std::map<int, Control*>&) const {}
+    template <class Visit> void forEachText(Visit&&) {}
 };
 
 // Refuses a control whose fields name another control of its panel wrongly;

@@ -1,0 +1,191 @@
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include "Callbacks.h"
+#include "GraphControl.h"
+#include "GraphInspector.h"
+#include "NumberInput.h"
+#include "PanelIds.h"
+#include "ProgramFixture.h"
+#include "ProgramState.h"
+#include "RunTimeTesting.h"
+
+namespace {
+
+// The panels as a German user sees them: the translations built into the
+// program, loaded for the locale as start-up loads them for the user's.
+class TranslatedPanels : public ProgramFixture
+{
+  protected:
+    void SetUp() override
+    {
+        saved_ = QLocale();
+        UseLanguage(QLocale(QLocale::German, QLocale::Germany));
+        ProgramFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        ProgramFixture::TearDown();
+        UseLanguage(saved_);
+    }
+
+    static QWidget* Widget(int panel, int id)
+    {
+        Control* c = PanelControl(panel, id);
+        return c ? c->widget() : nullptr;
+    }
+
+    // What the control says: a caption's or a button's text, else its accessible name.
+    static QString Shown(int panel, int id)
+    {
+        QWidget* w = Widget(panel, id);
+        if (!w) {
+            return QStringLiteral("(no control %1)").arg(id);
+        }
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            return label->text();
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            return button->text();
+        }
+        return w->accessibleName();
+    }
+
+  private:
+    QLocale saved_;
+};
+
+struct ShownText
+{
+    bool chart;
+    int id;
+    const char* german;
+};
+
+TEST_F(TranslatedPanels, ShowTheLayoutsTextsInGerman)
+{
+    EXPECT_EQ(PanelWindow(calcPanel)->windowTitle(), u"Ondel — Schwingkreisrechner");
+    EXPECT_EQ(PanelWindow(chartPanel)->windowTitle(), u"Ondel — Blindwiderstandsdiagramm");
+    const ShownText cases[] = {
+        {false, 100, "Schaltung"},
+        {false, 102, "&Widerstand"},
+        {false, 103, "&Induktivität"},
+        {false, 104, "&Kapazität"},
+        {false, 105, "&Frequenz"},
+        {false, 110, "Resonanzfrequenz"},
+        {false, 111, "Induktiver Blindwiderstand"},
+        {false, 112, "Kapazitiver Blindwiderstand"},
+        {false, 115, "Spulengüte"},
+        {false, kCalcResistance, "Widerstand"}, // accessible names
+        {false, kCalcResistanceMult, "Einheit des Widerstands"},
+        {false, kCalcQ, "Spulengüte"},
+        {false, kCalculateButton, "&Berechnen"},
+        {false, kChartButton, "&Diagramm"},
+        {false, kDesignButton, "&Auslegung"},
+        {true, 121, "Induktiver Blindwiderstand"},
+        {true, kChartGraph, "Blindwiderstandsdiagramm"},
+    };
+    for (const ShownText& c : cases) {
+        EXPECT_EQ(Shown(c.chart ? chartPanel : calcPanel, c.id), QString::fromUtf8(c.german))
+            << "control " << c.id;
+    }
+    const auto labels = Widget(calcPanel, kCalcStatus)->findChildren<QLabel*>();
+    QStringList texts;
+    for (const QLabel* label : labels) {
+        texts << label->text();
+    }
+    EXPECT_TRUE(texts.contains(u"Ergebnisse aktuell")) << texts.join(u'|').toStdString();
+    EXPECT_EQ(Widget(calcPanel, kCalcStatus)->accessibleDescription(),
+              u"Die Ergebnisse sind aktuell");
+}
+
+TEST_F(TranslatedPanels, OpenTheHelpMessagesInGerman)
+{
+    const struct
+    {
+        int id;
+        const char* popup;
+    } cases[] = {
+        {kCalcResistance, "Widerstand in Reihe zur Spule|Reihenwiderstand der Spule."},
+        {kCalcResonantFreq, "Resonanzfrequenz|Resonanzfrequenz, berechnet aus der eingegebenen "
+                            "Kapazität und der eingegebenen Induktivität."},
+        {kCalcXC, "Kapazitiver Blindwiderstand|Kapazitiver Blindwiderstand, berechnet aus der "
+                  "eingegebenen Frequenz und der eingegebenen Kapazität."},
+        {kCalcQ, "Spulengüte|Spulengüte, berechnet aus dem induktiven Blindwiderstand und dem "
+                 "eingegebenen Widerstand."},
+    };
+    for (const auto& c : cases) {
+        popups.clear();
+        RightClick(Calc(c.id));
+        EXPECT_EQ(popups, QStringList{QString::fromUtf8(c.popup)}) << "control " << c.id;
+    }
+}
+
+// The layout's circuit read out, and a value typed, with the decimal comma.
+TEST_F(TranslatedPanels, ReadNumbersWithADecimalComma)
+{
+    EXPECT_EQ(CalcText(kCalcResonantFreq), u"5,03293");
+    EXPECT_EQ(CalcText(kCalcQ), u"6,28318");
+    auto* inductance = CalcAs<NumberInput>(kCalcInductance);
+    ASSERT_NE(inductance, nullptr);
+    Retype(inductance, QStringLiteral("4,7"));
+    QTest::keyClick(inductance, Qt::Key_Return);
+    EXPECT_EQ(CalcValue(kCalcInductance), 4.7);
+}
+
+TEST_F(TranslatedPanels, ExplainRefusedInputsInGerman)
+{
+    const struct
+    {
+        const char* typed;
+        const char* problem;
+    } cases[] = {
+        {"1,2,5", "1,2,5 hat mehr als ein Dezimaltrennzeichen."},
+        {"1 pH", "p (Piko) wird hier nicht angeboten: Verwenden Sie n, µ, m oder keinen Vorsatz."},
+        {"1 F", "Induktivität wird in H angegeben: Verwenden Sie nH, µH, mH oder H."},
+    };
+    auto* inductance = CalcAs<NumberInput>(kCalcInductance);
+    ASSERT_NE(inductance, nullptr);
+    for (const auto& c : cases) {
+        Retype(inductance, QString::fromUtf8(c.typed));
+        QTest::keyClick(inductance, Qt::Key_Return);
+        EXPECT_EQ(inductance->problem().toStdString(), c.problem) << c.typed;
+    }
+}
+
+TEST_F(TranslatedPanels, LabelTheChartInGerman)
+{
+    QTest::mouseClick(CalcAs<QAbstractButton>(kChartButton), Qt::LeftButton);
+    const GraphInspector graph(ChartAs<GraphControl>(kChartGraph));
+    ASSERT_EQ(graph.traceCount(), 2);
+    EXPECT_EQ(graph.traceLabel(pHand1), u"Induktiv");
+    EXPECT_EQ(graph.traceLabel(pHand2), u"Kapazitiv");
+    const QString description = Chart(kChartGraph)->accessibleDescription();
+    EXPECT_TRUE(description.startsWith(u"Diagramm für L = 1 mH, C = 1 µF. Cursor bei 1 kHz, Punkt "
+                                       u"501 von 1000; Induktiv 6,28318 Ω; Kapazitiv 159,155 Ω."))
+        << description.toStdString();
+    EXPECT_TRUE(description.contains(u" Frequenz von ")) << description.toStdString();
+}
+
+// The Design window, loaded at its first request, in German, with a German
+// refusal of a tolerance at its maximum.
+TEST_F(TranslatedPanels, OpenTheDesignWindowInGerman)
+{
+    QTest::mouseClick(CalcAs<QAbstractButton>(kDesignButton), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_GT(designPanel, 0);
+    EXPECT_EQ(PanelWindow(designPanel)->windowTitle(), u"Ondel — Schaltungsauslegung");
+    EXPECT_EQ(Shown(designPanel, kDesignLTol), u"Toleranz der Induktivität");
+    EXPECT_EQ(Shown(designPanel, kDesignSeries), u"Normreihe");
+    auto* tolerance = dynamic_cast<NumberInput*>(Widget(designPanel, kDesignLTol));
+    ASSERT_NE(tolerance, nullptr);
+    tolerance->setFocus();
+    Retype(tolerance, QStringLiteral("100"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tolerance->problem(), u"Zu groß: Geben Sie einen Wert von 0 bis unter 100 ein.");
+}
+
+} // namespace

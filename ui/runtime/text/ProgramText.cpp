@@ -1,0 +1,8 @@
+#include "ProgramText.h"
+
+#include <QCoreApplication>
+
+QString ProgramText(const char* text)
+{
+    return QCoreApplication::translate(kProgramTextContext, text);
+}
