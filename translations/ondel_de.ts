@@ -84,6 +84,10 @@ vom vorigen
 Diagramm: Bewegen
 Sie den Cursor</translation>
     </message>
+    <message>
+        <source> Band %1 from %2 to %3.</source>
+        <translation> Bereich %1 von %2 bis %3.</translation>
+    </message>
 </context>
 <context>
     <name>Input</name>
@@ -321,6 +325,18 @@ Sie den Cursor</translation>
     <message>
         <source>Capacitive</source>
         <translation>Kapazitiv</translation>
+    </message>
+    <message>
+        <source>Impedance</source>
+        <translation>Impedanz</translation>
+    </message>
+    <message>
+        <source>Half-power band</source>
+        <translation>Bandbreite (−3 dB)</translation>
+    </message>
+    <message>
+        <source>Tolerance range</source>
+        <translation>Toleranzbereich</translation>
     </message>
 </context>
 <context>
@@ -708,6 +724,10 @@ Sie den Cursor</translation>
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+    <message>
+        <source>Z (Ω)</source>
+        <translation>Z (Ω)</translation>
     </message>
 </context>
 <context>

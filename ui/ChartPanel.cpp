@@ -75,8 +75,10 @@ void ShowChartMarkers()
 
 void ShowChartBands()
 {
-    SetGraphBand(chartPanel, kChartGraph, kHalfPowerBand, FLow, FHigh, "Half-power band");
-    SetGraphBand(chartPanel, kChartGraph, kToleranceBand, FResMin, FResMax, "Tolerance range");
+    SetGraphBand(chartPanel, kChartGraph, kHalfPowerBand, FLow, FHigh,
+                 Translatable("Half-power band"));
+    SetGraphBand(chartPanel, kChartGraph, kToleranceBand, FResMin, FResMax,
+                 Translatable("Tolerance range"));
 }
 
 void FollowDesignChange()

@@ -37,6 +37,7 @@ TEST(LayoutTexts, AreTheTitleLabelsAndKindTextsButNoUnits)
                             QStringLiteral("f (Hz)"),
                             QStringLiteral("XL (Ω)"),
                             QStringLiteral("XC (Ω)"),
+                            QStringLiteral("Z (Ω)"),
                             QStringLiteral("the resonant frequency"),
                             QStringLiteral("Frequency")};
     EXPECT_EQ(texts.mid(0, first.size()), first);

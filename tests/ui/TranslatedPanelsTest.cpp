@@ -160,9 +160,11 @@ TEST_F(TranslatedPanels, LabelTheChartInGerman)
 {
     QTest::mouseClick(CalcAs<QAbstractButton>(kChartButton), Qt::LeftButton);
     const GraphInspector graph(ChartAs<GraphControl>(kChartGraph));
-    ASSERT_EQ(graph.traceCount(), 2);
+    ASSERT_EQ(graph.traceCount(), 3);
+    EXPECT_EQ(graph.shownTraceCount(), 2);
     EXPECT_EQ(graph.traceLabel(pHand1), u"Induktiv");
     EXPECT_EQ(graph.traceLabel(pHand2), u"Kapazitiv");
+    EXPECT_EQ(graph.traceLabel(pHand3), u"Impedanz");
     const QString description = Chart(kChartGraph)->accessibleDescription();
     EXPECT_TRUE(description.startsWith(u"Diagramm für L = 1 mH, C = 1 µF. Cursor bei 1 kHz, Punkt "
                                        u"501 von 1000; Induktiv 6,28318 Ω; Kapazitiv 159,155 Ω."))

@@ -66,7 +66,7 @@ int SetGraphBand(int panel, int control, int band, double lo, double hi, const c
     if (!g || !name) {
         return kFailure;
     }
-    return g->setBand(band, lo, hi, QString::fromUtf8(name)) ? 0 : kFailure;
+    return g->setBand(band, lo, hi, ProgramText(name)) ? 0 : kFailure;
 }
 
 int SetGraphTitleValue(int panel, int control, int part, const char* name, double value,
