@@ -51,7 +51,9 @@ TEST_F(Soak, TenThousandCyclesKeepMemoryAndTracesSteady)
                 kWarmUp, afterWarmUp / 1048576.0, kCycles, atEnd / 1048576.0,
                 (atEnd - afterWarmUp) / 1048576.0);
     EXPECT_LT(atEnd - afterWarmUp, 2L * 1024 * 1024);
-    EXPECT_EQ(GraphInspector(graph).traceCount(), 2);
+    // The two reactances and the impedance, which stays hidden until asked for.
+    EXPECT_EQ(GraphInspector(graph).traceCount(), 3);
+    EXPECT_EQ(GraphInspector(graph).shownTraceCount(), 2);
     EXPECT_EQ(GraphInspector(graph).traceY(pHand1), std::vector<double>(XLc, XLc + kSweepPoints));
 }
 
