@@ -1,11 +1,11 @@
-#include "GraphControl.h"
+#include "GraphApi.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
 
 int PlotXY(int panel, int control, const double* x, const double* y, int count, int xType,
            int yType, int, int, int, int, int colour)
 {
-    GraphControl* g = FindGraph(panel, control);
+    GraphApi* g = FindGraph(panel, control);
     if (!g || !x || !y || count < 0 || xType != kDataDouble || yType != kDataDouble) {
         return kFailure;
     }
@@ -14,7 +14,7 @@ int PlotXY(int panel, int control, const double* x, const double* y, int count, 
 
 int DeleteGraphPlot(int panel, int control, int plot, int)
 {
-    GraphControl* g = FindGraph(panel, control);
+    GraphApi* g = FindGraph(panel, control);
     return g && g->deletePlot(plot) ? 0 : kFailure;
 }
 
@@ -34,7 +34,7 @@ int ProcessDrawEvents()
 
 int SetPlotAttribute(int panel, int control, int plot, int attribute, const char* value)
 {
-    GraphControl* g = FindGraph(panel, control);
+    GraphApi* g = FindGraph(panel, control);
     if (!g || attribute != kAttrTraceLabel || !value) {
         return kFailure;
     }
@@ -43,7 +43,7 @@ int SetPlotAttribute(int panel, int control, int plot, int attribute, const char
 
 int GetGraphCursorIndex(int panel, int control, int cursor, int* plot, int* index)
 {
-    GraphControl* g = FindGraph(panel, control);
+    GraphApi* g = FindGraph(panel, control);
     if (!g || !plot || !index) {
         return kFailure;
     }
@@ -52,7 +52,7 @@ int GetGraphCursorIndex(int panel, int control, int cursor, int* plot, int* inde
 
 int SetGraphMarker(int panel, int control, int marker, double x, const char* name)
 {
-    GraphControl* g = FindGraph(panel, control);
+    GraphApi* g = FindGraph(panel, control);
     if (!g || !name) {
         return kFailure;
     }
@@ -62,7 +62,7 @@ int SetGraphMarker(int panel, int control, int marker, double x, const char* nam
 int SetGraphTitleValue(int panel, int control, int part, const char* name, double value,
                        const char* unit)
 {
-    GraphControl* g = FindGraph(panel, control);
+    GraphApi* g = FindGraph(panel, control);
     if (!g || !name || !unit) {
         return kFailure;
     }
