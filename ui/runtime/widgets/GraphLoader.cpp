@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 #include "QuotedName.h"
@@ -26,16 +27,25 @@ MakerState& Maker()
     return state;
 }
 
+void Report(const QString& cause)
+{
+    std::fprintf(stderr, "ondel: cannot show the chart: %s\n",
+                 qUtf8Printable(EscapedControls(cause)));
+}
+
 GraphMaker LoadModule()
 {
     const QString path =
         QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(kModuleFromProgram));
+    if (!QFileInfo::exists(path)) {
+        Report(QStringLiteral("%1: not found").arg(path));
+        return nullptr;
+    }
     // Never unloaded: the graphs it makes live as long as their panels.
     QLibrary module(path);
     auto maker = reinterpret_cast<GraphMaker>(module.resolve("OndelMakeGraph"));
     if (!maker) {
-        std::fprintf(stderr, "ondel: cannot show the chart: %s\n",
-                     qUtf8Printable(EscapedControls(module.errorString())));
+        Report(module.errorString()); // names the module and, from the loader, the cause
     }
     return maker;
 }

@@ -28,6 +28,7 @@ GraphApi* GraphSlot::graph()
     }
     graph_ = make(desc_, kind_, this);
     QWidget* w = graph_->widget();
+    w->setAccessibleName(accessibleName()); // as the panel named this place
     graph_->setCursorReadouts(readouts_);
     graph_->setEventSink([this](int event) { report(event); });
     layout()->addWidget(w);
