@@ -12,6 +12,8 @@ GraphSlot::GraphSlot(const ControlDesc& desc, const GraphKind& kind, QWidget* pa
     // Where the graph will take its tab stop; it takes over focus once made.
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(minimumSizeHint());
+    // A chart view's, so that the graph takes the room a larger window gives.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 }
@@ -28,7 +30,10 @@ GraphApi* GraphSlot::graph()
     }
     graph_ = make(desc_, kind_, this);
     QWidget* w = graph_->widget();
-    w->setAccessibleName(accessibleName()); // as the panel named this place
+    // The graph takes the name the panel gave this place, which assistive
+    // technology then meets once, on the chart itself.
+    w->setAccessibleName(accessibleName());
+    setAccessibleName(QString());
     graph_->setCursorReadouts(readouts_);
     graph_->setEventSink([this](int event) { report(event); });
     layout()->addWidget(w);
