@@ -6,8 +6,9 @@
 #include "GraphLoader.h"
 
 GraphSlot::GraphSlot(const ControlDesc& desc, const GraphKind& kind, QWidget* parent)
-    : QWidget(parent), desc_(desc), kind_(kind)
+    : QWidget(parent), desc_(desc)
 {
+    desc_.fields = kind;  // what the graph is made from, whatever desc held
     desc_.hidden = false; // the slot is what the panel hides and shows
     // Where the graph will take its tab stop; it takes over focus once made.
     setFocusPolicy(Qt::StrongFocus);
@@ -26,9 +27,10 @@ GraphApi* GraphSlot::graph()
     const GraphMaker make = FindGraphMaker();
     if (!make) {
         failed_ = true;
+        setFocusPolicy(Qt::NoFocus); // an empty place is no Tab stop
         return nullptr;
     }
-    graph_ = make(desc_, kind_, this);
+    graph_ = make(desc_, *desc_.as<GraphKind>(), this);
     QWidget* w = graph_->widget();
     // The graph takes the name the panel gave this place, which assistive
     // technology then meets once, on the chart itself.

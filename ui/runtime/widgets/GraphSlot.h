@@ -37,8 +37,7 @@ class GraphSlot : public QWidget, public Control
     void showEvent(QShowEvent* event) override;
 
   private:
-    ControlDesc desc_;
-    GraphKind kind_;
+    ControlDesc desc_; // what the graph is made from
     std::vector<QPointer<QWidget>> readouts_;
     GraphApi* graph_ = nullptr; // a child widget, owned by this
     bool failed_ = false;
