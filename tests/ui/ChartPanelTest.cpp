@@ -149,25 +149,25 @@ TEST_F(ChartPanel, EveryOperationOnTheNeverShownPanelHoldsOnceItIsShown)
     EXPECT_EQ(value, 123.5);
 }
 
-// The names of the Tab stops from the window's focused widget round to it again.
-QStringList TabCycle(QWidget* window)
+// The Tab stops from the window's focused widget round to it again.
+std::vector<QWidget*> TabCycle(QWidget* window)
 {
-    QStringList names;
+    std::vector<QWidget*> stops;
     QWidget* start = window->focusWidget();
     for (int i = 0; i < 50; ++i) {
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-        names << window->focusWidget()->accessibleName();
-        if (window->focusWidget() == start) {
+        stops.push_back(window->focusWidget());
+        if (stops.back() == start) {
             break;
         }
     }
-    return names;
+    return stops;
 }
 
 // The graph is made in its place when the chart is first shown, and a chart
 // window then opens as one whose graph was made before it was shown: of the
-// same size, with the graph as its one Tab stop. Each is shown alone, as
-// a window opens clear of the program's others.
+// same size, with the graph one Tab stop and its place none. Each is shown
+// alone, as a window opens clear of the program's others.
 TEST_F(ChartPanel, AGraphMadeWhenFirstShownOpensAsOneMadeBefore)
 {
     const int before = LoadPanel(0, "Ondel.uir", kChartPanelResource);
@@ -185,7 +185,7 @@ TEST_F(ChartPanel, AGraphMadeWhenFirstShownOpensAsOneMadeBefore)
     EXPECT_FALSE(GraphMade(chartPanel, kChartGraph)) << "another control made the graph";
 
     QSize windows[2], graphs[2];
-    QStringList cycles[2];
+    QStringList cycles[2]; // the stops' names
     int k = 0;
     for (const int panel : {chartPanel, before}) {
         QWidget* window = PanelWindow(panel);
@@ -201,7 +201,10 @@ TEST_F(ChartPanel, AGraphMadeWhenFirstShownOpensAsOneMadeBefore)
         graphs[k] = graph->size();
         graph->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(window->focusWidget(), graph);
-        cycles[k] = TabCycle(window);
+        for (const QWidget* stop : TabCycle(window)) {
+            EXPECT_NE(stop, graph->parentWidget()) << "the graph's place is a Tab stop of its own";
+            cycles[k] << (stop == graph ? QStringLiteral("(the graph)") : stop->accessibleName());
+        }
         EXPECT_EQ(window->focusWidget(), graph) << "Tab came round to the graph";
         window->close();
         ASSERT_FALSE(window->isVisible());
@@ -210,7 +213,8 @@ TEST_F(ChartPanel, AGraphMadeWhenFirstShownOpensAsOneMadeBefore)
     EXPECT_EQ(windows[0], windows[1]);
     EXPECT_EQ(graphs[0], graphs[1]);
     EXPECT_GT(cycles[0].size(), 1);
-    EXPECT_EQ(cycles[0].count(Graph()->accessibleName()), 1) << cycles[0].join(u',').toStdString();
+    EXPECT_EQ(cycles[0].count(QStringLiteral("(the graph)")), 1)
+        << cycles[0].join(u',').toStdString();
     EXPECT_EQ(cycles[0], cycles[1]);
     DiscardPanel(before);
 }
