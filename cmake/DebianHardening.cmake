@@ -32,3 +32,4 @@ message(STATUS "Hardening: ${hardening_cppflags} ${hardening_cxxflags} | ${harde
 # Placed first, so that the build type's flags and each target's own options come after them.
 string(PREPEND CMAKE_CXX_FLAGS "${hardening_cppflags} ${hardening_cxxflags} ")
 string(PREPEND CMAKE_EXE_LINKER_FLAGS "${hardening_ldflags} ")
+string(PREPEND CMAKE_MODULE_LINKER_FLAGS "${hardening_ldflags} ")

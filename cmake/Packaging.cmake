@@ -6,12 +6,17 @@ set(ONDEL_APP_ID org.ondel.Ondel)
 set(ONDEL_DATA ${PROJECT_SOURCE_DIR}/data)
 
 install(TARGETS ondel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The chart module, a private library of the program's own, not executable.
+install(TARGETS ondel_chart LIBRARY DESTINATION ${ONDEL_MODULE_DIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # A stripped install (the package's) also drops the compiler's notes, which strip leaves.
-install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+foreach(installed ${CMAKE_INSTALL_BINDIR}/ondel ${ONDEL_MODULE_DIR}/${ONDEL_MODULE_FILE})
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
   execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/ondel\"
+                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${installed}\"
                   COMMAND_ERROR_IS_FATAL ANY)
 endif()")
+endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/ui/Ondel.uir DESTINATION ${CMAKE_INSTALL_DATADIR}/ondel)
 install(FILES ${ONDEL_DATA}/${ONDEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The metainfo and the manual page take the version and the release date of cmake/Release.cmake.

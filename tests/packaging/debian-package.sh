@@ -22,7 +22,8 @@ if ! tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ |].*//' | grep -qx "$plugin_p
 fi
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/ondel ./usr/share/ondel/Ondel.uir ./usr/share/applications/org.ondel.Ondel.desktop \
+for f in ./usr/bin/ondel "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/ondel/chart.so" \
+  ./usr/share/ondel/Ondel.uir ./usr/share/applications/org.ondel.Ondel.desktop \
   ./usr/share/doc/ondel/changelog.gz ./usr/share/doc/ondel/copyright ./usr/share/man/man1/ondel.1.gz; do
   grep -qx -- "$f" <<<"$contents" || { echo "$f is not in the package"; status=1; }
 done

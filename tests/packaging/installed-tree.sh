@@ -9,8 +9,10 @@ trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >"$prefix/install.log" 2>&1 || { cat "$prefix/install.log"; exit 1; }
 
-expected=(bin/ondel share/ondel/Ondel.uir share/man/man1/ondel.1.gz share/doc/ondel/changelog.gz
-  share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+# The chart module lies where Debian keeps a program's private libraries.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+expected=(bin/ondel lib/$multiarch/ondel/chart.so share/ondel/Ondel.uir share/man/man1/ondel.1.gz
+  share/doc/ondel/changelog.gz share/applications/$id.desktop share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/$id.svg)
 for size in 16 24 32 48 64 128 256; do
   expected+=(share/icons/hicolor/${size}x${size}/apps/$id.png)

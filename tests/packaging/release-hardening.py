@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """The build that scripts/run makes and the package's build take the same hardening flags, and a
 binary built with them carries every mark of them: position independence, read-only relocations
-bound at start, the stack protector and fortified library calls."""
+bound at start, the stack protector and fortified library calls. The chart module, given after
+the program, carries each but the last: none of its calls is one that fortifying checks, which
+lintian's hardening tags would name."""
 import json
 import re
 import subprocess
 import sys
 
-source, binary = sys.argv[1], sys.argv[2]
+source, program, modules = sys.argv[1], sys.argv[2], sys.argv[3:]
 failures = []
 
 
@@ -31,23 +33,24 @@ if release != package:
     failures.append(f"the release and package presets configure differently: {release} / {package}")
 
 
-def readelf(*args):
+def readelf(binary, *args):
     return subprocess.run(["readelf", "-W", *args, binary], check=True, capture_output=True,
                           text=True).stdout
 
 
-if not re.search(r"^\s*Type:\s+DYN\b", readelf("-h"), re.M):
-    failures.append(f"{binary} is not position-independent")
-if "GNU_RELRO" not in readelf("-l"):
-    failures.append(f"{binary} has no read-only relocations (GNU_RELRO)")
-dynamic = readelf("-d")
-if not re.search(r"\(FLAGS\).*\bBIND_NOW\b|\(FLAGS_1\).*\bNOW\b", dynamic):
-    failures.append(f"{binary} is not bound at start (no BIND_NOW)")
-symbols = readelf("--dyn-syms")
-if "__stack_chk_fail" not in symbols:
-    failures.append(f"{binary} has no stack protector (__stack_chk_fail)")
-if not re.search(r"\b__(?!stack_chk)\w+_chk\b", symbols):
-    failures.append(f"{binary} calls no fortified function (_FORTIFY_SOURCE)")
+for binary in [program, *modules]:
+    if not re.search(r"^\s*Type:\s+DYN\b", readelf(binary, "-h"), re.M):
+        failures.append(f"{binary} is not position-independent")
+    if "GNU_RELRO" not in readelf(binary, "-l"):
+        failures.append(f"{binary} has no read-only relocations (GNU_RELRO)")
+    dynamic = readelf(binary, "-d")
+    if not re.search(r"\(FLAGS\).*\bBIND_NOW\b|\(FLAGS_1\).*\bNOW\b", dynamic):
+        failures.append(f"{binary} is not bound at start (no BIND_NOW)")
+    symbols = readelf(binary, "--dyn-syms")
+    if "__stack_chk_fail" not in symbols:
+        failures.append(f"{binary} has no stack protector (__stack_chk_fail)")
+    if binary == program and not re.search(r"\b__(?!stack_chk)\w+_chk\b", symbols):
+        failures.append(f"{binary} calls no fortified function (_FORTIFY_SOURCE)")
 
 for failure in failures:
     print(failure)

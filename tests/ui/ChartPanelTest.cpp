@@ -88,6 +88,7 @@ TEST_F(ChartPanel, EveryOperationOnTheNeverShownPanelHoldsOnceItIsShown)
 {
     QWidget* window = PanelWindow(chartPanel);
     ASSERT_FALSE(window->isVisible());
+    ASSERT_FALSE(GraphMade(chartPanel, kChartGraph)) << "loading the panel made the graph";
     const GraphInspector graph(Graph());
     ASSERT_FALSE(graph.partsBuilt()) << "the hidden chart built its parts at load";
 
@@ -146,6 +147,76 @@ TEST_F(ChartPanel, EveryOperationOnTheNeverShownPanelHoldsOnceItIsShown)
     EXPECT_TRUE(Chart(kChartCursorFreq)->isVisible());
     ASSERT_EQ(GetCtrlVal(chartPanel, kChartCursorFreq, &value), 0);
     EXPECT_EQ(value, 123.5);
+}
+
+// The Tab stops from the window's focused widget round to it again.
+std::vector<QWidget*> TabCycle(QWidget* window)
+{
+    std::vector<QWidget*> stops;
+    QWidget* start = window->focusWidget();
+    for (int i = 0; i < 50; ++i) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        stops.push_back(window->focusWidget());
+        if (stops.back() == start) {
+            break;
+        }
+    }
+    return stops;
+}
+
+// The graph is made in its place when the chart is first shown, and a chart
+// window then opens as one whose graph was made before it was shown: of the
+// same size, with the graph one Tab stop and its place none. Each is shown
+// alone, as a window opens clear of the program's others.
+TEST_F(ChartPanel, AGraphMadeWhenFirstShownOpensAsOneMadeBefore)
+{
+    const int before = LoadPanel(0, "Ondel.uir", kChartPanelResource);
+    ASSERT_GE(before, 0);
+    ASSERT_EQ(SetGraphTitleValue(before, kChartGraph, 1, "L", 1e-3, "H"), 0);
+    EXPECT_TRUE(GraphMade(before, kChartGraph)) << "an operation on the graph made it";
+    EXPECT_FALSE(GraphMade(chartPanel, kChartGraph));
+    // With the cursor read-outs shown, the graph is one Tab stop among several.
+    for (const int panel : {chartPanel, before}) {
+        for (const int id : kCursorReadouts) {
+            ASSERT_EQ(SetCtrlAttribute(panel, id, kAttrVisible, 1), 0);
+        }
+    }
+    ASSERT_EQ(SetCtrlVal(chartPanel, kChartCursorFreq, 1.5), 0);
+    EXPECT_FALSE(GraphMade(chartPanel, kChartGraph)) << "another control made the graph";
+
+    QSize windows[2], graphs[2];
+    QStringList cycles[2]; // the stops' names
+    int k = 0;
+    for (const int panel : {chartPanel, before}) {
+        QWidget* window = PanelWindow(panel);
+        if (panel == chartPanel) {
+            PressChart();
+            ASSERT_TRUE(GraphMade(chartPanel, kChartGraph));
+        } else {
+            ASSERT_EQ(DisplayPanel(panel), 0);
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        QWidget* graph = PanelControl(panel, kChartGraph)->widget();
+        windows[k] = window->size();
+        graphs[k] = graph->size();
+        graph->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(window->focusWidget(), graph);
+        for (const QWidget* stop : TabCycle(window)) {
+            EXPECT_NE(stop, graph->parentWidget()) << "the graph's place is a Tab stop of its own";
+            cycles[k] << (stop == graph ? QStringLiteral("(the graph)") : stop->accessibleName());
+        }
+        EXPECT_EQ(window->focusWidget(), graph) << "Tab came round to the graph";
+        window->close();
+        ASSERT_FALSE(window->isVisible());
+        ++k;
+    }
+    EXPECT_EQ(windows[0], windows[1]);
+    EXPECT_EQ(graphs[0], graphs[1]);
+    EXPECT_GT(cycles[0].size(), 1);
+    EXPECT_EQ(cycles[0].count(QStringLiteral("(the graph)")), 1)
+        << cycles[0].join(u',').toStdString();
+    EXPECT_EQ(cycles[0], cycles[1]);
+    DiscardPanel(before);
 }
 
 TEST_F(ChartPanel, FirstChartCommandShowsTwoLabelledTracesAndNoReadouts)

@@ -170,6 +170,21 @@ TEST_F(ChartWindow, NothingMovesWhenTheReadoutsFirstAppear)
     EXPECT_EQ(Window()->minimumSize(), minimum);
 }
 
+// A window made larger gives the graph all the room it gains, in both directions.
+TEST_F(ChartWindow, TheGraphTakesTheRoomALargerWindowGains)
+{
+    PressChart();
+    MoveCursor(Qt::Key_Right);
+    const QSize window = Window()->size();
+    const QSize graph = Graph()->size();
+    for (const QSize more : {QSize(400, 0), QSize(0, 300), QSize(1200, 900)}) {
+        Window()->resize(window + more);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Window()->size(), window + more);
+        EXPECT_EQ(Graph()->size(), graph + more) << more.width() << "x" << more.height();
+    }
+}
+
 TEST_F(ChartWindow, AtItsSmallestEveryLabelIsWholeAndThePlotKeepsRoom)
 {
     PressChart();

@@ -1,4 +1,4 @@
-#include "GraphControl.h"
+#include "GraphApi.h"
 #include "ProgramText.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
@@ -6,7 +6,7 @@
 int PlotXY(int panel, int control, const double* x, const double* y, int count, int xType,
            int yType, int, int, int, int, int colour)
 {
-    GraphControl* g = FindGraph(panel, control);
+    GraphApi* g = FindGraph(panel, control);
     if (!g || !x || !y || count < 0 || xType != kDataDouble || yType != kDataDouble) {
         return kFailure;
     }
@@ -15,7 +15,7 @@ int PlotXY(int panel, int control, const double* x, const double* y, int count, 
 
 int DeleteGraphPlot(int panel, int control, int plot, int)
 {
-    GraphControl* g = FindGraph(panel, control);
+    GraphApi* g = FindGraph(panel, control);
     return g && g->deletePlot(plot) ? 0 : kFailure;
 }
 
@@ -35,7 +35,7 @@ int ProcessDrawEvents()
 
 int SetPlotAttribute(int panel, int control, int plot, int attribute, const char* value)
 {
-    GraphControl* g = FindGraph(panel, control);
+    GraphApi* g = FindGraph(panel, control);
     if (!g || attribute != kAttrTraceLabel || !value) {
         return kFailure;
     }
@@ -44,7 +44,7 @@ int SetPlotAttribute(int panel, int control, int plot, int attribute, const char
 
 int GetGraphCursorIndex(int panel, int control, int cursor, int* plot, int* index)
 {
-    GraphControl* g = FindGraph(panel, control);
+    GraphApi* g = FindGraph(panel, control);
     if (!g || !plot || !index) {
         return kFailure;
     }
@@ -53,7 +53,7 @@ int GetGraphCursorIndex(int panel, int control, int cursor, int* plot, int* inde
 
 int SetGraphMarker(int panel, int control, int marker, double x, const char* name)
 {
-    GraphControl* g = FindGraph(panel, control);
+    GraphApi* g = FindGraph(panel, control);
     if (!g || !name) {
         return kFailure;
     }
@@ -62,7 +62,7 @@ int SetGraphMarker(int panel, int control, int marker, double x, const char* nam
 
 int SetGraphBand(int panel, int control, int band, double lo, double hi, const char* name)
 {
-    GraphControl* g = FindGraph(panel, control);
+    GraphApi* g = FindGraph(panel, control);
     if (!g || !name) {
         return kFailure;
     }
@@ -72,7 +72,7 @@ int SetGraphBand(int panel, int control, int band, double lo, double hi, const c
 int SetGraphTitleValue(int panel, int control, int part, const char* name, double value,
                        const char* unit)
 {
-    GraphControl* g = FindGraph(panel, control);
+    GraphApi* g = FindGraph(panel, control);
     if (!g || !name || !unit) {
         return kFailure;
     }

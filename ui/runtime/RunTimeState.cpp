@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "Control.h"
-#include "GraphControl.h"
+#include "GraphSlot.h"
 #include "QuotedName.h"
 
 // Never destroyed: once main has returned, Qt's own globals are already being
@@ -34,7 +34,8 @@ Control* FindControl(int panel, int control)
     return p ? p->control(control) : nullptr;
 }
 
-GraphControl* FindGraph(int panel, int control)
+GraphApi* FindGraph(int panel, int control)
 {
-    return dynamic_cast<GraphControl*>(FindControl(panel, control));
+    auto* slot = dynamic_cast<GraphSlot*>(FindControl(panel, control));
+    return slot ? slot->graph() : nullptr;
 }

@@ -16,7 +16,7 @@
 #include "Panel.h"
 
 class Control;
-class GraphControl;
+class GraphApi;
 
 // The handle tables behind the run-time's functions: the application, the
 // registered callbacks and the loaded panels, kept by their handles.
@@ -54,4 +54,5 @@ void ReportError(const QString& message);
 
 Panel* FindPanel(int panel);
 Control* FindControl(int panel, int control);
-GraphControl* FindGraph(int panel, int control);
+// The graph control, made when first asked for; null when it cannot be made.
+GraphApi* FindGraph(int panel, int control);

@@ -8,7 +8,7 @@
 #include "AccessibilityGuard.h"
 #include "ColourIndicator.h"
 #include "GraphAccessible.h"
-#include "GraphControl.h"
+#include "GraphApi.h"
 #include "MultiplierSelector.h"
 #include "MultiplierSelectorAccessible.h"
 #include "NumberInput.h"
@@ -46,7 +46,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
         return nullptr;
     }
     // The graph has no meta-object of its own: the class name is the chart view's.
-    if (auto* graph = dynamic_cast<GraphControl*>(widget)) {
+    if (auto* graph = dynamic_cast<GraphApi*>(widget)) {
         return new GraphAccessible(graph);
     }
     if (dynamic_cast<Panel*>(widget)) {

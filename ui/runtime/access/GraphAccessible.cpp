@@ -2,15 +2,11 @@
 
 #include <cmath>
 
-#include "GraphControl.h"
+#include "GraphApi.h"
 
-GraphAccessible::GraphAccessible(GraphControl* graph) : QAccessibleWidget(graph, QAccessible::Chart)
+GraphAccessible::GraphAccessible(GraphApi* graph)
+    : QAccessibleWidget(graph->widget(), QAccessible::Chart), graph_(graph)
 {
-}
-
-GraphControl* GraphAccessible::graph() const
-{
-    return static_cast<GraphControl*>(widget());
 }
 
 void* GraphAccessible::interface_cast(QAccessible::InterfaceType type)

@@ -3,14 +3,14 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 
-class GraphControl;
+class GraphApi;
 
 // The graph for assistive technology: a chart whose value is the cursor's
 // index, which a client can set to move the cursor.
 class GraphAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
   public:
-    explicit GraphAccessible(GraphControl* graph);
+    explicit GraphAccessible(GraphApi* graph);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;
@@ -22,5 +22,7 @@ class GraphAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
     QVariant minimumStepSize() const override;
 
   private:
-    GraphControl* graph() const;
+    GraphApi* graph() const { return graph_; }
+
+    GraphApi* graph_;
 };

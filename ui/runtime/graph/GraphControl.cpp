@@ -385,16 +385,7 @@ void GraphControl::updateDescription()
     setAccessibleDescription(Describe(words(title())));
 }
 
-Control* GraphKind::makeWidget(const ControlDesc& desc, QWidget* parent) const
+GraphApi* MakeGraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent)
 {
-    return new GraphControl(desc, *this, parent);
-}
-
-void GraphKind::wire(const ControlDesc& self, const std::map<int, Control*>& controls) const
-{
-    std::vector<QPointer<QWidget>> readouts;
-    for (const int id : cursorReadouts) {
-        readouts.emplace_back(controls.at(id)->widget());
-    }
-    static_cast<GraphControl*>(controls.at(self.id))->setCursorReadouts(std::move(readouts));
+    return new GraphControl(desc, kind, parent);
 }

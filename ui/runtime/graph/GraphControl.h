@@ -10,7 +10,7 @@
 #include <QStringList>
 
 #include "AxisFrame.h"
-#include "Control.h"
+#include "GraphApi.h"
 #include "GraphCursor.h"
 #include "GraphKind.h"
 #include "LayoutDescription.h"
@@ -31,7 +31,7 @@ class StaleReadouts;
 // ahead of the repaint they cause. The axes, series, cursor and markers are
 // built when the graph is first shown or first given something to draw, so a
 // panel loaded hidden costs little until then.
-class GraphControl : public QChartView, public Control
+class GraphControl : public QChartView, public GraphApi
 {
   public:
     GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent);
@@ -41,26 +41,23 @@ class GraphControl : public QChartView, public Control
 
     // Draws y against x in colour 0xRRGGBB; returns the trace's handle, never
     // 0 and never reused, or 0 when the arrays are missing or empty.
-    int plot(const double* x, const double* y, int count, int colour);
-    bool deletePlot(int handle);
-    bool setPlotLabel(int handle, const QString& label);
+    int plot(const double* x, const double* y, int count, int colour) override;
+    bool deletePlot(int handle) override;
+    bool setPlotLabel(int handle, const QString& label) override;
     // Only cursor 1 exists; false while no trace is plotted.
-    bool cursorIndex(int cursor, int& plotHandle, int& index) const;
+    bool cursorIndex(int cursor, int& plotHandle, int& index) const override;
     // Places the cursor without reporting; false when index is not a point.
     bool setCursorPosition(int index);
     // A vertical line at x named "name = x unit"; hidden while x is not a
     // finite value inside the plotted x range.
-    bool setMarker(int marker, double x, const QString& name);
-    // A shaded span of x from lo to hi, hidden until shown by its legend entry
-    // or the bands' key; not drawn while it is not finite or lies outside the
-    // plotted x range, and cut at that range's ends.
-    bool setBand(int band, double lo, double hi, const QString& name);
+    bool setMarker(int marker, double x, const QString& name) override;
+    bool setBand(int band, double lo, double hi, const QString& name) override;
     // Part of the title, "name = value unit"; parts stand in the order of their numbers.
-    void setTitleValue(int part, const QString& name, double value, const QString& unit);
+    void setTitleValue(int part, const QString& name, double value, const QString& unit) override;
     QString title() const;
     // The read-outs that show the values at the cursor, marked while they are
     // left from the previous chart.
-    void setCursorReadouts(std::vector<QPointer<QWidget>> readouts);
+    void setCursorReadouts(std::vector<QPointer<QWidget>> readouts) override;
     // Builds the chart's parts if they are not built yet.
     void ensureParts();
 
@@ -68,23 +65,13 @@ class GraphControl : public QChartView, public Control
     void copyToClipboard();
 
     // For assistive technology.
-    QString cursorSummary() const;
-    int cursorPositionForAccess() const { return cursorPosition(); }
-    void moveCursorByAccess(int index);
-    int pointCount() const { return traces_.pointCount(); }
+    QString cursorSummary() const override;
+    int cursorPositionForAccess() const override { return cursorPosition(); }
+    void moveCursorByAccess(int index) override;
+    int pointCount() const override { return traces_.pointCount(); }
 
-    // Sized in lines of text, so the chart opens readable at any screen scale;
-    // the smallest leaves the plot itself some twenty lines by fifteen.
-    QSize sizeHint() const override
-    {
-        const int line = fontMetrics().height();
-        return {52 * line, 30 * line};
-    }
-    QSize minimumSizeHint() const override
-    {
-        const int line = fontMetrics().height();
-        return {30 * line, 24 * line};
-    }
+    QSize sizeHint() const override { return SizeInLines(fontMetrics().height()); }
+    QSize minimumSizeHint() const override { return MinimumSizeInLines(fontMetrics().height()); }
 
   protected:
     bool event(QEvent* event) override;
@@ -171,3 +158,7 @@ class GraphControl : public QChartView, public Control
     QPointF panFrom_;
     LogSpan panViewX_, panViewY_;
 };
+
+// The graph maker that the chart module hands out, and that programs linking
+// the graph in use directly.
+GraphApi* MakeGraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent);

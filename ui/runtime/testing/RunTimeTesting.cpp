@@ -1,5 +1,6 @@
 #include "RunTimeTesting.h"
 
+#include "GraphSlot.h"
 #include "RunTimeState.h"
 #include "Translations.h"
 
@@ -10,7 +11,16 @@ QWidget* PanelWindow(int panel)
 
 Control* PanelControl(int panel, int control)
 {
+    if (auto* slot = dynamic_cast<GraphSlot*>(FindControl(panel, control))) {
+        return slot->graph();
+    }
     return FindControl(panel, control);
+}
+
+bool GraphMade(int panel, int control)
+{
+    auto* slot = dynamic_cast<GraphSlot*>(FindControl(panel, control));
+    return slot && slot->made();
 }
 
 void SetPopupObserver(PopupObserver observer)

@@ -12,7 +12,10 @@ class QWidget;
 // and see message popups without a nested event loop.
 
 QWidget* PanelWindow(int panel);
+// The control; for a graph, the graph in its place, made if it was not yet.
 Control* PanelControl(int panel, int control);
+// Whether the graph control has been made in its place.
+bool GraphMade(int panel, int control);
 
 using PopupObserver = std::function<void(const QString& title, const QString& message)>;
 

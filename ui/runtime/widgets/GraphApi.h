@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include <QPointer>
+#include <QSize>
+#include <QString>
+
+#include "Control.h"
+
+struct ControlDesc;
+struct GraphKind;
+
+// What the rest of the run-time asks of a graph control. The graph itself
+// lives in the chart module, which is loaded only when a graph is first
+// needed, so everything outside it reaches the graph through these calls.
+class GraphApi : public Control
+{
+  public:
+    // Draws y against x in colour 0xRRGGBB; returns the trace's handle, never
+    // 0 and never reused, or 0 when the arrays are missing or empty.
+    virtual int plot(const double* x, const double* y, int count, int colour) = 0;
+    virtual bool deletePlot(int handle) = 0;
+    virtual bool setPlotLabel(int handle, const QString& label) = 0;
+    // Only cursor 1 exists; false while no trace is plotted.
+    virtual bool cursorIndex(int cursor, int& plotHandle, int& index) const = 0;
+    // A vertical line at x named "name = x unit"; hidden while x is not a
+    // finite value inside the plotted x range.
+    virtual bool setMarker(int marker, double x, const QString& name) = 0;
+    // A shaded span of x from lo to hi, hidden until shown by its legend entry
+    // or the bands' key; not drawn while it is not finite or lies outside the
+    // plotted x range, and cut at that range's ends.
+    virtual bool setBand(int band, double lo, double hi, const QString& name) = 0;
+    // Part of the title, "name = value unit"; parts stand in the order of their numbers.
+    virtual void setTitleValue(int part, const QString& name, double value,
+                               const QString& unit) = 0;
+    // The read-outs that show the values at the cursor, marked while they are
+    // left from the previous chart.
+    virtual void setCursorReadouts(std::vector<QPointer<QWidget>> readouts) = 0;
+
+    // For assistive technology.
+    virtual QString cursorSummary() const = 0;
+    virtual int cursorPositionForAccess() const = 0;
+    virtual void moveCursorByAccess(int index) = 0;
+    virtual int pointCount() const = 0;
+
+    // Sized in lines of text, so the chart opens readable at any screen scale;
+    // the smallest leaves the plot itself some twenty lines by fifteen. The
+    // graph's place in its panel has these sizes before the graph is made.
+    static QSize SizeInLines(int line) { return {52 * line, 30 * line}; }
+    static QSize MinimumSizeInLines(int line) { return {30 * line, 24 * line}; }
+};
+
+// Makes a graph control's widget as a child of parent; what the chart module offers.
+using GraphMaker = GraphApi* (*)(const ControlDesc& desc, const GraphKind& kind, QWidget* parent);
