@@ -99,6 +99,7 @@ int GraphControl::plot(const double* x, const double* y, int count, int colour)
     ensureParts();
     cursor_->traceAdded(count);
     newChart_ = true;
+    readoutsTrue_ = false;
     scheduleSync();
     updateDescription();
     return handle;
@@ -109,6 +110,7 @@ bool GraphControl::deletePlot(int handle)
     if (!traces_.remove(handle)) {
         return false;
     }
+    readoutsTrue_ = false;
     scheduleSync();
     updateDescription();
     return true;
@@ -218,7 +220,14 @@ void GraphControl::sync()
         yZoomedAlone_ = false;
         // Placeholder ranges would read as a scale of data that is not there.
         axes_->setBlank(!traces_.anyDrawable());
-        stale_->markStale();
+        // The read-outs hold the values of the traces the cursor last moved on:
+        // the same traces drawn again leave them true.
+        readoutsTrue_ = readoutsFor_.sameAs(traces_);
+        if (readoutsTrue_) {
+            stale_->markFresh();
+        } else {
+            stale_->markStale();
+        }
         announceNewChart_ = true;
     }
     series_->show(traces_);
@@ -288,6 +297,10 @@ bool GraphControl::moveCursorTo(int index)
     cursor_->set(index);
     announceNewChart_ = false;
     report(kEventCommit);
+    if (!readoutsTrue_) {
+        readoutsFor_ = TracePoints(traces_);
+        readoutsTrue_ = true;
+    }
     // The program has written the read-outs for this point; what is announced
     // of the move now agrees with them.
     stale_->markFresh();

@@ -14,6 +14,7 @@
 #include "GraphCursor.h"
 #include "GraphKind.h"
 #include "LayoutDescription.h"
+#include "TracePoints.h"
 #include "TraceStore.h"
 
 struct GraphWords;
@@ -140,6 +141,8 @@ class GraphControl : public QChartView, public Control
     QGraphicsSimpleTextItem* note_ = nullptr;
     std::map<int, QString> titleParts_;
     std::unique_ptr<StaleReadouts> stale_;
+    TracePoints readoutsFor_;       // the traces when the program last wrote the read-outs
+    bool readoutsTrue_ = false;     // readoutsFor_ holds the traces drawn now
     bool announceNewChart_ = false; // until the cursor first moves on it
     bool syncPosted_ = false;
     bool newChart_ = false;     // traces were added since the last sync

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <span>
 
 #include <QChart>
 #include <QLegend>
@@ -10,6 +11,7 @@
 #include <QPen>
 
 #include "GraphColours.h"
+#include "TracePoints.h"
 
 namespace {
 
@@ -38,15 +40,18 @@ void SeriesPool::show(const TraceStore& store)
         const QColor colour = OnPlot(QColor::fromRgb(static_cast<QRgb>(trace.colour)), plot_);
         for (std::size_t r = 0; r < runs.size(); ++r) {
             Slot& s = slot(used++);
-            if (s.handle != trace.handle || s.run != static_cast<int>(r)) {
+            const std::size_t n = runs[r].end - runs[r].begin;
+            const std::span<const double> x(trace.x.data() + runs[r].begin, n);
+            const std::span<const double> y(trace.y.data() + runs[r].begin, n);
+            if (!SameBits(x, s.x) || !SameBits(y, s.y)) {
                 QList<QPointF> points;
-                points.reserve(static_cast<qsizetype>(runs[r].end - runs[r].begin));
-                for (std::size_t i = runs[r].begin; i < runs[r].end; ++i) {
-                    points.append(QPointF(std::log10(trace.x[i]), std::log10(trace.y[i])));
+                points.reserve(static_cast<qsizetype>(n));
+                for (std::size_t i = 0; i < n; ++i) {
+                    points.append(QPointF(std::log10(x[i]), std::log10(y[i])));
                 }
                 s.series->replace(points);
-                s.handle = trace.handle;
-                s.run = static_cast<int>(r);
+                s.x.assign(x.begin(), x.end());
+                s.y.assign(y.begin(), y.end());
             }
             if (s.colour != colour) {
                 s.series->setPen(TracePen(colour));
@@ -62,10 +67,10 @@ void SeriesPool::show(const TraceStore& store)
     }
     for (std::size_t k = used; k < slots_.size(); ++k) {
         Slot& s = slots_[k];
-        if (s.handle != 0) {
+        if (!s.x.empty()) {
             s.series->clear();
-            s.handle = 0;
-            s.run = -1;
+            s.x.clear();
+            s.y.clear();
         }
         setInLegend(s, false);
     }

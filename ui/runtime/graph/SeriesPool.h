@@ -25,14 +25,13 @@ class SeriesPool
     void setPlotColour(const QColor& plot) { plot_ = plot; }
 
   private:
-    // A series and what it shows: run `run` of the trace `handle`, or nothing
-    // when handle is 0. A trace's data never changes, so equal (handle, run)
-    // means equal points.
+    // A series and the points it shows as given, before their logarithms,
+    // none when it is empty: a chart drawn again from the same sweep, under
+    // new handles, replaces no series.
     struct Slot
     {
         QLineSeries* series = nullptr;
-        int handle = 0;
-        int run = -1;
+        std::vector<double> x, y;
         QColor colour;
         QString name;
         bool inLegend = false;
