@@ -15,7 +15,9 @@ input (or the process start) was sent.
   calculator window gets the input focus and the button is pressed, as a
   desktop does on a press; once the screen is still, the time runs from the
   release, which clicks, to the last DamageNotify on the chart window: the last
-  one before a quiet period with none.
+  one before a quiet period with none. A chart drawn again from the same sweep
+  may repaint nothing of the chart window; the time then runs to the released
+  button's last repaint on the calculator.
 - cursor move: the chart window gets the input focus and a click in the plot
   focuses the graph; after one untimed move (the first one shows the read-outs),
   Right (or Left, to stay on the sweep), from the press to the last
@@ -179,27 +181,32 @@ class Watcher:
             if any(d[1] == window for d in self.damage[seen:]):
                 still_since = time.perf_counter()
 
-    def reaction(self, window, start, send):
+    def reaction(self, window, start, send, also=None):
         """Sends input, then returns the time from start to the last damage on
-        window, the rectangles, the full-window ones among them and the share
-        of the window they cover together. Under callgrind the time is replaced
-        by the instructions the reaction took."""
+        window (or on the window also, when that comes later or window has
+        none), the rectangles on window, the full-window ones among them and the
+        share of window they cover together. Under callgrind the time is
+        replaced by the instructions the reaction took."""
         first = len(self.damage)
         if self.counter:
             self.counter.zero()
             start = time.perf_counter()
         send()
         self.display.flush()
+        watched = {window} if also is None else {window, also}
         deadline = time.perf_counter() + GIVE_UP
-        while not any(d[1] == window for d in self.damage[first:]):
+        while not any(d[1] in watched for d in self.damage[first:]):
             if time.perf_counter() > deadline:
                 fail("no damage after the input")
             self.pump(0.05)
         self.settle(window)
+        if also is not None:
+            self.settle(also)
         mine = [d for d in self.damage[first:] if d[1] == window]
+        last = max(d[0] for d in self.damage[first:] if d[1] in watched)
         full = sum(1 for d in mine if d[4] * d[5] >= FULL_WINDOW * d[6] * d[7])
         share = sum(d[4] * d[5] / (d[6] * d[7]) for d in mine)
-        cost = self.counter.dump() if self.counter else mine[-1][0] - start
+        cost = self.counter.dump() if self.counter else last - start
         return cost, len(mine), full, share
 
     def key(self, keysym, press):
@@ -346,8 +353,11 @@ class Session:
         w.settle()
         self.name_next("chart")
         start = time.perf_counter()
+        # A chart that is already drawn may repaint nothing, and the released
+        # button is then the last thing on the screen.
         return w.reaction(self.chart, start,
-                          lambda: w.display.xtest_fake_input(X.ButtonRelease, 1))
+                          lambda: w.display.xtest_fake_input(X.ButtonRelease, 1),
+                          also=self.calculator)
 
     def name_next(self, what):
         if self.watcher.counter:

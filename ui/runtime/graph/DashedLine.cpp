@@ -50,13 +50,12 @@ std::vector<QLineF> VerticalDashes(double x, double top, double bottom)
 void DashedLine::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     const QTransform through = painter->deviceTransform();
-    QLineF device = through.map(line());
-    if (!CutsAlike(pen(), *painter, through) || device.x1() != device.x2()) {
+    const QLineF device = through.map(line());
+    // The pattern runs from the line's start, so one drawn upwards is Qt's.
+    if (!CutsAlike(pen(), *painter, through) || device.x1() != device.x2() ||
+        device.y1() > device.y2()) {
         QGraphicsLineItem::paint(painter, option, widget);
         return;
-    }
-    if (device.y1() > device.y2()) {
-        device = QLineF(device.p2(), device.p1());
     }
     if (device != cutFor_ || through != cutThrough_) {
         const QTransform back = through.inverted();

@@ -6,10 +6,10 @@
 #include <QLineF>
 #include <QTransform>
 
-// A vertical line with a thin cosmetic dashed pen, drawn as its dashes cut in
-// advance and stroked solid: the same pixels as Qt's dashed stroke, which costs
-// far more and grows faster than the line's length. Any other line, pen or
-// transform is drawn by Qt as usual.
+// A vertical line, drawn downwards with a thin cosmetic dashed pen, drawn as
+// its dashes cut in advance and stroked solid: the same pixels as Qt's dashed
+// stroke, which costs far more and grows faster than the line's length. Any
+// other line, pen or transform is drawn by Qt as usual.
 class DashedLine : public QGraphicsLineItem
 {
   public:
