@@ -16,12 +16,16 @@
 #include "GraphDescription.h"
 #include "GraphMarkers.h"
 #include "LabelPlacement.h"
+#include "PlotPicture.h"
 #include "SeriesPool.h"
 #include "StaleReadouts.h"
 
 namespace {
 
 constexpr double kNoteZ = 1000;
+// What a cursor move may change stands from the markers' height up; the rest
+// of the chart is painted from a picture.
+constexpr double kOverPictureZ = 900;
 constexpr double kLabelGap = 4; // pixels between a label and its line, or the next label
 
 QEvent::Type SyncEventType()
@@ -82,6 +86,7 @@ void GraphControl::buildParts()
     note_->hide();
 
     stale_ = std::make_unique<StaleReadouts>(cursorReadouts_, *chart);
+    picture_ = std::make_unique<PlotPicture>(*this, *chart, kOverPictureZ);
 
     connect(chart, &QChart::plotAreaChanged, this, [this] { arrange(); });
 
@@ -230,7 +235,9 @@ void GraphControl::sync()
         }
         announceNewChart_ = true;
     }
-    series_->show(traces_);
+    if (series_->show(traces_)) {
+        picture_->invalidate();
+    }
     arrange();
     updateDescription();
 }
@@ -287,6 +294,14 @@ void GraphControl::applyColours()
     series_->setPlotColour(c.plot);
     series_->show(traces_);
     cursor_->draw(traces_, *axes_);
+    picture_->invalidate();
+}
+
+void GraphControl::paintEvent(QPaintEvent* event)
+{
+    if (!built() || !picture_->paint(*event)) {
+        QChartView::paintEvent(event);
+    }
 }
 
 bool GraphControl::moveCursorTo(int index)
@@ -296,6 +311,7 @@ bool GraphControl::moveCursorTo(int index)
     }
     cursor_->set(index);
     announceNewChart_ = false;
+    picture_->engage();
     report(kEventCommit);
     if (!readoutsTrue_) {
         readoutsFor_ = TracePoints(traces_);

@@ -20,6 +20,7 @@
 struct GraphWords;
 
 class GraphMarkers;
+class PlotPicture;
 class QGraphicsSimpleTextItem;
 class SeriesPool;
 class StaleReadouts;
@@ -93,6 +94,7 @@ class GraphControl : public QChartView, public Control
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     friend class GraphInspector; // what tests read of the parts
@@ -141,6 +143,7 @@ class GraphControl : public QChartView, public Control
     QGraphicsSimpleTextItem* note_ = nullptr;
     std::map<int, QString> titleParts_;
     std::unique_ptr<StaleReadouts> stale_;
+    std::unique_ptr<PlotPicture> picture_;
     TracePoints readoutsFor_;       // the traces when the program last wrote the read-outs
     bool readoutsTrue_ = false;     // readoutsFor_ holds the traces drawn now
     bool announceNewChart_ = false; // until the cursor first moves on it

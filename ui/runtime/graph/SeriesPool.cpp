@@ -32,8 +32,9 @@ SeriesPool::SeriesPool(QChart& chart, QAbstractAxis& x, QAbstractAxis& y)
 {
 }
 
-void SeriesPool::show(const TraceStore& store)
+bool SeriesPool::show(const TraceStore& store)
 {
+    bool changed = false;
     std::size_t used = 0;
     for (const Trace& trace : store.traces()) {
         const auto runs = DrawableRuns(trace);
@@ -52,15 +53,18 @@ void SeriesPool::show(const TraceStore& store)
                 s.series->replace(points);
                 s.x.assign(x.begin(), x.end());
                 s.y.assign(y.begin(), y.end());
+                changed = true;
             }
             if (s.colour != colour) {
                 s.series->setPen(TracePen(colour));
                 s.colour = colour;
+                changed = true;
             }
             const bool inLegend = r == 0 && !trace.label.isEmpty();
             if (inLegend && s.name != trace.label) {
                 s.series->setName(trace.label);
                 s.name = trace.label;
+                changed = true;
             }
             setInLegend(s, inLegend);
         }
@@ -71,6 +75,7 @@ void SeriesPool::show(const TraceStore& store)
             s.series->clear();
             s.x.clear();
             s.y.clear();
+            changed = true;
         }
         setInLegend(s, false);
     }
@@ -79,6 +84,7 @@ void SeriesPool::show(const TraceStore& store)
         chart_.removeSeries(detached.get());
         slots_.pop_back();
     }
+    return changed;
 }
 
 SeriesPool::Slot& SeriesPool::slot(std::size_t index)

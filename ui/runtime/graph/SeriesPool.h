@@ -20,8 +20,9 @@ class SeriesPool
     SeriesPool(QChart& chart, QAbstractAxis& x, QAbstractAxis& y);
 
     // Shows the traces as log10 of their drawable points, each in its colour
-    // as drawn on a plot area of the given colour.
-    void show(const TraceStore& traces);
+    // as drawn on a plot area of the given colour; true when anything drawn
+    // or named changed.
+    bool show(const TraceStore& traces);
     void setPlotColour(const QColor& plot) { plot_ = plot; }
 
   private:
