@@ -244,6 +244,14 @@ void GraphControl::sync()
 
 void GraphControl::arrange()
 {
+    const QRectF area = chart()->plotArea();
+    if (area != pictureArea_ || axes_->viewX() != pictureViewX_ ||
+        axes_->viewY() != pictureViewY_) {
+        picture_->invalidate();
+        pictureArea_ = area;
+        pictureViewX_ = axes_->viewX();
+        pictureViewY_ = axes_->viewY();
+    }
     axes_->arrange();
     cursor_->draw(traces_, *axes_);
     markers_->draw(*axes_, traces_.xExtent());

@@ -144,6 +144,8 @@ class GraphControl : public QChartView, public Control
     std::map<int, QString> titleParts_;
     std::unique_ptr<StaleReadouts> stale_;
     std::unique_ptr<PlotPicture> picture_;
+    QRectF pictureArea_; // the plot and the view the picture was last made for
+    LogSpan pictureViewX_, pictureViewY_;
     TracePoints readoutsFor_;       // the traces when the program last wrote the read-outs
     bool readoutsTrue_ = false;     // readoutsFor_ holds the traces drawn now
     bool announceNewChart_ = false; // until the cursor first moves on it

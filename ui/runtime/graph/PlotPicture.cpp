@@ -67,13 +67,12 @@ std::map<const QGraphicsItem*, QRect> PlotPicture::livePlaces() const
 bool PlotPicture::paint(const QPaintEvent& event)
 {
     const std::map<const QGraphicsItem*, QRect> live = livePlaces();
-    QRegion around;
-    for (const auto& [item, place] : livePainted_) {
-        around += place;
-    }
+    // Wherever the live items have stood: the scene repaints an item's place
+    // as it last knew it, which may be older than the place this last drew it.
     for (const auto& [item, place] : live) {
-        around += place;
+        livedIn_ += place;
     }
+    const QRegion& around = livedIn_;
     // The scene knows where it last drew an item, not where this drew it:
     // places this left are repainted next, where this repaint misses them.
     QRegion left;

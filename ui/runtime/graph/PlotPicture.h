@@ -15,8 +15,10 @@ class QPainter;
 // repaints its strips from the picture and draws only the cursor, markers,
 // hint and note over it, whatever the number of points the traces have. Those
 // are the chart's children from liveZ up; everything under them is in the
-// picture. A repaint that reaches beyond where they were and are means that
-// something under them changed, and the picture is made again. The picture is
+// picture. A repaint that reaches beyond anywhere they have been means that
+// something under them changed, and the picture is made again; what changes
+// under them without reaching beyond (the traces, the view, the plot's size,
+// the colours) the graph says. The picture is
 // first made when the cursor first moves, so a chart only looked at costs no
 // memory for it.
 class PlotPicture
@@ -45,6 +47,7 @@ class PlotPicture
     double liveZ_;
     QPixmap picture_;
     std::map<const QGraphicsItem*, QRect> livePainted_; // at the last paint
+    QRegion livedIn_;                                   // every place a live item has had
     bool valid_ = false;
     bool engaged_ = false;
 };
