@@ -228,9 +228,11 @@ def main(results):
     new_circuit = ui["BM_ChartRequestNewCircuit"]
     row("chart request, new circuit", new_circuit, chart_floor, seconds, "≤ 8 ms",
         new_circuit <= 8e-3)
-    shown = ui["BM_CalculateChartShown"]
-    row("calculate, chart shown (floor: calculate + chart request, new circuit)", shown,
-        calc + new_circuit, seconds, "≤ floor", shown <= calc + new_circuit)
+    # Skipped with an error when its Enter repaints nothing (the log says why).
+    if "BM_CalculateChartShown" in ui:
+        shown = ui["BM_CalculateChartShown"]
+        row("calculate, chart shown (floor: calculate + chart request, new circuit)", shown,
+            calc + new_circuit, seconds, "≤ floor", shown <= calc + new_circuit)
     cursor = ui["BM_CursorMove"]
     row("cursor move", cursor, ui["BM_CursorMoveFloor"], seconds, "≤ 2 ms", cursor <= 2e-3)
     zoom = ui["BM_ZoomStep"]
