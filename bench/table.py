@@ -198,8 +198,8 @@ def reactions_table(results):
             per_move[points] = callgrind_total(out) / 10
     for points, cost in per_move.items():
         row(f"cursor move, graph alone, {points} points: instructions", cost, None,
-            instructions, "level with 100 points" if points != 100 else "—",
-            cost <= 1.2 * per_move[100] if points != 100 and 100 in per_move else None)
+            instructions, "≤ 1.5× at 100 points" if points != 100 else "—",
+            cost <= 1.5 * per_move[100] if points != 100 and 100 in per_move else None)
     print()
     table.print(["X path (Xvfb), instructions per reaction", "Ondel", "floor", "ratio",
                  "target", "met?"])

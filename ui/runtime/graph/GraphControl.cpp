@@ -187,6 +187,10 @@ bool GraphControl::event(QEvent* event)
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         applyColours();
     }
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange) {
+        picture_->invalidate();
+    }
     if (event->type() == QEvent::LocaleChange) {
         axes_->setLocale(locale());
         arrange();
@@ -305,10 +309,10 @@ void GraphControl::applyColours()
     picture_->invalidate();
 }
 
-void GraphControl::paintEvent(QPaintEvent* event)
+void GraphControl::drawBackground(QPainter* painter, const QRectF& rect)
 {
-    if (!built() || !picture_->paint(*event)) {
-        QChartView::paintEvent(event);
+    if (!built() || !picture_->paintBackground(*painter)) {
+        QChartView::drawBackground(painter, rect);
     }
 }
 
@@ -346,6 +350,9 @@ void GraphControl::setTitleValue(int part, const QString& name, double value, co
     }
     titleParts_[part] = std::move(text);
     chart()->setTitle(title());
+    if (built()) {
+        picture_->invalidate();
+    }
     updateDescription();
 }
 

@@ -94,7 +94,7 @@ class GraphControl : public QChartView, public Control
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
 
   private:
     friend class GraphInspector; // what tests read of the parts

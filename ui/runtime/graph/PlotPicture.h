@@ -1,53 +1,47 @@
 #pragma once
 
-#include <map>
-
 #include <QPixmap>
-#include <QRect>
-#include <QRegion>
+#include <QRectF>
 
 class QGraphicsItem;
 class QGraphicsView;
-class QPaintEvent;
 class QPainter;
 
-// A picture of the chart without what a cursor move changes, so that a move
-// repaints its strips from the picture and draws only the cursor, markers,
-// hint and note over it, whatever the number of points the traces have. Those
-// are the chart's children from liveZ up; everything under them is in the
-// picture. A repaint that reaches beyond anywhere they have been means that
-// something under them changed, and the picture is made again; what changes
-// under them without reaching beyond (the traces, the view, the plot's size,
-// the colours) the graph says. The picture is
-// first made when the cursor first moves, so a chart only looked at costs no
-// memory for it.
+// A picture of the chart without what a cursor move changes, painted as the
+// view's background, so that a move repaints its strips from the picture and
+// the scene draws only the cursor, markers, hint and note over it, whatever
+// the number of points the traces have. Those are the chart's children from
+// liveZ up; once the cursor has first moved, everything under them is drawn
+// only into the picture, so that what changes there repaints nothing by
+// itself: the graph says when it changed (the traces, the view, the plot's
+// size, the colours, the title), and the picture is made again at once and
+// what differs from the one before is repainted.
 class PlotPicture
 {
   public:
     PlotPicture(QGraphicsView& view, QGraphicsItem& chart, double liveZ);
 
-    // Paints event's region of the view from the picture; false when the view
-    // should paint itself, as it does before the first cursor move.
-    bool paint(const QPaintEvent& event);
-    // Something under the cursor changed without repainting beyond it.
-    void invalidate() { valid_ = false; }
-    // The cursor moved: from now on a move is painted from the picture.
-    void engage() { engaged_ = true; }
+    // Paints the picture under rect's part of the view; false when the view
+    // should paint its background itself, as before the first cursor move.
+    bool paintBackground(QPainter& painter);
+    void invalidate();
+    // The cursor moved: from now on the chart under the live items is a picture.
+    void engage();
     bool holds() const { return !picture_.isNull(); }
 
   private:
-    // Where each live item shown now is drawn, with room for antialiasing.
-    std::map<const QGraphicsItem*, QRect> livePlaces() const;
+    // Takes any item under the live ones out of the view's drawing; true when
+    // there was one not taken out yet, which the picture lacks.
+    bool takeOutNewItems();
+    void setDrawn(QGraphicsItem& item, bool drawn);
     void render();
-    void paintLive(QPainter& painter, QGraphicsItem& item) const;
-    void setLiveShown(bool shown);
+    void refresh();
 
     QGraphicsView& view_;
     QGraphicsItem& chart_;
     double liveZ_;
     QPixmap picture_;
-    std::map<const QGraphicsItem*, QRect> livePainted_; // at the last paint
-    QRegion livedIn_;                                   // every place a live item has had
     bool valid_ = false;
     bool engaged_ = false;
+    bool refreshPosted_ = false;
 };
