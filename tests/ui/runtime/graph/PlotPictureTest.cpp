@@ -67,6 +67,21 @@ void MoveAMarker(GraphControl& graph, const Sweep&)
     graph.setMarker(2, 2000, QStringLiteral("F"));
 }
 
+void Relabel(GraphControl& graph, const Sweep&)
+{
+    graph.setPlotLabel(1, QStringLiteral("Inductive"));
+}
+
+void Retitle(GraphControl& graph, const Sweep&)
+{
+    graph.setTitleValue(1, QStringLiteral("L"), 2e-3, QStringLiteral("H"));
+}
+
+void German(GraphControl& graph, const Sweep&)
+{
+    graph.setLocale(QLocale(QLocale::German, QLocale::Germany));
+}
+
 class PlotPicture : public GraphControlTest, public ::testing::WithParamInterface<PictureCase>
 {
   protected:
@@ -124,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, PlotPicture,
     ::testing::Values(PictureCase{"None", Nothing}, PictureCase{"AnotherSweep", AnotherSweep},
                       PictureCase{"ZoomIn", ZoomIn}, PictureCase{"Resize", Resize},
-                      PictureCase{"Recolour", Recolour}, PictureCase{"MoveAMarker", MoveAMarker}),
+                      PictureCase{"Recolour", Recolour}, PictureCase{"MoveAMarker", MoveAMarker},
+                      PictureCase{"Relabel", Relabel}, PictureCase{"Retitle", Retitle},
+                      PictureCase{"German", German}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
