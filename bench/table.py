@@ -235,6 +235,9 @@ def main(results):
             calc + new_circuit, seconds, "≤ floor", shown <= calc + new_circuit)
     cursor = ui["BM_CursorMove"]
     row("cursor move", cursor, ui["BM_CursorMoveFloor"], seconds, "≤ 2 ms", cursor <= 2e-3)
+    if "BM_CursorMoveAfterNewCircuit" in ui:
+        row("cursor move, the first after a new circuit's chart", ui["BM_CursorMoveAfterNewCircuit"],
+            ui["BM_CursorMoveFloor"], seconds, "≤ 2 ms", ui["BM_CursorMoveAfterNewCircuit"] <= 2e-3)
     zoom = ui["BM_ZoomStep"]
     row("zoom step", zoom, None, seconds, "≤ 8 ms", zoom <= 8e-3)
 
