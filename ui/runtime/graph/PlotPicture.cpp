@@ -39,7 +39,7 @@ QRegion Changed(const QImage& before, const QImage& after, qreal ratio)
     return changed;
 }
 
-// Whether an item is drawn by the view, as opposed to only into the picture.
+// The key of the item data that marks an item as drawn into the picture only.
 constexpr int kInPictureOnly = 0x504c4f54;
 
 } // namespace
