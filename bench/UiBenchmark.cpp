@@ -311,6 +311,44 @@ void BM_CursorMove(benchmark::State& state)
 }
 BENCHMARK(BM_CursorMove)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// The first move after a chart request of a new circuit, which finds the
+// read-outs marked as the previous chart's and the hint over the plot: the
+// calculation, the request and the move before it are not timed.
+void BM_CursorMoveAfterNewCircuit(benchmark::State& state)
+{
+    OpenChart();
+    QWidget* button = CalcWidget(kChartButton);
+    QWidget* graph = ChartWidget(kChartGraph);
+    PanelWindow(chartPanel)->activateWindow();
+    PaintWatch watch;
+    watch.watch(graph);
+    for (int id : kCursorReadouts) {
+        watch.watch(ChartWidget(id));
+    }
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        graph->setFocus();
+        QTest::keyClick(graph, turn ? Qt::Key_Left : Qt::Key_Right);
+        SetCtrlVal(calcPanel, kCalcInductance, turn ? 1.0 : 2.0);
+        CalculateVals();
+        QTest::mouseClick(button, Qt::LeftButton);
+        graph->setFocus();
+        turn ^= 1;
+        PaintWatch::settle();
+        state.ResumeTiming();
+        QTest::keyClick(graph, turn ? Qt::Key_Left : Qt::Key_Right);
+        if (!watch.flush()) {
+            state.SkipWithError("the cursor was not painted");
+            break;
+        }
+    }
+    watch.report(state);
+    SetCtrlVal(calcPanel, kCalcInductance, 1.0);
+    CalculateVals();
+}
+BENCHMARK(BM_CursorMoveAfterNewCircuit)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 // + then − on the focused graph: the frequency axis zooms one step about the
 // cursor, the labels and grid are placed again and the chart is repainted.
 void BM_ZoomStep(benchmark::State& state)

@@ -137,6 +137,10 @@ def x_path_table(results):
         row(f"cursor move {shown}: key to last damage", ondel["median"], floor["median"],
             seconds, "≤ 2.5 ms" if small else "≤ 1.0× floor",
             ondel["median"] <= 2.5e-3 if small else ondel["median"] <= floor["median"])
+        if f"first move {size}" in x:
+            first = x[f"first move {size}"]
+            row(f"first cursor move after a chart request {shown}: key to last damage",
+                first["ondel"]["median"], first["floor"]["median"], seconds, "—", None)
 
     header = ["X path (Xvfb)", "Ondel", "floor", "ratio", "target", "met?"]
     table.print(header)
@@ -152,6 +156,57 @@ def x_path_table(results):
           "window at every request. A full-window repaint is one damage rectangle over "
           "99 % of the window or more; the share repainted adds up all rectangles, so "
           "more than 100 % means parts painted twice.")
+
+
+def reactions_table(results):
+    """Instructions per reaction under X (xpath.py --callgrind) and per cursor
+    move against the number of points, when the run measured them."""
+    path = os.path.join(results, "xpath-callgrind.json")
+    if not os.path.exists(path):
+        return
+    with open(path) as f:
+        x = json.load(f)
+    table = Table()
+    row = table.row
+    for size in ("800x600", "3200x2000"):
+        shown = size.replace("x", "×")
+        small = size == "800x600"
+        chart = x[f"chart {size}"]
+        ondel, floor, naive = chart["ondel"], chart["floor"], chart["naive"]
+        bound = 0.55 if small else 0.6
+        row(f"chart request {shown}: instructions", ondel["median"], floor["median"],
+            instructions, "—", None)
+        row(f"chart request {shown}: beside the floor that re-activates", ondel["median"],
+            naive["median"], instructions, f"≤ {bound}× naive floor",
+            ondel["median"] <= bound * naive["median"])
+        for what, name in (("cursor", "cursor move"),
+                           ("first move", "first cursor move after a chart request")):
+            c = x[f"{what} {size}"]
+            ondel, floor = c["ondel"], c["floor"]
+            row(f"{name} {shown}: instructions", ondel["median"], floor["median"],
+                instructions, "≤ 0.8× floor", ondel["median"] <= 0.8 * floor["median"])
+            row(f"{name} {shown}: damage rectangles, median", ondel["damage_median"],
+                floor["damage_median"], count, "≤ floor",
+                ondel["damage_median"] <= floor["damage_median"])
+            row(f"{name} {shown}: share of the window repainted, median",
+                ondel["share_median"], floor["share_median"], share, "≤ floor",
+                ondel["share_median"] <= floor["share_median"] + 0.0005)
+    per_move = {}
+    for points in (100, 1000, 10000):
+        out = os.path.join(results, f"callgrind-points-{points}.out")
+        if os.path.exists(out):
+            per_move[points] = callgrind_total(out) / 10
+    for points, cost in per_move.items():
+        row(f"cursor move, graph alone, {points} points: instructions", cost, None,
+            instructions, "≤ 1.5× at 100 points" if points != 100 else "—",
+            cost <= 1.5 * per_move[100] if points != 100 and 100 in per_move else None)
+    print()
+    table.print(["X path (Xvfb), instructions per reaction", "Ondel", "floor", "ratio",
+                 "target", "met?"])
+    print()
+    print("Instructions: callgrind, counters zeroed before the input and dumped once the "
+          "window was still, median of the reactions of one session per program and size. "
+          "Graph alone: bench/GraphPointsProbe.cpp, offscreen at 800×600, ten moves.")
 
 
 def main(results):
@@ -173,11 +228,16 @@ def main(results):
     new_circuit = ui["BM_ChartRequestNewCircuit"]
     row("chart request, new circuit", new_circuit, chart_floor, seconds, "≤ 8 ms",
         new_circuit <= 8e-3)
-    shown = ui["BM_CalculateChartShown"]
-    row("calculate, chart shown (floor: calculate + chart request, new circuit)", shown,
-        calc + new_circuit, seconds, "≤ floor", shown <= calc + new_circuit)
+    # Skipped with an error when its Enter repaints nothing (the log says why).
+    if "BM_CalculateChartShown" in ui:
+        shown = ui["BM_CalculateChartShown"]
+        row("calculate, chart shown (floor: calculate + chart request, new circuit)", shown,
+            calc + new_circuit, seconds, "≤ floor", shown <= calc + new_circuit)
     cursor = ui["BM_CursorMove"]
     row("cursor move", cursor, ui["BM_CursorMoveFloor"], seconds, "≤ 2 ms", cursor <= 2e-3)
+    if "BM_CursorMoveAfterNewCircuit" in ui:
+        row("cursor move, the first after a new circuit's chart", ui["BM_CursorMoveAfterNewCircuit"],
+            ui["BM_CursorMoveFloor"], seconds, "≤ 2 ms", ui["BM_CursorMoveAfterNewCircuit"] <= 2e-3)
     zoom = ui["BM_ZoomStep"]
     row("zoom step", zoom, None, seconds, "≤ 8 ms", zoom <= 8e-3)
 
@@ -205,7 +265,9 @@ def main(results):
 if __name__ == "__main__":
     if sys.argv[1] == "--x-only":
         x_path_table(sys.argv[2])
+        reactions_table(sys.argv[2])
     else:
         main(sys.argv[1])
         print()
         x_path_table(sys.argv[1])
+        reactions_table(sys.argv[1])

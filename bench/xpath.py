@@ -15,11 +15,21 @@ input (or the process start) was sent.
   calculator window gets the input focus and the button is pressed, as a
   desktop does on a press; once the screen is still, the time runs from the
   release, which clicks, to the last DamageNotify on the chart window: the last
-  one before a quiet period with none.
+  one before a quiet period with none. A chart drawn again from the same sweep
+  may repaint nothing of the chart window; the time then runs to the released
+  button's last repaint on the calculator.
 - cursor move: the chart window gets the input focus and a click in the plot
   focuses the graph; after one untimed move (the first one shows the read-outs),
   Right (or Left, to stay on the sweep), from the press to the last
   DamageNotify on the chart window.
+- first move after a request: a chart request, untimed, then the chart window
+  gets the input focus back and the next move is timed as above; it is the
+  move that finds the read-outs as the request left them.
+
+With --callgrind each program runs under callgrind instead, and every reaction
+is counted in instructions: the counters are zeroed just before the input and
+dumped once the window has been still for a longer quiet period, so that each
+dump holds that reaction alone (and the little the idle event loop costs).
 
 Each damage rectangle on the chart window is counted; one that covers at least
 99 % of the window counts as a full-window repaint. The repainted share is the
@@ -44,6 +54,9 @@ from Xlib.ext import damage
 
 QUIET = 0.1  # seconds without damage that end a reaction
 GIVE_UP = 5.0  # seconds; a window that stays still this long fails the run
+# Under callgrind a reaction runs some fifty times slower, with longer pauses.
+CALLGRIND_QUIET = 1.0
+CALLGRIND_GIVE_UP = 120.0
 FULL_WINDOW = 0.99  # fraction of the window a rectangle covers to count as a full repaint
 SCREEN = (4200, 2200)  # room for the calculator beside a 3200×2000 chart window
 SIZES = ((800, 600), (3200, 2000))
@@ -90,6 +103,7 @@ class Watcher:
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.display.sync()
         self.damage_event = self.display.extension_event.DamageNotify
+        self.counter = None  # a Callgrind while the program runs under callgrind
         self.reset()
 
     def reset(self):
@@ -152,28 +166,48 @@ class Watcher:
                 fail(f"gave up waiting for {what}")
             self.pump(0.05)
 
-    def settle(self):
-        """Reads events until none has come for the quiet period."""
-        while self.pump(QUIET):
-            pass
+    def settle(self, window=None):
+        """Reads events until none has come for the quiet period; given a
+        window, until no damage has come on it for that long, whatever else
+        (a text cursor blinking in another window) goes on meanwhile."""
+        if window is None:
+            while self.pump(QUIET):
+                pass
+            return
+        still_since = time.perf_counter()
+        while time.perf_counter() - still_since < QUIET:
+            seen = len(self.damage)
+            self.pump(QUIET)
+            if any(d[1] == window for d in self.damage[seen:]):
+                still_since = time.perf_counter()
 
-    def reaction(self, window, start, send):
+    def reaction(self, window, start, send, also=None):
         """Sends input, then returns the time from start to the last damage on
-        window, the rectangles, the full-window ones among them and the share
-        of the window they cover together."""
+        window (or on the window also, when that comes later or window has
+        none), the rectangles on window, the full-window ones among them and the
+        share of window they cover together. Under callgrind the time is
+        replaced by the instructions the reaction took."""
         first = len(self.damage)
+        if self.counter:
+            self.counter.zero()
+            start = time.perf_counter()
         send()
         self.display.flush()
+        watched = {window} if also is None else {window, also}
         deadline = time.perf_counter() + GIVE_UP
-        while not any(d[1] == window for d in self.damage[first:]):
+        while not any(d[1] in watched for d in self.damage[first:]):
             if time.perf_counter() > deadline:
                 fail("no damage after the input")
             self.pump(0.05)
-        self.settle()
+        self.settle(window)
+        if also is not None:
+            self.settle(also)
         mine = [d for d in self.damage[first:] if d[1] == window]
+        last = max(d[0] for d in self.damage[first:] if d[1] in watched)
         full = sum(1 for d in mine if d[4] * d[5] >= FULL_WINDOW * d[6] * d[7])
         share = sum(d[4] * d[5] / (d[6] * d[7]) for d in mine)
-        return mine[-1][0] - start, len(mine), full, share
+        cost = self.counter.dump() if self.counter else last - start
+        return cost, len(mine), full, share
 
     def key(self, keysym, press):
         code = self.display.keysym_to_keycode(keysym)
@@ -187,6 +221,62 @@ class Watcher:
     def focus(self, window):
         self.display.create_resource_object("window", window).set_input_focus(
             X.RevertToParent, X.CurrentTime)
+
+
+class Callgrind:
+    """Counts a program's instructions under callgrind, reaction by reaction."""
+
+    def __init__(self, folder, label):
+        self.folder = folder
+        self.out = os.path.join(folder, f"callgrind-{label}.out")
+        self.pid = None
+        self.what = "reaction"  # what the next dump is named after
+        self.counts = {}
+
+    def wrap(self, command):
+        return ["valgrind", "--tool=callgrind", f"--callgrind-out-file={self.out}",
+                "--dump-instr=no"] + command
+
+    def control(self, *args):
+        subprocess.run(["callgrind_control", *args, str(self.pid)], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def zero(self):
+        self.control("--zero")
+
+    def dump(self):
+        """Dumps the counters and returns the instructions since they were zeroed."""
+        before = set(self.dumps())
+        self.control("--dump")
+        deadline = time.perf_counter() + CALLGRIND_GIVE_UP
+        while True:
+            new = [p for p in self.dumps() if p not in before]
+            if new:
+                path = new[0]
+                # The file is complete once its totals line is written.
+                total = callgrind_total(path)
+                if total is not None:
+                    # Kept, named after the reaction, for callgrind_annotate.
+                    n = self.counts[self.what] = self.counts.get(self.what, 0) + 1
+                    os.replace(path, f"{self.out}.{self.what}-{n}")
+                    return total
+            if time.perf_counter() > deadline:
+                fail("callgrind wrote no dump")
+            time.sleep(0.05)
+
+    def dumps(self):
+        folder = os.path.dirname(self.out)
+        name = os.path.basename(self.out)
+        return [os.path.join(folder, f) for f in os.listdir(folder)
+                if f.startswith(name + ".") and f[len(name) + 1:].isdigit()]
+
+
+def callgrind_total(path):
+    with open(path) as f:
+        for line in f:
+            if line.startswith("totals:") or line.startswith("summary:"):
+                return int(line.split()[1])
+    return None
 
 
 def measure_startup(watcher, command, env):
@@ -216,16 +306,25 @@ class Session:
     def __init__(self, watcher, command, env, size):
         self.watcher = watcher
         watcher.reset()
+        if watcher.counter:
+            command = watcher.counter.wrap(command)
         self.process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
+        if watcher.counter:
+            watcher.counter.pid = self.process.pid
         watcher.wait_for(lambda: watcher.window_named("Calculator"), "the calculator window")
-        watcher.settle()
         self.calculator = watcher.window_named("Calculator")
+        watcher.wait_for(lambda: any(d[1] == self.calculator for d in watcher.damage),
+                         "the calculator's first paint")
+        # The focused input's text cursor blinks until the Chart button takes the
+        # focus, so under callgrind's long quiet period only time is waited.
+        still = 0 if watcher.counter else None
+        watcher.settle(still)
         display = watcher.display
         calc = display.create_resource_object("window", self.calculator)
         calc.configure(x=0, y=0)
         watcher.focus(self.calculator)
-        watcher.settle()
+        watcher.settle(still)
         # Alt+H opens the chart; the first thing it repaints is the Chart
         # button, pressed, which tells where later clicks should go.
         first = len(watcher.damage)
@@ -252,12 +351,21 @@ class Session:
                                    root=w.root)
         w.display.xtest_fake_input(X.ButtonPress, 1)
         w.settle()
+        self.name_next("chart")
         start = time.perf_counter()
+        # A chart that is already drawn may repaint nothing, and the released
+        # button is then the last thing on the screen.
         return w.reaction(self.chart, start,
-                          lambda: w.display.xtest_fake_input(X.ButtonRelease, 1))
+                          lambda: w.display.xtest_fake_input(X.ButtonRelease, 1),
+                          also=self.calculator)
 
-    def cursor_move(self, key):
+    def name_next(self, what):
+        if self.watcher.counter:
+            self.watcher.counter.what = what
+
+    def cursor_move(self, key, what="move"):
         w = self.watcher
+        self.name_next(what)
         start = time.perf_counter()
 
         def press():
@@ -265,6 +373,14 @@ class Session:
             w.key(key, False)
 
         return w.reaction(self.chart, start, press)
+
+    def first_move_after_request(self, key):
+        """A chart request, untimed, then the chart window focused again and
+        the next move timed."""
+        self.chart_request()
+        self.watcher.focus(self.chart)
+        self.watcher.settle()
+        return self.cursor_move(key, "first-move")
 
     def focus_graph(self):
         w = self.watcher
@@ -295,7 +411,35 @@ def summary(samples):
     }
 
 
+def measure_sessions(watcher, programs, env, sessions, requests, results):
+    for size in SIZES:
+        label = f"{size[0]}x{size[1]}"
+        charts = {name: [] for name in programs}
+        cursors = {name: [] for name in programs}
+        firsts = {name: [] for name in programs}
+        for _ in range(sessions):
+            for name, command in programs.items():
+                if watcher.counter:
+                    watcher.counter = Callgrind(watcher.counter.folder, f"{name}-{label}")
+                s = Session(watcher, command, env, size)
+                for _ in range(requests):
+                    charts[name].append(s.chart_request())
+                s.focus_graph()
+                # The first move also shows the read-outs; it is not timed.
+                s.cursor_move(XK.XK_Right)
+                for i in range(requests):
+                    cursors[name].append(s.cursor_move(XK.XK_Left if i % 2 else XK.XK_Right))
+                for i in range(requests):
+                    firsts[name].append(
+                        s.first_move_after_request(XK.XK_Left if i % 2 else XK.XK_Right))
+                s.close()
+        results[f"chart {label}"] = {n: summary(v) for n, v in charts.items()}
+        results[f"cursor {label}"] = {n: summary(v) for n, v in cursors.items()}
+        results[f"first move {label}"] = {n: summary(v) for n, v in firsts.items()}
+
+
 def main():
+    global QUIET, GIVE_UP
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("bin", help="the bench build folder")
     parser.add_argument("program", help="the program itself")
@@ -303,47 +447,38 @@ def main():
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--sessions", type=int, default=3,
                         help="program starts per program and window size")
-    parser.add_argument("--requests", type=int, default=20,
-                        help="chart requests and cursor moves per session")
+    parser.add_argument("--requests", type=int, default=None,
+                        help="chart requests and cursor moves per session (20; 3 with --callgrind)")
+    parser.add_argument("--callgrind", action="store_true",
+                        help="count each reaction's instructions instead of timing it "
+                             "(no start-up; one session, --requests 3 unless given)")
     args = parser.parse_args()
+    out_dir = os.path.dirname(os.path.abspath(args.out))
 
-    server = Xvfb(os.path.join(os.path.dirname(args.out) or ".", "xpath-xvfb.log"))
+    server = Xvfb(os.path.join(out_dir, "xpath-xvfb.log"))
     env = dict(os.environ, DISPLAY=server.name)
     env.pop("QT_QPA_PLATFORM", None)
     results = {}
+    programs = {"ondel": [args.program],
+                "floor": [os.path.join(args.bin, "xpath_floor")],
+                "naive": [os.path.join(args.bin, "xpath_floor"), "--reactivate"]}
     try:
         watcher = Watcher(server.name)
-        probes = {"ondel": [os.path.join(args.bin, "ondel_startup_probe")],
-                  "floor": [os.path.join(args.bin, "startup_floor40")]}
-        startup = {name: [] for name in probes}
-        for _ in range(args.runs):
-            for name, command in probes.items():
-                startup[name].append(measure_startup(watcher, command, env))
-        results["startup"] = {name: {"median": statistics.median(t), "min": min(t),
-                                     "max": max(t), "runs": len(t)}
-                              for name, t in startup.items()}
-
-        programs = {"ondel": [args.program],
-                    "floor": [os.path.join(args.bin, "xpath_floor")],
-                    "naive": [os.path.join(args.bin, "xpath_floor"), "--reactivate"]}
-        for size in SIZES:
-            label = f"{size[0]}x{size[1]}"
-            charts = {name: [] for name in programs}
-            cursors = {name: [] for name in programs}
-            for _ in range(args.sessions):
-                for name, command in programs.items():
-                    s = Session(watcher, command, env, size)
-                    for _ in range(args.requests):
-                        charts[name].append(s.chart_request())
-                    s.focus_graph()
-                    # The first move also shows the read-outs; it is not timed.
-                    s.cursor_move(XK.XK_Right)
-                    for i in range(args.requests):
-                        cursors[name].append(
-                            s.cursor_move(XK.XK_Left if i % 2 else XK.XK_Right))
-                    s.close()
-            results[f"chart {label}"] = {n: summary(v) for n, v in charts.items()}
-            results[f"cursor {label}"] = {n: summary(v) for n, v in cursors.items()}
+        if args.callgrind:
+            QUIET, GIVE_UP = CALLGRIND_QUIET, CALLGRIND_GIVE_UP
+            watcher.counter = Callgrind(out_dir, "session")
+            measure_sessions(watcher, programs, env, 1, args.requests or 3, results)
+        else:
+            probes = {"ondel": [os.path.join(args.bin, "ondel_startup_probe")],
+                      "floor": [os.path.join(args.bin, "startup_floor40")]}
+            startup = {name: [] for name in probes}
+            for _ in range(args.runs):
+                for name, command in probes.items():
+                    startup[name].append(measure_startup(watcher, command, env))
+            results["startup"] = {name: {"median": statistics.median(t), "min": min(t),
+                                         "max": max(t), "runs": len(t)}
+                                  for name, t in startup.items()}
+            measure_sessions(watcher, programs, env, args.sessions, args.requests or 20, results)
     finally:
         server.stop()
     with open(args.out, "w") as f:

@@ -114,8 +114,22 @@ for name, text in expected.items():
     seen = text_of(node) if node else "(no such object)"
     report(seen == text, "the read-out \"%s\" shows %s" % (name, text), seen)
 
-# A chart request leaves the read-outs as they were, saying whose they are.
+# A chart request that draws the same chart again leaves the read-outs true:
+# they are not called the previous chart's.
 frequency = find(app, lambda n: n.name == "Cursor frequency" and n.getRole() != pyatspi.ROLE_LABEL)
+chart_button.queryAction().doAction(0)
+settle(lambda: graph.description.startswith("New chart"))
+report(graph.description.startswith("New chart"), "the same chart drawn again is announced",
+       graph.description)
+report("previous chart" not in frequency.description,
+       "and leaves the read-outs undescribed as the previous chart's", frequency.description)
+
+# A chart of another circuit leaves the read-outs as they were, saying whose they are.
+inductance = find(app, lambda n: n.name == "Inductance" and n.getRole() == pyatspi.ROLE_TEXT)
+calculate = find(app, named(pyatspi.ROLE_PUSH_BUTTON, "Calculate"))
+report(inductance is not None and calculate is not None, "the inductance and Calculate are found")
+inductance.queryEditableText().setTextContents("2")
+calculate.queryAction().doAction(0)
 chart_button.queryAction().doAction(0)
 settle(lambda: "previous chart" in frequency.description)
 report(text_of(frequency) == "5.03501 kHz", "a new chart keeps the read-out's value",

@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QTest>
+#include <QXYSeries>
 
 #include "Contrast.h"
 #include "GraphControl.h"
@@ -135,6 +137,159 @@ TEST_F(ChartWindow, CursorReadoutsKeepTheirValuesMarkedAsThePreviousChartsUntilT
     EXPECT_FALSE(Graph()->accessibleDescription().contains(QStringLiteral("previous chart")));
     EXPECT_FALSE(Graph()->accessibleDescription().contains(QStringLiteral("New chart")));
 }
+
+struct ChartsAfterAMove
+{
+    const char* name;
+    std::vector<const char*> inductances; // in mH, each calculated and charted in turn
+    bool marked;
+};
+
+// The cursor last moved on the chart of 1 mH: the read-outs are marked after
+// the charts that follow exactly while the chart drawn is another one.
+const ChartsAfterAMove kChartsAfterAMove[] = {
+    {"TheSameChartAgain", {"1"}, false},
+    {"TheSameCircuitTypedAnew", {"1.000", "1"}, false},
+    {"AnotherCircuit", {"2"}, true},
+    {"AnotherCircuitTwice", {"2", "2"}, true},
+    {"BackToTheChartTheyShow", {"2", "1"}, false},
+    {"ThroughAnotherToAThird", {"2", "1", "3"}, true},
+};
+
+class ChartWindowCharts : public ChartWindow, public ::testing::WithParamInterface<ChartsAfterAMove>
+{
+};
+
+TEST_P(ChartWindowCharts, MarkTheReadoutsExactlyWhileTheyAreAnotherCharts)
+{
+    const ChartsAfterAMove& c = GetParam();
+    PressChart();
+    MoveCursor(Qt::Key_Right);
+    const QStringList shown = CursorTexts();
+    for (const char* inductance : c.inductances) {
+        Enter(kCalcInductance, inductance);
+        PressChart();
+    }
+    EXPECT_EQ(CursorTexts(), shown) << "only a move writes the read-outs";
+    EXPECT_EQ(MarkedStale(), c.marked ? 6 : 0);
+    EXPECT_EQ(GraphInspector(Graph()).staleHint().isEmpty(), !c.marked);
+    EXPECT_EQ(Graph()->accessibleDescription().contains(QStringLiteral("previous chart")), c.marked)
+        << Graph()->accessibleDescription().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, ChartWindowCharts, ::testing::ValuesIn(kChartsAfterAMove),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Counts the paint events of some widgets while it lives.
+class Paints : public QObject
+{
+  public:
+    explicit Paints(const std::vector<QWidget*>& widgets)
+    {
+        for (QWidget* w : widgets) {
+            counts_[w] = 0;
+            w->installEventFilter(this);
+        }
+    }
+    int of(QWidget* w) const { return counts_.at(w); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++counts_[static_cast<QWidget*>(watched)];
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::map<QObject*, int> counts_;
+};
+
+// The screen catches up with what changed.
+void Repainted()
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(ChartWindow, AChartRequestWithTheSameSweepReplacesAndRepaintsNothing)
+{
+    PressChart();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
+    MoveCursor(Qt::Key_Right);
+    Repainted();
+    int replaced = 0;
+    for (QAbstractSeries* s : Graph()->chart()->series()) {
+        QObject::connect(static_cast<QXYSeries*>(s), &QXYSeries::pointsReplaced,
+                         [&replaced] { ++replaced; });
+    }
+    const Paints paints({Graph()->viewport()});
+
+    PressChart();
+    Repainted();
+    EXPECT_EQ(replaced, 0);
+    EXPECT_EQ(paints.of(Graph()->viewport()), 0);
+
+    // Resonance stays in the same decade, so the sweep's frequencies, and the
+    // capacitive trace over them, are the same.
+    Enter(kCalcInductance, "2");
+    PressChart();
+    Repainted();
+    EXPECT_EQ(replaced, 1) << "a new inductance replaces the inductive trace alone";
+    EXPECT_GT(paints.of(Graph()->viewport()), 0);
+}
+
+struct ReadoutMove
+{
+    const char* name;
+    Qt::Key key;
+    int unitsChanged; // of the three, from the point the cursor leaves
+};
+
+class ChartWindowReadouts : public ChartWindow, public ::testing::WithParamInterface<ReadoutMove>
+{
+};
+
+// A unit is repainted only when it changes, a number whenever it is written.
+TEST_P(ChartWindowReadouts, RepaintOnlyTheUnitsThatChange)
+{
+    const ReadoutMove& c = GetParam();
+    PressChart();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
+    MoveCursor(Qt::Key_Right);
+    Repainted();
+    std::vector<QWidget*> watched;
+    for (int id : kCursorValues) {
+        watched.push_back(Chart(id));
+    }
+    const int units[] = {kChartCursorFreqIndex, kChartCursorXLIndex, kChartCursorXCIndex};
+    std::map<int, QString> before;
+    for (int id : units) {
+        before[id] = ChartText(id);
+    }
+    const Paints paints(watched);
+    MoveCursor(c.key);
+    Repainted();
+    for (int id : {kChartCursorFreq, kChartCursorXL, kChartCursorXC}) {
+        EXPECT_GT(paints.of(Chart(id)), 0) << "number " << id;
+    }
+    int changed = 0;
+    for (int id : units) {
+        const bool unitChanged = ChartText(id) != before[id];
+        changed += unitChanged ? 1 : 0;
+        EXPECT_EQ(paints.of(Chart(id)) > 0, unitChanged)
+            << "unit " << id << ": " << before[id].toStdString() << " to "
+            << ChartText(id).toStdString();
+    }
+    EXPECT_EQ(changed, c.unitsChanged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, ChartWindowReadouts,
+                         ::testing::Values(ReadoutMove{"OnePoint", Qt::Key_Right, 0},
+                                           ReadoutMove{"AcrossPrefixes", Qt::Key_Home, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChartWindow, NoHintAboutReadoutsNotYetShown)
 {

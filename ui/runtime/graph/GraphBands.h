@@ -22,6 +22,8 @@ struct BandSpan
     QString name;
     double lo, hi;
     double drawnLo, drawnHi;
+
+    bool operator==(const BandSpan&) const = default;
 };
 
 // Light shaded spans of x behind the traces (a frequency band, a range), each

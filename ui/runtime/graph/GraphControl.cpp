@@ -17,6 +17,7 @@
 #include "GraphDescription.h"
 #include "GraphMarkers.h"
 #include "LabelPlacement.h"
+#include "PlotPicture.h"
 #include "SeriesPool.h"
 #include "StaleReadouts.h"
 
@@ -28,6 +29,9 @@ int KeyOf(const QString& letter)
 }
 
 constexpr double kNoteZ = 1000;
+// What a cursor move may change stands from the markers' height up; the rest
+// of the chart is painted from a picture.
+constexpr double kOverPictureZ = 900;
 constexpr double kLabelGap = 4; // pixels between a label and its line, or the next label
 
 QEvent::Type SyncEventType()
@@ -75,6 +79,9 @@ void GraphControl::buildParts()
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignTop);
+    // Above the plot's picture: the legend lays out an entry shown or hidden
+    // only later, and so paints itself, away from where the cursor moves.
+    chart->legend()->setZValue(kOverPictureZ);
     chart->setPlotAreaBackgroundVisible(true);
 
     axes_ = std::make_unique<AxisFrame>(*chart, xText_, yText_);
@@ -95,6 +102,7 @@ void GraphControl::buildParts()
     note_->hide();
 
     stale_ = std::make_unique<StaleReadouts>(cursorReadouts_, *chart);
+    picture_ = std::make_unique<PlotPicture>(*this, *chart, kOverPictureZ);
 
     connect(chart, &QChart::plotAreaChanged, this, [this] { arrange(); });
 
@@ -113,6 +121,7 @@ int GraphControl::plot(const double* x, const double* y, int count, int colour)
     ensureParts();
     cursor_->traceAdded(count);
     newChart_ = true;
+    readoutsTrue_ = false;
     scheduleSync();
     updateDescription();
     return handle;
@@ -124,6 +133,7 @@ bool GraphControl::deletePlot(int handle)
         return false;
     }
     applyShown();
+    readoutsTrue_ = false;
     scheduleSync();
     updateDescription();
     return true;
@@ -195,6 +205,10 @@ bool GraphControl::event(QEvent* event)
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         applyColours();
     }
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange) {
+        picture_->invalidate();
+    }
     if (event->type() == QEvent::LocaleChange) {
         axes_->setLocale(locale());
         arrange();
@@ -233,17 +247,34 @@ void GraphControl::sync()
         yZoomedAlone_ = false;
         // Placeholder ranges would read as a scale of data that is not there.
         axes_->setBlank(!traces_.anyDrawable());
-        stale_->markStale();
+        // The read-outs hold the values of the traces the cursor last moved on:
+        // the same traces drawn again leave them true.
+        readoutsTrue_ = readoutsFor_.sameAs(traces_);
+        if (readoutsTrue_) {
+            stale_->markFresh();
+        } else {
+            stale_->markStale();
+        }
         announceNewChart_ = true;
     }
     series_->setLegendExtras(bands_->legendEntries(traces_.xExtent()));
-    series_->show(traces_);
+    if (series_->show(traces_)) {
+        picture_->invalidate();
+    }
     arrange();
     updateDescription();
 }
 
 void GraphControl::arrange()
 {
+    const QRectF area = chart()->plotArea();
+    if (area != pictureArea_ || axes_->viewX() != pictureViewX_ ||
+        axes_->viewY() != pictureViewY_) {
+        picture_->invalidate();
+        pictureArea_ = area;
+        pictureViewX_ = axes_->viewX();
+        pictureViewY_ = axes_->viewY();
+    }
     axes_->arrange();
     cursor_->draw(traces_, *axes_);
     markers_->draw(*axes_, traces_.xExtent());
@@ -298,6 +329,14 @@ void GraphControl::applyColours()
     series_->setLegendExtras(bands_->legendEntries(traces_.xExtent()));
     series_->show(traces_);
     cursor_->draw(traces_, *axes_);
+    picture_->invalidate();
+}
+
+void GraphControl::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    if (!built() || !picture_->paintBackground(*painter)) {
+        QChartView::drawBackground(painter, rect);
+    }
 }
 
 bool GraphControl::moveCursorTo(int index)
@@ -307,7 +346,12 @@ bool GraphControl::moveCursorTo(int index)
     }
     cursor_->set(index);
     announceNewChart_ = false;
+    picture_->engage();
     report(kEventCommit);
+    if (!readoutsTrue_) {
+        readoutsFor_ = TracePoints(traces_);
+        readoutsTrue_ = true;
+    }
     // The program has written the read-outs for this point; what is announced
     // of the move now agrees with them.
     stale_->markFresh();
@@ -329,6 +373,9 @@ void GraphControl::setTitleValue(int part, const QString& name, double value, co
     }
     titleParts_[part] = std::move(text);
     chart()->setTitle(title());
+    if (built()) {
+        picture_->invalidate();
+    }
     updateDescription();
 }
 

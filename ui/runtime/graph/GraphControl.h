@@ -14,6 +14,7 @@
 #include "GraphCursor.h"
 #include "GraphKind.h"
 #include "LayoutDescription.h"
+#include "TracePoints.h"
 #include "TraceStore.h"
 
 struct GraphWords;
@@ -21,6 +22,7 @@ struct LegendClick;
 
 class GraphBands;
 class GraphMarkers;
+class PlotPicture;
 class QGraphicsSimpleTextItem;
 class SeriesPool;
 class StaleReadouts;
@@ -85,6 +87,7 @@ class GraphControl : public QChartView, public GraphApi
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
 
   private:
     friend class GraphInspector; // what tests read of the parts
@@ -149,6 +152,11 @@ class GraphControl : public QChartView, public GraphApi
     QGraphicsSimpleTextItem* note_ = nullptr;
     std::map<int, QString> titleParts_;
     std::unique_ptr<StaleReadouts> stale_;
+    std::unique_ptr<PlotPicture> picture_;
+    QRectF pictureArea_; // the plot and the view the picture was last made for
+    LogSpan pictureViewX_, pictureViewY_;
+    TracePoints readoutsFor_;       // the traces when the program last wrote the read-outs
+    bool readoutsTrue_ = false;     // readoutsFor_ holds the traces drawn now
     bool announceNewChart_ = false; // until the cursor first moves on it
     bool syncPosted_ = false;
     bool newChart_ = false;     // traces were added since the last sync

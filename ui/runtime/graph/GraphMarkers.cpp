@@ -10,6 +10,7 @@
 #include <QPen>
 
 #include "AxisFrame.h"
+#include "DashedLine.h"
 #include "TraceStore.h"
 
 namespace {
@@ -43,7 +44,7 @@ bool GraphMarkers::set(int id, double x, const QString& name)
     }
     Marker& m = markers_[id];
     if (!m.line) {
-        m.line = new QGraphicsLineItem(&chart_);
+        m.line = new DashedLine(&chart_);
         // The name on a box of the plot's colour, so no trace or grid line
         // runs through its letters.
         m.box = new QGraphicsRectItem(&chart_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GraphBands.h"
+#include "PlotPicture.h"
 #include "SeriesPool.h"
 
 // What the graph shows beyond its fixed traces: the optional traces and the
@@ -18,8 +19,13 @@ bool GraphControl::shownAt(std::size_t position) const
 bool GraphControl::setBand(int band, double lo, double hi, const QString& name)
 {
     ensureParts();
+    const std::vector<BandSpan> drawn = bands_->shownSpans(traces_.xExtent());
     if (!bands_->set(band, lo, hi, name)) {
         return false;
+    }
+    // The bands lie under the cursor, in the plot's picture.
+    if (bands_->shownSpans(traces_.xExtent()) != drawn) {
+        picture_->invalidate();
     }
     scheduleSync();
     updateDescription();
@@ -91,6 +97,7 @@ void GraphControl::refitShown()
     }
     series_->setLegendExtras(bands_->legendEntries(traces_.xExtent()));
     series_->show(traces_);
+    picture_->invalidate();
     arrange();
     updateDescription();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <span>
 
 #include <QChart>
 #include <QLegend>
@@ -11,6 +12,7 @@
 
 #include "Contrast.h"
 #include "GraphColours.h"
+#include "TracePoints.h"
 
 namespace {
 
@@ -33,8 +35,9 @@ SeriesPool::SeriesPool(QChart& chart, QAbstractAxis& x, QAbstractAxis& y)
 {
 }
 
-void SeriesPool::show(const TraceStore& store)
+bool SeriesPool::show(const TraceStore& store)
 {
+    changed_ = false;
     std::size_t used = 0;
     for (const Trace& trace : store.traces()) {
         const QColor colour = OnPlot(QColor::fromRgb(static_cast<QRgb>(trace.colour)), plot_);
@@ -47,17 +50,22 @@ void SeriesPool::show(const TraceStore& store)
         const auto runs = DrawableRuns(trace);
         for (std::size_t r = 0; r < runs.size(); ++r) {
             Slot& s = slot(used++);
-            if (s.handle != trace.handle || s.run != static_cast<int>(r)) {
+            const std::size_t n = runs[r].end - runs[r].begin;
+            const std::span<const double> x(trace.x.data() + runs[r].begin, n);
+            const std::span<const double> y(trace.y.data() + runs[r].begin, n);
+            if (!SameBits(x, s.x) || !SameBits(y, s.y)) {
                 QList<QPointF> points;
-                points.reserve(static_cast<qsizetype>(runs[r].end - runs[r].begin));
-                for (std::size_t i = runs[r].begin; i < runs[r].end; ++i) {
-                    points.append(QPointF(std::log10(trace.x[i]), std::log10(trace.y[i])));
+                points.reserve(static_cast<qsizetype>(n));
+                for (std::size_t i = 0; i < n; ++i) {
+                    points.append(QPointF(std::log10(x[i]), std::log10(y[i])));
                 }
                 s.series->replace(points);
-                s.handle = trace.handle;
-                s.run = static_cast<int>(r);
-                s.band = 0;
+                s.x.assign(x.begin(), x.end());
+                s.y.assign(y.begin(), y.end());
+                changed_ = true;
             }
+            s.handle = trace.handle;
+            s.band = 0;
             setLine(s, colour);
             const bool inLegend = r == 0 && !trace.label.isEmpty();
             if (inLegend) {
@@ -71,12 +79,9 @@ void SeriesPool::show(const TraceStore& store)
     }
     for (std::size_t k = used; k < slots_.size(); ++k) {
         Slot& s = slots_[k];
-        if (s.handle != 0 || s.run != -1) {
-            s.series->clear();
-            s.handle = 0;
-            s.run = -1;
-            s.band = 0;
-        }
+        clearPoints(s);
+        s.handle = 0;
+        s.band = 0;
         setInLegend(s, false);
     }
     while (slots_.size() > used + kSpareSeries) {
@@ -84,6 +89,7 @@ void SeriesPool::show(const TraceStore& store)
         chart_.removeSeries(detached.get());
         slots_.pop_back();
     }
+    return changed_;
 }
 
 SeriesPool::Slot& SeriesPool::slot(std::size_t index)
@@ -115,16 +121,23 @@ void SeriesPool::setLegendColours(const QColor& text, const QColor& background)
 void SeriesPool::showEntry(Slot& s, int handle, int band, const QColor& colour, const QString& name,
                            bool on)
 {
-    if (s.handle != handle || s.run != kLegendOnly || s.band != band) {
-        s.series->clear();
-        s.handle = handle;
-        s.run = kLegendOnly;
-        s.band = band;
-    }
+    clearPoints(s);
+    s.handle = handle;
+    s.band = band;
     // The entry's swatch takes the series' line colour.
     setLine(s, on ? colour : Blend(legendBackground_, colour, kDimmedShare));
     setName(s, name, on);
     setInLegend(s, true);
+}
+
+void SeriesPool::clearPoints(Slot& s)
+{
+    if (!s.x.empty()) {
+        s.series->clear();
+        s.x.clear();
+        s.y.clear();
+        changed_ = true;
+    }
 }
 
 void SeriesPool::setLine(Slot& s, const QColor& colour)
@@ -132,6 +145,7 @@ void SeriesPool::setLine(Slot& s, const QColor& colour)
     if (s.colour != colour) {
         s.series->setPen(TracePen(colour));
         s.colour = colour;
+        changed_ = true;
     }
 }
 
@@ -140,11 +154,13 @@ void SeriesPool::setName(Slot& s, const QString& name, bool on)
     if (s.name != name) {
         s.series->setName(name);
         s.name = name;
+        changed_ = true;
     }
     const QColor label = on ? text_ : Blend(legendBackground_, text_, kDimmedShare);
     if (s.labelColour != label) {
         chart_.legend()->markers(s.series).value(0)->setLabelBrush(label);
         s.labelColour = label;
+        changed_ = true;
     }
 }
 
@@ -165,5 +181,6 @@ void SeriesPool::setInLegend(Slot& s, bool shown)
     if (s.inLegend != shown) {
         chart_.legend()->markers(s.series).value(0)->setVisible(shown);
         s.inLegend = shown;
+        changed_ = true;
     }
 }

@@ -23,8 +23,9 @@ class SeriesPool
     SeriesPool(QChart& chart, QAbstractAxis& x, QAbstractAxis& y);
 
     // Shows the traces as log10 of their drawable points, each in its colour
-    // as drawn on a plot area of the given colour.
-    void show(const TraceStore& traces);
+    // as drawn on a plot area of the given colour; true when anything drawn
+    // or named changed.
+    bool show(const TraceStore& traces);
     void setPlotColour(const QColor& plot) { plot_ = plot; }
     // The legend's text and what it stands on, which a dimmed entry is blended towards.
     void setLegendColours(const QColor& text, const QColor& background);
@@ -37,29 +38,30 @@ class SeriesPool
     }
 
   private:
-    // A series and what it shows: run `run` of the trace `handle`, or nothing
-    // when handle is 0. A trace's data never changes, so equal (handle, run)
-    // means equal points. A series that is only a legend entry has run
-    // kLegendOnly and no points; it stands for a hidden trace or, with handle
-    // 0, for band `band`.
+    // A series and what it shows: the points as given, before their
+    // logarithms, none when it is empty, so that a chart drawn again from the
+    // same sweep, under new handles, replaces no series; and the trace `handle`
+    // or the band `band` that a click on its legend entry is for. A series
+    // that is only a legend entry has no points and stands for a hidden trace
+    // or, with handle 0, for a band.
     struct Slot
     {
         QLineSeries* series = nullptr;
+        std::vector<double> x, y;
         int handle = 0;
-        int run = -1;
         int band = 0;
         QColor colour;
         QString name;
         QColor labelColour;
         bool inLegend = false;
     };
-    static constexpr int kLegendOnly = -2;
 
     Slot& slot(std::size_t index);
     void setInLegend(Slot& s, bool shown);
     // A series with no points whose legend entry reads `name` in `colour`.
     void showEntry(Slot& s, int handle, int band, const QColor& colour, const QString& name,
                    bool on);
+    void clearPoints(Slot& s);
     void setLine(Slot& s, const QColor& colour);
     void setName(Slot& s, const QString& name, bool on);
     void clicked(std::size_t index) const;
@@ -71,6 +73,7 @@ class SeriesPool
     QColor plot_ = Qt::white;
     QColor text_ = Qt::black;
     QColor legendBackground_ = Qt::white;
+    bool changed_ = false; // anything drawn or named, during one show
     std::vector<LegendEntry> extras_;
     std::function<void(const LegendClick&)> onClick_;
 };

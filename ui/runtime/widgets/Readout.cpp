@@ -156,10 +156,13 @@ void Readout::showPart(const QString& text, bool explained)
         setToolTip(shown_.explanation);
         setAccessibleDescription(shown_.explanation);
     }
-    // A written value is shown afresh; a partner only when its part has changed.
-    if (written_ || text != QLineEdit::text()) {
+    // A written number is shown afresh; a unit, and a partner, only when the
+    // text has changed, as a unit seldom does from one value to the next.
+    if ((written_ && role_ != Role::Index) || text != QLineEdit::text()) {
         setText(text);
         setCursorPosition(0);
+    } else if (written_ && (hasSelectedText() || cursorPosition() != 0)) {
+        setCursorPosition(0); // as setting the same text again would leave it
     }
     written_ = false;
 }

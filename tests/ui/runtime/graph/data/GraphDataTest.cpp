@@ -9,6 +9,7 @@
 #include "RoundSteps.h"
 #include "RowNames.h"
 #include "SweepTable.h"
+#include "TracePoints.h"
 #include "TraceStore.h"
 #include "ViewSpan.h"
 #include "VisibleSpan.h"
@@ -261,5 +262,72 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{"WideEnoughForItsOwnSteps", 2, 1, 3, {}, 1},
                       RoundCase{"NotASpan", 3, 2, 2, {}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+struct BitsCase
+{
+    const char* name;
+    std::vector<double> a, b;
+    bool same;
+};
+
+class SameBitsOf : public ::testing::TestWithParam<BitsCase>
+{
+};
+
+// A chart drawn again from the same sweep is the same chart, NaNs and all; a
+// sign, a length or one last bit makes another.
+TEST_P(SameBitsOf, ComparesTheValuesBitForBit)
+{
+    const BitsCase& c = GetParam();
+    EXPECT_EQ(SameBits(c.a, c.b), c.same);
+    EXPECT_EQ(SameBits(c.b, c.a), c.same);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SameBitsOf,
+    ::testing::Values(BitsCase{"Equal", {1, 2, 3}, {1, 2, 3}, true},
+                      BitsCase{"BothEmpty", {}, {}, true},
+                      BitsCase{"NaNEqualsItself", {1, kNaN, kInf}, {1, kNaN, kInf}, true},
+                      BitsCase{"SignedZeros", {0.0}, {-0.0}, false},
+                      BitsCase{"OneLastBit", {0.1}, {std::nextafter(0.1, 1.0)}, false},
+                      BitsCase{"Longer", {1, 2}, {1, 2, 3}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TracePoints, TellTheSameTracesFromAnyOther)
+{
+    const std::vector<double> x = {1, 10, 100}, y = {5, kNaN, 7}, other = {5, kNaN, 8};
+    TraceStore drawn;
+    drawn.add(x.data(), y.data(), 3, 0xFF0000);
+    drawn.add(x.data(), x.data(), 3, 0x0000FF);
+    const TracePoints kept(drawn);
+    EXPECT_TRUE(kept.sameAs(drawn));
+
+    // Drawn anew under new handles and labels, in the same order: the same.
+    TraceStore again;
+    again.add(x.data(), y.data(), 3, 0x00FF00);
+    again.add(x.data(), x.data(), 3, 0x0000FF);
+    again.setLabel(1, QStringLiteral("renamed"));
+    EXPECT_TRUE(kept.sameAs(again));
+
+    TraceStore changed;
+    changed.add(x.data(), other.data(), 3, 0xFF0000);
+    changed.add(x.data(), x.data(), 3, 0x0000FF);
+    EXPECT_FALSE(kept.sameAs(changed));
+
+    TraceStore swapped;
+    swapped.add(x.data(), x.data(), 3, 0x0000FF);
+    swapped.add(x.data(), y.data(), 3, 0xFF0000);
+    EXPECT_FALSE(kept.sameAs(swapped)) << "the traces in another order";
+
+    TraceStore fewer;
+    fewer.add(x.data(), y.data(), 3, 0xFF0000);
+    EXPECT_FALSE(kept.sameAs(fewer));
+    EXPECT_FALSE(TracePoints().sameAs(drawn)) << "nothing kept is no chart";
+    EXPECT_TRUE(TracePoints().sameAs(TraceStore()));
+}
 
 } // namespace
