@@ -85,8 +85,8 @@ Diagramm: Bewegen
 Sie den Cursor</translation>
     </message>
     <message>
-        <source> Band %1 from %2 to %3.</source>
-        <translation> Bereich %1 von %2 bis %3.</translation>
+        <source> %1: %2 to %3.</source>
+        <translation> %1: %2 bis %3.</translation>
     </message>
 </context>
 <context>
@@ -331,12 +331,12 @@ Sie den Cursor</translation>
         <translation>Impedanz</translation>
     </message>
     <message>
-        <source>Half-power band</source>
-        <translation>Bandbreite (−3 dB)</translation>
+        <source>Bandwidth</source>
+        <translation>Bandbreite</translation>
     </message>
     <message>
-        <source>Tolerance range</source>
-        <translation>Toleranzbereich</translation>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
     </message>
 </context>
 <context>

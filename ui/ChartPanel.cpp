@@ -76,9 +76,9 @@ void ShowChartMarkers()
 void ShowChartBands()
 {
     SetGraphBand(chartPanel, kChartGraph, kHalfPowerBand, FLow, FHigh,
-                 Translatable("Half-power band"));
+                 Translatable("Bandwidth"));
     SetGraphBand(chartPanel, kChartGraph, kToleranceBand, FResMin, FResMax,
-                 Translatable("Tolerance range"));
+                 Translatable("Tolerance"));
 }
 
 void FollowDesignChange()

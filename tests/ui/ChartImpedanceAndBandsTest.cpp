@@ -23,8 +23,8 @@ namespace {
 using row_names::PrintTo;
 
 const QString kImpedance = QStringLiteral("Impedance");
-const QString kHalfPower = QStringLiteral("Half-power band");
-const QString kTolerance = QStringLiteral("Tolerance range");
+const QString kHalfPower = QStringLiteral("Bandwidth");
+const QString kTolerance = QStringLiteral("Tolerance");
 constexpr int kHalfPowerBand = 1;
 constexpr int kToleranceBand = 2;
 
@@ -169,16 +169,16 @@ TEST_F(ChartExtras, BShadesBothBandsAtTheirFrequenciesAndTheDescriptionNamesThem
     EXPECT_NEAR(range.left(), ChartX(FResMin), 0.5);
     EXPECT_NEAR(range.right(), ChartX(FResMax), 0.5);
     const QString description = Graph()->accessibleDescription();
-    EXPECT_TRUE(description.contains(QStringLiteral("Band Half-power band from 4.95")))
+    EXPECT_TRUE(description.contains(QStringLiteral(" Bandwidth: 4.95398 kHz to 5.11313 kHz.")))
         << description.toStdString();
-    EXPECT_TRUE(description.contains(QStringLiteral("Band Tolerance range from 4.68")))
+    EXPECT_TRUE(description.contains(QStringLiteral(" Tolerance: 4.68306 kHz to 5.44299 kHz.")))
         << description.toStdString();
     EXPECT_EQ(Inspect().shownTraceCount(), 2) << "the bands leave the traces as they are";
 
     Key(Qt::Key_B);
     EXPECT_FALSE(Shown(kHalfPowerBand));
     EXPECT_FALSE(Shown(kToleranceBand));
-    EXPECT_FALSE(Graph()->accessibleDescription().contains(QStringLiteral("Band")));
+    EXPECT_FALSE(Graph()->accessibleDescription().contains(QStringLiteral("Bandwidth:")));
 }
 
 TEST_F(ChartExtras, ALegendClickTogglesWhatItsEntryNames)

@@ -117,7 +117,7 @@ QString Describe(const GraphWords& w)
         }
     }
     for (const BandSpan& band : w.bands) {
-        description += QCoreApplication::translate("Chart", " Band %1 from %2 to %3.")
+        description += QCoreApplication::translate("Chart", " %1: %2 to %3.")
                            .arg(band.name, ValueText(band.lo, w.axes.xText().unit, w.locale),
                                 ValueText(band.hi, w.axes.xText().unit, w.locale));
     }
