@@ -75,8 +75,7 @@ void ShowChartMarkers()
 
 void ShowChartBands()
 {
-    SetGraphBand(chartPanel, kChartGraph, kHalfPowerBand, FLow, FHigh,
-                 Translatable("Bandwidth"));
+    SetGraphBand(chartPanel, kChartGraph, kHalfPowerBand, FLow, FHigh, Translatable("Bandwidth"));
     SetGraphBand(chartPanel, kChartGraph, kToleranceBand, FResMin, FResMax,
                  Translatable("Tolerance"));
 }
