@@ -66,7 +66,7 @@ TEST_P(GraphBandPlaces, AreDrawnOnlyWhereFiniteAndInTheSweepAndCutToIt)
     const QRectF rect = inspect().bandRect(1);
     const QRectF area = graph_.chart()->plotArea();
     EXPECT_EQ(!rect.isEmpty(), c.drawn);
-    EXPECT_EQ(graph_.accessibleDescription().contains(QStringLiteral("Band Band from")), c.drawn)
+    EXPECT_EQ(graph_.accessibleDescription().contains(QStringLiteral(" Band: ")), c.drawn)
         << graph_.accessibleDescription().toStdString();
     if (!c.drawn) {
         return;
