@@ -6,7 +6,12 @@
 
 QWidget* PanelWindow(int panel)
 {
-    return FindPanel(panel);
+    // Tests look into a panel before showing it, as they did when its controls were made at once.
+    Panel* p = FindPanel(panel);
+    if (p) {
+        p->build();
+    }
+    return p;
 }
 
 Control* PanelControl(int panel, int control)
