@@ -6,7 +6,7 @@
 
 QWidget* PanelWindow(int panel)
 {
-    // Tests look into a panel before showing it, as they did when its controls were made at once.
+    // Tests look into a panel before it is shown, so its controls are made here.
     Panel* p = FindPanel(panel);
     if (p) {
         p->build();
