@@ -6,6 +6,7 @@
 #include "PanelIds.h"
 #include "ProgramFixture.h"
 #include "ProgramState.h"
+#include "Readout.h"
 #include "RowNames.h"
 #include "RunTimeTesting.h"
 
@@ -104,6 +105,53 @@ TEST_P(PanelDisplay, AsksThePlatformNothingItCannotDo)
     for (const QString& m : messages) {
         ADD_FAILURE() << "Qt said: " << m.toStdString();
     }
+}
+
+class HiddenPanel : public ProgramFixture
+{
+  protected:
+    // Found among the top-level windows rather than by its handle, whose
+    // testing seam would make its controls.
+    static QWidget* ChartWindowAsLoaded()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->windowTitle() == QString::fromUtf8("Ondel — Reactance Chart")) {
+                return w;
+            }
+        }
+        return nullptr;
+    }
+};
+
+// A window the user has not opened makes none of its controls; the first chart
+// request makes them all before the window is shown.
+TEST_F(HiddenPanel, MakesItsControlsWhenFirstShown)
+{
+    QWidget* chart = ChartWindowAsLoaded();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->findChildren<QWidget*>().isEmpty());
+    QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
+    EXPECT_EQ(chart, PanelWindow(chartPanel));
+    EXPECT_EQ(chart->findChildren<Readout*>().size(), 6);
+    EXPECT_NE(chart->focusWidget(), nullptr);
+}
+
+// An operation on a control of a hidden window makes the window's controls and
+// finds the one it names, without showing the window.
+TEST_F(HiddenPanel, MakesItsControlsWhenOneIsFirstReached)
+{
+    QWidget* chart = ChartWindowAsLoaded();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(chart->findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(SetCtrlVal(chartPanel, kChartCursorFreq, 2.5), 0);
+    double shown = 0;
+    EXPECT_EQ(GetCtrlVal(chartPanel, kChartCursorFreq, &shown), 0);
+    EXPECT_EQ(shown, 2.5);
+    EXPECT_EQ(chart->findChildren<Readout*>().size(), 6);
+    EXPECT_FALSE(chart->isVisible());
+    EXPECT_EQ(SetCtrlVal(chartPanel, 9999, 1.0), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(ChartWindow, PanelDisplay, ::testing::ValuesIn(kDisplayCases),

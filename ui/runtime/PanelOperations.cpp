@@ -48,6 +48,7 @@ int DisplayPanel(int panel)
         Raise(p);
         return 0;
     }
+    p->build();
     if (!p->testAttribute(Qt::WA_Resized)) {
         FitToScreen(p);
     }

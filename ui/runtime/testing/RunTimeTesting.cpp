@@ -6,7 +6,12 @@
 
 QWidget* PanelWindow(int panel)
 {
-    return FindPanel(panel);
+    // Tests look into a panel before it is shown, so its controls are made here.
+    Panel* p = FindPanel(panel);
+    if (p) {
+        p->build();
+    }
+    return p;
 }
 
 Control* PanelControl(int panel, int control)

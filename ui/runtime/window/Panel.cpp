@@ -32,7 +32,7 @@ bool IsMenuKey(const QKeyEvent* key)
 } // namespace
 
 Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup)
-    : handle_(handle), resource_(desc.resource), desc_(desc)
+    : handle_(handle), resource_(desc.resource), desc_(desc), lookup_(lookup)
 {
     setWindowTitle(desc.title);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -42,12 +42,19 @@ Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup)
         new HidingWindow(*this);
     }
     new KeepOnScreen(*this);
+}
+
+void Panel::build()
+{
+    if (grid_) {
+        return;
+    }
     grid_ = new QGridLayout(this);
-    for (const auto& c : desc.controls) {
-        addControl(c, lookup);
+    for (const auto& c : desc_.controls) {
+        addControl(c, lookup_);
     }
     // Each kind links its widget to the others its fields name.
-    for (const auto& c : desc.controls) {
+    for (const auto& c : desc_.controls) {
         std::visit([&](const auto& kind) { kind.wire(c, controls_); }, c.fields);
     }
     // A column the layout leaves empty between others separates two groups.
@@ -60,9 +67,9 @@ Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup)
             grid_->setColumnMinimumWidth(column, fontMetrics().height());
         }
     }
-    SizeFields(desc, controls_, grid_);
-    OrderTabStops(desc, controls_);
-    if (desc.copyAll || desc.copyFirst) {
+    SizeFields(desc_, controls_, grid_);
+    OrderTabStops(desc_, controls_);
+    if (desc_.copyAll || desc_.copyFirst) {
         addCopyAll();
     }
 }
@@ -77,8 +84,9 @@ void Panel::addCopyAll()
     });
 }
 
-QString Panel::copyTable() const
+QString Panel::copyTable()
 {
+    build();
     return CopyAllTable(desc_, controls_);
 }
 
@@ -133,8 +141,9 @@ void Panel::addControl(const ControlDesc& desc, const CallbackLookup& lookup)
     controls_[desc.id] = control;
 }
 
-Control* Panel::control(int id) const
+Control* Panel::control(int id)
 {
+    build();
     const auto it = controls_.find(id);
     return it == controls_.end() ? nullptr : it->second;
 }

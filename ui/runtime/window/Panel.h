@@ -23,15 +23,19 @@ class Panel : public QWidget
 
     Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup);
 
+    // Makes the controls, once: at the first show or the first need of a control,
+    // so a window that is never opened costs no more than its description.
+    void build();
+
     int handle() const { return handle_; }
     int resource() const { return resource_; }
-    Control* control(int id) const;
+    Control* control(int id);
     // Where on the screen the shown controls that take what a person enters
     // lie, which the program's other windows should leave in view.
     std::vector<QRect> entryRects() const;
 
     // What Ctrl+Shift+C copies of this panel alone: its inputs and shown results.
-    QString copyTable() const;
+    QString copyTable();
     // Where the table that Ctrl+Shift+C copies before this panel's own comes from.
     void setCopyFirst(std::function<QString()> table) { copyFirst_ = std::move(table); }
 
@@ -51,8 +55,9 @@ class Panel : public QWidget
     int handle_;
     int resource_;
     PanelDesc desc_;
+    CallbackLookup lookup_;
     std::function<QString()> copyFirst_;
-    QGridLayout* grid_;
+    QGridLayout* grid_ = nullptr;
     CtrlCallback closeCallback_ = nullptr;
     QPushButton* defaultButton_ = nullptr;
     std::map<int, Control*> controls_;
