@@ -248,7 +248,7 @@ def main(results):
 
     core, _ = benchmark_medians(os.path.join(results, "core.json"))
     sweep, exp_loop = core["BM_CalculateChart"], core["BM_ExpLoopFloor"]
-    row("core: CalculateChart (floor: exp loop)", sweep, exp_loop, seconds, "≤ 1.2× floor",
+    row("core: CalculateChart (floor: plain loop, same per-point work)", sweep, exp_loop, seconds, "≤ 1.2× floor",
         sweep <= 1.2 * exp_loop)
     row("core: CalculateCircuit", core["BM_CalculateCircuit"], None, seconds, "—", None)
     row("core: CalcPowIndex", core["BM_CalcPowIndex"], None, seconds, "—", None)
