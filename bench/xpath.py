@@ -290,13 +290,21 @@ def measure_startup(watcher, command, env):
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
 
-    def first_paint():
+    def calculator():
         window = watcher.window_named("Calculator")
+        if window is None and watcher.mapped_at:
+            # The probe exits at its first paint, and can be gone before its
+            # title is read; it maps no other window.
+            window = min(watcher.mapped_at, key=watcher.mapped_at.get)
+        return window
+
+    def first_paint():
+        window = calculator()
         return window is not None and any(
             d[1] == window and d[0] >= watcher.mapped_at[window] for d in watcher.damage)
 
     watcher.wait_for(first_paint, f"the first paint of {command[0]}")
-    window = watcher.window_named("Calculator")
+    window = calculator()
     painted = next(d[0] for d in watcher.damage
                    if d[1] == window and d[0] >= watcher.mapped_at[window])
     if process.wait(timeout=GIVE_UP) != 0:
