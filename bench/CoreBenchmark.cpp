@@ -9,6 +9,12 @@
 // The benchmark times the sweep alone, so the plot is a no-op here.
 void PaintPlot() {}
 
+// The floor's sweep: the example circuit's decade bounds and components.
+namespace floor_sweep {
+double fl[kSweepPoints], om[kSweepPoints], xl[kSweepPoints], xc[kSweepPoints], zs[kSweepPoints];
+double scale = 1000 / std::log(100.0), lo = 100, r = 1, l = 0.001, c = 1e-6;
+} // namespace floor_sweep
+
 namespace {
 
 void BM_CalcPowIndex(benchmark::State& state)
@@ -44,24 +50,23 @@ void BM_CalculateChart(benchmark::State& state)
 }
 BENCHMARK(BM_CalculateChart);
 
-// The least a sweep can cost: the same 1000 exp calls and multiplies into local
-// arrays, with no bounds computed and no call out at the end.
+// The least a sweep can cost: the same per-point work (an exp, both reactances
+// and the impedance's square root) with no bounds computed and no call out at
+// the end. Its data have external linkage, as the program state has: a loop
+// over locals that the compiler can see through comes out three times slower
+// with sqrt's errno check, which would flatter the sweep.
 void BM_ExpLoopFloor(benchmark::State& state)
 {
-    static double fl[kSweepPoints], om[kSweepPoints], xl[kSweepPoints], xc[kSweepPoints];
-    double scale = 1000 / std::log(100.0), lo = 100, l = 0.001, c = 1e-6;
+    using namespace floor_sweep;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(scale);
         for (int i = 0; i < kSweepPoints; ++i) {
             fl[i] = std::exp(i / scale) * lo;
             om[i] = kTwoPi * fl[i];
             xl[i] = om[i] * l;
             xc[i] = 1.0 / (om[i] * c);
+            zs[i] = std::sqrt(r * r + (xl[i] - xc[i]) * (xl[i] - xc[i]));
         }
-        benchmark::DoNotOptimize(fl);
-        benchmark::DoNotOptimize(om);
-        benchmark::DoNotOptimize(xl);
-        benchmark::DoNotOptimize(xc);
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_ExpLoopFloor);

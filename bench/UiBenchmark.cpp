@@ -28,7 +28,7 @@
 namespace {
 
 constexpr QSize kChartWindowSize(800, 600);
-// Event rounds a flush may take before the benchmark reports a missing paint.
+// Event rounds a reaction may take before the benchmark reports a missing paint.
 constexpr int kMaxRounds = 100;
 
 const std::array kCalcReadouts = {
@@ -67,13 +67,16 @@ class PaintWatch : public QObject
         watched_.push_back(target);
     }
 
-    // Runs event rounds until a watched widget has been painted and a further
-    // round paints none of them: Qt passes a change on through a few posted
-    // events (scene to view to window), and the last of them paints. Returns
-    // false when nothing was painted at all.
-    bool flush()
+    // Sends the input, then runs event rounds until a watched widget has been
+    // painted and a further round paints none of them: Qt passes a change on
+    // through a few posted events (scene to view to window), and the last of
+    // them paints. Paints made while the input is handled count too, since the
+    // program may flush its pending repaints itself. Returns false when nothing
+    // was painted at all.
+    template <typename Input> bool react(Input&& input)
     {
         paints_ = 0;
+        input();
         int paintedBefore = -1;
         for (int round = 0; round < kMaxRounds; ++round) {
             QCoreApplication::processEvents();
@@ -137,6 +140,17 @@ void ShowWindow(QWidget& window, QSize size)
     PaintWatch::settle();
 }
 
+// The example circuit, calculated and drawn: benchmarks that alternate between
+// two circuits start from it and leave it, so that whatever ran before, their
+// first input changes what is shown.
+void ResetCircuit()
+{
+    SetCtrlVal(calcPanel, kCalcInductance, 1.0);
+    CalculateVals();
+    DrawChart();
+    PaintWatch::settle();
+}
+
 // A read-only line edit in place of one of the program's read-outs: same
 // geometry, frame and alignment, so the floor paints the same pixels.
 QLineEdit* MirrorReadout(QWidget& programReadout, QWidget& window)
@@ -153,6 +167,7 @@ QLineEdit* MirrorReadout(QWidget& programReadout, QWidget& window)
 
 // Times Enter in the input until the watched read-outs are painted, typing one
 // of two values before each press, untimed, so that every press changes them.
+// Callers start from the example circuit, whose inductance is the second value.
 void TimeEnter(benchmark::State& state, QWidget* input, PaintWatch& watch)
 {
     const char* values[] = {"2.2", "1"};
@@ -163,8 +178,8 @@ void TimeEnter(benchmark::State& state, QWidget* input, PaintWatch& watch)
         turn ^= 1;
         PaintWatch::settle();
         state.ResumeTiming();
-        QTest::keyClick(input, Qt::Key_Return);
-        if (!watch.flush()) {
+        const bool painted = watch.react([&] { QTest::keyClick(input, Qt::Key_Return); });
+        if (!painted) {
             state.SkipWithError("the read-outs were not painted");
             break;
         }
@@ -173,15 +188,22 @@ void TimeEnter(benchmark::State& state, QWidget* input, PaintWatch& watch)
 }
 
 // Enter in the inductance input: the default command recalculates and the
-// eleven read-outs are set. Alternate values so that the results change.
+// eleven read-outs are set. Alternate values so that the results change. The
+// chart and Design windows are hidden, so that neither follows.
 void BM_Calculate(benchmark::State& state)
 {
+    PanelWindow(chartPanel)->hide();
+    if (designPanel > 0) {
+        PanelWindow(designPanel)->hide();
+    }
+    ResetCircuit();
     QWidget* input = CalcWidget(kCalcInductance);
     PaintWatch watch;
     for (int id : kCalcReadouts) {
         watch.watch(CalcWidget(id));
     }
     TimeEnter(state, input, watch);
+    ResetCircuit();
 }
 BENCHMARK(BM_Calculate)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
@@ -211,16 +233,20 @@ void BM_CalculateFloor(benchmark::State& state)
 }
 BENCHMARK(BM_CalculateFloor)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// The Chart button: the sweep, both traces replaced, the chart repainted at 800×600.
+// The Chart button on the chart of the same circuit, at 800×600: the sweep is
+// calculated and plotted again, which repaints only what differs, at least the
+// released button.
 void BM_ChartRequest(benchmark::State& state)
 {
     OpenChart();
+    ResetCircuit();
     QWidget* button = CalcWidget(kChartButton);
     PaintWatch watch;
+    watch.watch(button);
     watch.watch(ChartWidget(kChartGraph));
     for (auto _ : state) {
-        QTest::mouseClick(button, Qt::LeftButton);
-        if (!watch.flush()) {
+        const bool painted = watch.react([&] { QTest::mouseClick(button, Qt::LeftButton); });
+        if (!painted) {
             state.SkipWithError("the chart was not painted");
             break;
         }
@@ -235,6 +261,7 @@ BENCHMARK(BM_ChartRequest)->UseRealTime()->Unit(benchmark::kMicrosecond);
 void BM_ChartRequestNewCircuit(benchmark::State& state)
 {
     OpenChart();
+    ResetCircuit();
     QWidget* button = CalcWidget(kChartButton);
     QWidget* graph = ChartWidget(kChartGraph);
     PaintWatch watch;
@@ -252,15 +279,14 @@ void BM_ChartRequestNewCircuit(benchmark::State& state)
         turn ^= 1;
         PaintWatch::settle();
         state.ResumeTiming();
-        QTest::mouseClick(button, Qt::LeftButton);
-        if (!watch.flush()) {
+        const bool painted = watch.react([&] { QTest::mouseClick(button, Qt::LeftButton); });
+        if (!painted) {
             state.SkipWithError("the chart was not painted");
             break;
         }
     }
     watch.report(state);
-    SetCtrlVal(calcPanel, kCalcInductance, 1.0);
-    CalculateVals();
+    ResetCircuit();
 }
 BENCHMARK(BM_ChartRequestNewCircuit)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
@@ -275,8 +301,8 @@ void BM_ChartRequestFloor(benchmark::State& state)
     PaintWatch watch;
     watch.watch(&chart);
     for (auto _ : state) {
-        chart.setData(f, XLc, XCc, kSweepPoints);
-        if (!watch.flush()) {
+        const bool painted = watch.react([&] { chart.setData(f, XLc, XCc, kSweepPoints); });
+        if (!painted) {
             state.SkipWithError("the chart was not painted");
             break;
         }
@@ -300,9 +326,10 @@ void BM_CursorMove(benchmark::State& state)
     }
     int turn = 0;
     for (auto _ : state) {
-        QTest::keyClick(graph, turn ? Qt::Key_Left : Qt::Key_Right);
+        const bool painted =
+            watch.react([&] { QTest::keyClick(graph, turn ? Qt::Key_Left : Qt::Key_Right); });
         turn ^= 1;
-        if (!watch.flush()) {
+        if (!painted) {
             state.SkipWithError("the cursor was not painted");
             break;
         }
@@ -317,6 +344,7 @@ BENCHMARK(BM_CursorMove)->UseRealTime()->Unit(benchmark::kMicrosecond);
 void BM_CursorMoveAfterNewCircuit(benchmark::State& state)
 {
     OpenChart();
+    ResetCircuit();
     QWidget* button = CalcWidget(kChartButton);
     QWidget* graph = ChartWidget(kChartGraph);
     PanelWindow(chartPanel)->activateWindow();
@@ -337,15 +365,15 @@ void BM_CursorMoveAfterNewCircuit(benchmark::State& state)
         turn ^= 1;
         PaintWatch::settle();
         state.ResumeTiming();
-        QTest::keyClick(graph, turn ? Qt::Key_Left : Qt::Key_Right);
-        if (!watch.flush()) {
+        const bool painted =
+            watch.react([&] { QTest::keyClick(graph, turn ? Qt::Key_Left : Qt::Key_Right); });
+        if (!painted) {
             state.SkipWithError("the cursor was not painted");
             break;
         }
     }
     watch.report(state);
-    SetCtrlVal(calcPanel, kCalcInductance, 1.0);
-    CalculateVals();
+    ResetCircuit();
 }
 BENCHMARK(BM_CursorMoveAfterNewCircuit)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
@@ -361,9 +389,10 @@ void BM_ZoomStep(benchmark::State& state)
     watch.watch(graph);
     int turn = 0;
     for (auto _ : state) {
-        QTest::keyClick(graph, turn ? Qt::Key_Minus : Qt::Key_Plus);
+        const bool painted =
+            watch.react([&] { QTest::keyClick(graph, turn ? Qt::Key_Minus : Qt::Key_Plus); });
         turn ^= 1;
-        if (!watch.flush()) {
+        if (!painted) {
             state.SkipWithError("the zoomed chart was not painted");
             break;
         }
@@ -451,9 +480,10 @@ void BM_CursorMoveFloor(benchmark::State& state)
     }
     int turn = 0;
     for (auto _ : state) {
-        QTest::keyClick(window.chartView(), turn ? Qt::Key_Left : Qt::Key_Right);
+        const bool painted = watch.react(
+            [&] { QTest::keyClick(window.chartView(), turn ? Qt::Key_Left : Qt::Key_Right); });
         turn ^= 1;
-        if (!watch.flush()) {
+        if (!painted) {
             state.SkipWithError("the cursor was not painted");
             break;
         }
@@ -463,11 +493,12 @@ void BM_CursorMoveFloor(benchmark::State& state)
 BENCHMARK(BM_CursorMoveFloor)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // Enter in the inductance input with the chart window shown: the calculation,
-// then the chart redrawn from the new sweep, timed to the last paint of the
-// read-outs and the graph.
+// then the chart redrawn from the new circuit's sweep, timed to the last paint
+// of the read-outs and the graph.
 void BM_CalculateChartShown(benchmark::State& state)
 {
     OpenChart();
+    ResetCircuit();
     QWidget* input = CalcWidget(kCalcInductance);
     PaintWatch watch;
     for (int id : kCalcReadouts) {
@@ -475,6 +506,7 @@ void BM_CalculateChartShown(benchmark::State& state)
     }
     watch.watch(ChartWidget(kChartGraph));
     TimeEnter(state, input, watch);
+    ResetCircuit();
 }
 BENCHMARK(BM_CalculateChartShown)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
@@ -489,7 +521,7 @@ void BM_CalculateDesignShown(benchmark::State& state)
     QTest::mouseClick(CalcWidget(kDesignButton), Qt::LeftButton);
     QWidget* design = PanelWindow(designPanel);
     (void)QTest::qWaitForWindowExposed(design);
-    PaintWatch::settle();
+    ResetCircuit();
     QWidget* input = CalcWidget(kCalcInductance);
     PaintWatch watch;
     for (int id : kCalcReadouts) {
@@ -499,6 +531,7 @@ void BM_CalculateDesignShown(benchmark::State& state)
         watch.watch(PanelControl(designPanel, id)->widget());
     }
     TimeEnter(state, input, watch);
+    ResetCircuit();
     design->hide();
 }
 BENCHMARK(BM_CalculateDesignShown)->UseRealTime()->Unit(benchmark::kMicrosecond);

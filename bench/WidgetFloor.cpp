@@ -5,7 +5,8 @@
 // start-up. Otherwise it runs until killed and answers input as the program
 // does: Alt+H (the Chart button) shows the chart window and replots the sweep,
 // Right and Left on the focused chart move a cursor line with two markers and
-// fill six read-outs. With --reactivate each chart request also raises and
+// fill six read-outs, and Enter in the inductance input replots a shown chart
+// from the new value. With --reactivate each chart request also raises and
 // activates the chart window, as a naive chart command would.
 
 #include <algorithm>
@@ -169,6 +170,15 @@ class CalculatorWindow : public QWidget
             grid->addWidget(label, i + 1, 0);
             grid->addWidget(edit, i + 1, 1);
             grid->addWidget(unit, i + 1, 2);
+            if (i == 1) {
+                connect(edit, &QLineEdit::returnPressed, this, [edit, &chart] {
+                    LVal = edit->text().toDouble();
+                    CalculateCircuit();
+                    if (chart.isVisible()) {
+                        static_cast<ChartWindow&>(chart).replot();
+                    }
+                });
+            }
         }
         const char* results[] = {"Resonant frequency",        "Inductive reactance",
                                  "Capacitive reactance",      "Inductance for resonance",

@@ -141,6 +141,10 @@ def x_path_table(results):
             first = x[f"first move {size}"]
             row(f"first cursor move after a chart request {shown}: key to last damage",
                 first["ondel"]["median"], first["floor"]["median"], seconds, "—", None)
+        if f"new circuit move {size}" in x:
+            first = x[f"new circuit move {size}"]
+            row(f"first cursor move after a new circuit {shown}: key to last damage",
+                first["ondel"]["median"], first["floor"]["median"], seconds, "—", None)
 
     header = ["X path (Xvfb)", "Ondel", "floor", "ratio", "target", "met?"]
     table.print(header)
@@ -180,7 +184,10 @@ def reactions_table(results):
             naive["median"], instructions, f"≤ {bound}× naive floor",
             ondel["median"] <= bound * naive["median"])
         for what, name in (("cursor", "cursor move"),
-                           ("first move", "first cursor move after a chart request")):
+                           ("first move", "first cursor move after a chart request"),
+                           ("new circuit move", "first cursor move after a new circuit")):
+            if f"{what} {size}" not in x:
+                continue
             c = x[f"{what} {size}"]
             ondel, floor = c["ondel"], c["floor"]
             row(f"{name} {shown}: instructions", ondel["median"], floor["median"],
@@ -248,7 +255,7 @@ def main(results):
 
     core, _ = benchmark_medians(os.path.join(results, "core.json"))
     sweep, exp_loop = core["BM_CalculateChart"], core["BM_ExpLoopFloor"]
-    row("core: CalculateChart (floor: exp loop)", sweep, exp_loop, seconds, "≤ 1.2× floor",
+    row("core: CalculateChart (floor: plain loop, same per-point work)", sweep, exp_loop, seconds, "≤ 1.2× floor",
         sweep <= 1.2 * exp_loop)
     row("core: CalculateCircuit", core["BM_CalculateCircuit"], None, seconds, "—", None)
     row("core: CalcPowIndex", core["BM_CalcPowIndex"], None, seconds, "—", None)

@@ -25,6 +25,11 @@ input (or the process start) was sent.
 - first move after a request: a chart request, untimed, then the chart window
   gets the input focus back and the next move is timed as above; it is the
   move that finds the read-outs as the request left them.
+- first move after a new circuit: Alt+I in the calculator, a new inductance
+  typed and Enter, which calculates and redraws the shown chart from the new
+  circuit (the read-outs are then the previous chart's, and the program marks
+  them so); the chart window gets the input focus back and the next move is
+  timed as above. The floor replots its chart from the new value on Enter.
 
 With --callgrind each program runs under callgrind instead, and every reaction
 is counted in instructions: the counters are zeroed just before the input and
@@ -285,13 +290,21 @@ def measure_startup(watcher, command, env):
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
 
-    def first_paint():
+    def calculator():
         window = watcher.window_named("Calculator")
+        if window is None and watcher.mapped_at:
+            # The probe exits at its first paint, and can be gone before its
+            # title is read; it maps no other window.
+            window = min(watcher.mapped_at, key=watcher.mapped_at.get)
+        return window
+
+    def first_paint():
+        window = calculator()
         return window is not None and any(
             d[1] == window and d[0] >= watcher.mapped_at[window] for d in watcher.damage)
 
     watcher.wait_for(first_paint, f"the first paint of {command[0]}")
-    window = watcher.window_named("Calculator")
+    window = calculator()
     painted = next(d[0] for d in watcher.damage
                    if d[1] == window and d[0] >= watcher.mapped_at[window])
     if process.wait(timeout=GIVE_UP) != 0:
@@ -382,6 +395,33 @@ class Session:
         self.watcher.settle()
         return self.cursor_move(key, "first-move")
 
+    def first_move_after_new_circuit(self, key, value):
+        """A new inductance calculated, untimed, which redraws the shown
+        chart, then the chart window focused again and the next move timed."""
+        w = self.watcher
+        w.focus(self.calculator)
+        w.settle(self.chart)
+        w.key(XK.XK_Alt_L, True)
+        w.key(XK.XK_i, True)
+        w.key(XK.XK_i, False)
+        w.key(XK.XK_Alt_L, False)
+        w.key(XK.XK_Control_L, True)
+        w.key(XK.XK_a, True)
+        w.key(XK.XK_a, False)
+        w.key(XK.XK_Control_L, False)
+        for digit in value:
+            keysym = XK.string_to_keysym(digit)
+            w.key(keysym, True)
+            w.key(keysym, False)
+        w.key(XK.XK_Return, True)
+        w.key(XK.XK_Return, False)
+        w.display.flush()
+        # The focused input's text cursor blinks, so only the chart is waited on.
+        w.settle(self.chart)
+        w.focus(self.chart)
+        w.settle()
+        return self.cursor_move(key, "new-circuit-move")
+
     def focus_graph(self):
         w = self.watcher
         w.focus(self.chart)
@@ -417,6 +457,7 @@ def measure_sessions(watcher, programs, env, sessions, requests, results):
         charts = {name: [] for name in programs}
         cursors = {name: [] for name in programs}
         firsts = {name: [] for name in programs}
+        new_circuit = {name: [] for name in programs}
         for _ in range(sessions):
             for name, command in programs.items():
                 if watcher.counter:
@@ -432,10 +473,15 @@ def measure_sessions(watcher, programs, env, sessions, requests, results):
                 for i in range(requests):
                     firsts[name].append(
                         s.first_move_after_request(XK.XK_Left if i % 2 else XK.XK_Right))
+                # The example circuit's 1 mH, then 2 mH, and back.
+                for i in range(requests):
+                    new_circuit[name].append(s.first_move_after_new_circuit(
+                        XK.XK_Left if i % 2 else XK.XK_Right, "2" if i % 2 == 0 else "1"))
                 s.close()
         results[f"chart {label}"] = {n: summary(v) for n, v in charts.items()}
         results[f"cursor {label}"] = {n: summary(v) for n, v in cursors.items()}
         results[f"first move {label}"] = {n: summary(v) for n, v in firsts.items()}
+        results[f"new circuit move {label}"] = {n: summary(v) for n, v in new_circuit.items()}
 
 
 def main():
