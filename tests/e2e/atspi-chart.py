@@ -13,26 +13,8 @@ import sys
 
 import pyatspi
 
-from atspi_client import WAIT, application, bus_launcher_owned, find, poll, text_of
-
-failures = 0
-
-
-def report(ok, what, seen=""):
-    global failures
-    if ok:
-        print("ok: %s" % what)
-    else:
-        failures += 1
-        print("FAIL: %s%s" % (what, (": saw %r" % seen) if seen else ""))
-
-
-def wait_for(what, get, seconds=WAIT):
-    found = poll(get, seconds)
-    if found is None:
-        sys.exit("FAIL: %s did not appear within %ss" % (what, seconds))
-    return found
-
+from atspi_client import (WAIT, application, bus_launcher_owned, failed, find, poll,
+                         report, text_of, wait_for)
 
 def settle(condition):
     """Lets events arrive until condition holds, for at most WAIT seconds."""
@@ -142,4 +124,4 @@ report("previous chart" not in frequency.description and text_of(frequency) != "
        "the next cursor move refreshes it",
        "%s, %r" % (text_of(frequency), frequency.description))
 
-sys.exit(1 if failures else 0)
+sys.exit(1 if failed() else 0)

@@ -10,26 +10,8 @@ import sys
 
 import pyatspi
 
-from atspi_client import WAIT, application, bus_launcher_owned, find, poll, text_of
-
-failures = 0
-
-
-def report(ok, what, seen=""):
-    global failures
-    if ok:
-        print("ok: %s" % what)
-    else:
-        failures += 1
-        print("FAIL: %s%s" % (what, (": saw %r" % seen) if seen else ""))
-
-
-def wait_for(what, get, seconds=WAIT):
-    found = poll(get, seconds)
-    if found is None:
-        sys.exit("FAIL: %s did not appear within %ss" % (what, seconds))
-    return found
-
+from atspi_client import (WAIT, application, bus_launcher_owned, failed, find, poll,
+                         report, text_of, wait_for)
 
 def readout(root, name):
     return find(root, lambda n: n.name == name and n.getRole() != pyatspi.ROLE_LABEL)
@@ -107,4 +89,4 @@ if tolerance is not None:
     shows(window, "Lowest resonant frequency", "4.68306 kHz")
     shows(window, "Highest resonant frequency", "5.44299 kHz")
 
-sys.exit(1 if failures else 0)
+sys.exit(1 if failed() else 0)

@@ -11,22 +11,11 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_client import WAIT, application, find, poll, text_of
+from atspi_client import (application, failed, find, poll,
+                         report, text_of, wait_for)
 
 BIG = 2**31 - 1
 BOUND = 20  # seconds any one call may take
-failures = 0
-
-
-def report(ok, what, seen=""):
-    global failures
-    if ok:
-        print("ok: %s" % what)
-    else:
-        failures += 1
-        print("FAIL: %s%s" % (what, (": saw %r" % (seen,)) if seen != "" else ""))
-
-
 def timed(what, call):
     """Makes the call, refused or not, and fails it when it takes longer than BOUND."""
     start = time.monotonic()
@@ -42,13 +31,6 @@ def timed(what, call):
     took = time.monotonic() - start
     report(took < BOUND and not outcome.startswith("Timeout") and "disconnected" not in outcome,
            "%s: %s in %.2f s" % (what, outcome, took), outcome)
-
-
-def wait_for(what, get):
-    found = poll(get)
-    if found is None:
-        sys.exit("FAIL: %s did not appear within %ss" % (what, WAIT))
-    return found
 
 
 def text_calls(name, node):
@@ -146,4 +128,4 @@ for extreme in (1e300, 2.0**31, -2.0**31 - 1, math.nan, math.inf, -math.inf, 100
     report(value.currentValue == 400, "and the cursor stays at 400 after %r" % extreme,
            value.currentValue)
 
-sys.exit(1 if failures else 0)
+sys.exit(1 if failed() else 0)

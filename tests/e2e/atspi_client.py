@@ -1,5 +1,7 @@
-"""What both AT-SPI clients of the end-to-end tests share: letting the bus's
-events arrive, waiting for something to turn up, and reading an object's text."""
+"""What the AT-SPI clients of the end-to-end tests share: letting the bus's
+events arrive, waiting for something to turn up, reading an object's text, and
+reporting each check as a line the calling script reads."""
+import sys
 import time
 
 import pyatspi
@@ -74,3 +76,28 @@ def application():
         if app is not None and app.name in ("ondel", "Ondel"):
             return app
     return None
+
+
+_failures = 0
+
+
+def report(ok, what, seen=""):
+    """Prints "ok: what", or "FAIL: what" with what was seen, and counts the failures."""
+    global _failures
+    if ok:
+        print("ok: %s" % what)
+    else:
+        _failures += 1
+        print("FAIL: %s%s" % (what, (": saw %r" % (seen,)) if seen != "" else ""))
+
+
+def failed():
+    return _failures
+
+
+def wait_for(what, get, seconds=WAIT):
+    """What get returns once it is not None; ends the client when it never appears."""
+    found = poll(get, seconds)
+    if found is None:
+        sys.exit("FAIL: %s did not appear within %ss" % (what, seconds))
+    return found
