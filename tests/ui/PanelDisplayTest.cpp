@@ -130,7 +130,7 @@ TEST_F(HiddenPanel, MakesItsControlsWhenFirstShown)
     QWidget* chart = ChartWindowAsLoaded();
     ASSERT_NE(chart, nullptr);
     EXPECT_TRUE(chart->findChildren<QWidget*>().isEmpty());
-    QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
+    QTest::mouseClick(Calc(kCalcChartButton), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
     EXPECT_EQ(chart, PanelWindow(chartPanel));

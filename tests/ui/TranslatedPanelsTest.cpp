@@ -82,9 +82,9 @@ TEST_F(TranslatedPanels, ShowTheLayoutsTextsInGerman)
         {false, kCalcResistance, "Widerstand"}, // accessible names
         {false, kCalcResistanceMult, "Einheit des Widerstands"},
         {false, kCalcQ, "Spulengüte"},
-        {false, kCalculateButton, "&Berechnen"},
-        {false, kChartButton, "&Diagramm"},
-        {false, kDesignButton, "&Auslegung"},
+        {false, kCalcCalculateButton, "&Berechnen"},
+        {false, kCalcChartButton, "&Diagramm"},
+        {false, kCalcDesignButton, "&Auslegung"},
         {true, 121, "Induktiver Blindwiderstand"},
         {true, kChartGraph, "Blindwiderstandsdiagramm"},
     };
@@ -158,7 +158,7 @@ TEST_F(TranslatedPanels, ExplainRefusedInputsInGerman)
 
 TEST_F(TranslatedPanels, LabelTheChartInGerman)
 {
-    QTest::mouseClick(CalcAs<QAbstractButton>(kChartButton), Qt::LeftButton);
+    QTest::mouseClick(CalcAs<QAbstractButton>(kCalcChartButton), Qt::LeftButton);
     const GraphInspector graph(ChartAs<GraphControl>(kChartGraph));
     ASSERT_EQ(graph.traceCount(), 3);
     EXPECT_EQ(graph.shownTraceCount(), 2);
@@ -176,7 +176,7 @@ TEST_F(TranslatedPanels, LabelTheChartInGerman)
 // refusal of a tolerance at its maximum.
 TEST_F(TranslatedPanels, OpenTheDesignWindowInGerman)
 {
-    QTest::mouseClick(CalcAs<QAbstractButton>(kDesignButton), Qt::LeftButton);
+    QTest::mouseClick(CalcAs<QAbstractButton>(kCalcDesignButton), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_GT(designPanel, 0);
     EXPECT_EQ(PanelWindow(designPanel)->windowTitle(), u"Ondel — Schaltungsauslegung");
