@@ -714,7 +714,12 @@ TEST_F(CalculatorAccessibility, AMultiplierIsNamedByItsLabelAndItsItemsCanBeChos
     ASSERT_TRUE(unit);
     EXPECT_EQ(unit->text(QAccessible::Name), "Capacitance unit");
     EXPECT_EQ(unit->text(QAccessible::Value), "µF");
-    ASSERT_EQ(unit->childCount(), 4);
+    const auto* factors = Layout()
+                              .panel(kCalcPanelResource)
+                              ->control(kCalcCapacitanceMult)
+                              ->as<MultiplierSelectorKind>();
+    ASSERT_TRUE(factors);
+    ASSERT_EQ(unit->childCount(), static_cast<int>(factors->factors.size()));
     QAccessibleInterface* nano = unit->child(1);
     ASSERT_TRUE(nano);
     EXPECT_EQ(nano->text(QAccessible::Name), "nF");

@@ -183,7 +183,7 @@ TEST_F(ChartFollows, CursorReadoutsAreMarkedAsThePreviousChartsUntilTheCursorMov
 
     EnterInCalculator(kCalcInductance, "0.01");
     EXPECT_EQ(ChartText(kChartCursorFreq), QStringLiteral("9.95405")) << "kept until a move";
-    EXPECT_EQ(MarkedStale(), 6);
+    EXPECT_EQ(MarkedStale(), static_cast<int>(std::size(kCursorValues)));
     EXPECT_FALSE(GraphInspector(Graph()).staleHint().isEmpty());
 
     Graph()->setFocus();

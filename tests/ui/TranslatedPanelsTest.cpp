@@ -1,6 +1,9 @@
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
@@ -121,6 +124,27 @@ TEST_F(TranslatedPanels, OpenTheHelpMessagesInGerman)
         popups.clear();
         RightClick(Calc(c.id));
         EXPECT_EQ(popups, QStringList{QString::fromUtf8(c.popup)}) << "control " << c.id;
+    }
+}
+
+// Qt's own words come from Qt's German (qtbase_de.qm, which the package
+// qt6-translations-l10n installs): an input's edit menu is German too.
+TEST_F(TranslatedPanels, OfferTheEditMenuInGerman)
+{
+    RightClick(Calc(kCalcInductance));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    QStringList items;
+    for (const QAction* a : menu->actions()) {
+        if (!a->isSeparator()) {
+            items << a->text().remove(u'&').section(u'\t', 0, 0);
+        }
+    }
+    menu->close();
+    for (const char* item :
+         {"Rückgängig", "Ausschneiden", "Kopieren", "Einfügen", "Alles auswählen"}) {
+        EXPECT_TRUE(items.contains(QString::fromUtf8(item)))
+            << "lacks " << item << ": " << items.join(u',').toStdString();
     }
 }
 
