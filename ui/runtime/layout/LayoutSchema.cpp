@@ -34,17 +34,16 @@ bool IsName(const QString& name)
 // The object's "name", empty where it has none.
 QString ReadName(ObjectReader& r)
 {
-    const QString key = QStringLiteral("name");
-    if (!r.has(key)) {
+    const std::optional<QString> name = r.optionalString(QStringLiteral("name"));
+    if (!name) {
         return {};
     }
-    const QString name = r.string(key, std::nullopt);
-    if (!IsName(name)) {
+    if (!IsName(*name)) {
         r.fail(QStringLiteral("\"name\" is %1; a name is a capital letter followed by letters "
                               "and digits (A-Z, a-z, 0-9)")
-                   .arg(Quoted(name)));
+                   .arg(Quoted(*name)));
     }
-    return name;
+    return *name;
 }
 
 // Whether a name already stands among those of the earlier objects.
@@ -75,14 +74,14 @@ FieldsReader FindKind(ObjectReader& r)
     return reader;
 }
 
-ControlDesc ReadControl(const QJsonValue& value, const QString& where,
+ControlDesc ReadControl(const QJsonValue& value, const LayoutPlace& where,
                         const CallbackKnown& callbackKnown)
 {
     ObjectReader r = ReaderAt(value, where);
     ControlDesc c;
     c.id = r.integer(QStringLiteral("id"), std::nullopt, std::numeric_limits<int>::min(),
                      std::numeric_limits<int>::max());
-    r.setWhere(where + QStringLiteral(" (id %1)").arg(c.id));
+    r.setWhere(where.withId(c.id));
     const FieldsReader readFields = FindKind(r);
     c.name = ReadName(r);
     c.label = r.string(QStringLiteral("label"), std::nullopt);
@@ -142,6 +141,7 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
     p.resource =
         r.integer(QStringLiteral("resource"), std::nullopt, 0, std::numeric_limits<int>::max());
     const QString here = QStringLiteral("panel %1").arg(p.resource);
+    const LayoutPlace herePlace(here);
     r.setWhere(here);
     p.name = ReadName(r);
     p.title = r.string(QStringLiteral("title"), std::nullopt);
@@ -164,8 +164,8 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
 
     std::set<int> ids;
     for (qsizetype i = 0; i < controls.size(); ++i) {
-        ControlDesc c = ReadControl(controls[i], here + QStringLiteral(", control %1").arg(i + 1),
-                                    callbackKnown);
+        ControlDesc c =
+            ReadControl(controls[i], LayoutPlace(herePlace, "control", i + 1), callbackKnown);
         if (!ids.insert(c.id).second) {
             throw Fault{here, QStringLiteral("duplicate control id %1").arg(c.id)};
         }
