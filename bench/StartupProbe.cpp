@@ -38,7 +38,7 @@ int main(int, char* argv[])
     DisplayPanel(calcPanel);
     CalculateVals();
 #ifdef ONDEL_PROBE_OPENS_CHART
-    DisplayChart(calcPanel, kChartButton, kEventCommit, nullptr, 0, 0);
+    DisplayChart(calcPanel, kCalcChartButton, kEventCommit, nullptr, 0, 0);
 #endif
     RunUserInterface();
 #ifdef ONDEL_PROBE_OPENS_CHART

@@ -125,7 +125,7 @@ void OpenChart()
 {
     QWidget* window = PanelWindow(chartPanel);
     if (!window->isVisible()) {
-        QTest::mouseClick(CalcWidget(kChartButton), Qt::LeftButton);
+        QTest::mouseClick(CalcWidget(kCalcChartButton), Qt::LeftButton);
         window->resize(kChartWindowSize);
         (void)QTest::qWaitForWindowExposed(window);
     }
@@ -240,7 +240,7 @@ void BM_ChartRequest(benchmark::State& state)
 {
     OpenChart();
     ResetCircuit();
-    QWidget* button = CalcWidget(kChartButton);
+    QWidget* button = CalcWidget(kCalcChartButton);
     PaintWatch watch;
     watch.watch(button);
     watch.watch(ChartWidget(kChartGraph));
@@ -262,7 +262,7 @@ void BM_ChartRequestNewCircuit(benchmark::State& state)
 {
     OpenChart();
     ResetCircuit();
-    QWidget* button = CalcWidget(kChartButton);
+    QWidget* button = CalcWidget(kCalcChartButton);
     QWidget* graph = ChartWidget(kChartGraph);
     PaintWatch watch;
     watch.watch(graph);
@@ -345,7 +345,7 @@ void BM_CursorMoveAfterNewCircuit(benchmark::State& state)
 {
     OpenChart();
     ResetCircuit();
-    QWidget* button = CalcWidget(kChartButton);
+    QWidget* button = CalcWidget(kCalcChartButton);
     QWidget* graph = ChartWidget(kChartGraph);
     PanelWindow(chartPanel)->activateWindow();
     PaintWatch watch;
@@ -518,7 +518,7 @@ void BM_CalculateDesignShown(benchmark::State& state)
     if (PanelWindow(chartPanel)->isVisible()) {
         PanelWindow(chartPanel)->hide();
     }
-    QTest::mouseClick(CalcWidget(kDesignButton), Qt::LeftButton);
+    QTest::mouseClick(CalcWidget(kCalcDesignButton), Qt::LeftButton);
     QWidget* design = PanelWindow(designPanel);
     (void)QTest::qWaitForWindowExposed(design);
     ResetCircuit();

@@ -1,5 +1,6 @@
 #include "Calculations.h"
 #include "Callbacks.h"
+#include "LampColours.h"
 #include "PanelIds.h"
 #include "ProgramState.h"
 
@@ -36,7 +37,7 @@ void CalculateVals()
     ShowScaled(calcPanel, CRes, kCalcCRes, kCalcCResIndex);
     SetCtrlVal(calcPanel, kCalcQ, Q);
 
-    SetCtrlAttribute(calcPanel, kCalcStatus, kAttrColour, kGreen);
+    SetCtrlAttribute(calcPanel, kCalcStatus, kAttrIndicatorColour, kLampGreen);
 }
 
 int Calculate(int, int, int event, void*, int, int)
@@ -52,7 +53,7 @@ int Calculate(int, int, int event, void*, int, int)
 int Change(int, int control, int event, void*, int, int)
 {
     if (event == kEventValueChanged) {
-        SetCtrlAttribute(calcPanel, kCalcStatus, kAttrColour, kRed);
+        SetCtrlAttribute(calcPanel, kCalcStatus, kAttrIndicatorColour, kLampRed);
     } else if (event == kEventRightClick && control == kCalcResistance) {
         // Every input turns the lamp red through this callback; only the
         // resistance input has this help text.

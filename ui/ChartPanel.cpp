@@ -2,10 +2,13 @@
 #include "Callbacks.h"
 #include "PanelIds.h"
 #include "ProgramState.h"
+#include "TraceColours.h"
 
 namespace {
 
-// PlotXY's style arguments: a solid line through every point.
+// The style arguments of PlotXY's documented call (a thin solid line through
+// every point, without point marks); the graph draws every trace as a solid line
+// through every point and does not read them.
 constexpr int kPlotThinLine = 0;
 constexpr int kPointStyleNone = 0;
 constexpr int kLineStyleSolid = 0;

@@ -1,81 +1,12 @@
 #include "ProgramNeeds.h"
 
+#include "NeededControls.h"
 #include "PanelIds.h"
 
 namespace {
 
 constexpr unsigned kInputKinds = kKindNumberInput | kKindMultiplier;
 constexpr unsigned kHelpKinds = kKindReadout | kKindIndexReadout | kKindNumberInput;
-
-constexpr ControlNeed kControls[] = {
-    {kCalcPanelResource, kCalcFrequency, kKindNumberInput, true},
-    {kCalcPanelResource, kCalcInductance, kKindNumberInput, true},
-    {kCalcPanelResource, kCalcCapacitance, kKindNumberInput, true},
-    {kCalcPanelResource, kCalcResistance, kKindNumberInput, true},
-    {kCalcPanelResource, kCalcFrequencyMult, kKindMultiplier, true},
-    {kCalcPanelResource, kCalcInductanceMult, kKindMultiplier, true},
-    {kCalcPanelResource, kCalcCapacitanceMult, kKindMultiplier, true},
-    {kCalcPanelResource, kCalcResistanceMult, kKindMultiplier, true},
-    {kCalcPanelResource, kCalcResonantFreq, kKindReadout, true},
-    {kCalcPanelResource, kCalcLRes, kKindReadout, true},
-    {kCalcPanelResource, kCalcCRes, kKindReadout, true},
-    {kCalcPanelResource, kCalcXC, kKindReadout, true},
-    {kCalcPanelResource, kCalcXL, kKindReadout, true},
-    {kCalcPanelResource, kCalcQ, kKindReadout, true},
-    {kCalcPanelResource, kCalcResonantFreqIndex, kKindIndexReadout, true},
-    {kCalcPanelResource, kCalcLResIndex, kKindIndexReadout, true},
-    {kCalcPanelResource, kCalcCResIndex, kKindIndexReadout, true},
-    {kCalcPanelResource, kCalcXCIndex, kKindIndexReadout, true},
-    {kCalcPanelResource, kCalcXLIndex, kKindIndexReadout, true},
-    {kCalcPanelResource, kCalcStatus, kKindIndicator, true},
-    {kChartPanelResource, kChartGraph, kKindGraph, true},
-    // The cursor's read-outs appear with the cursor's first move.
-    {kChartPanelResource, kChartCursorCaption, kKindText, false},
-    {kChartPanelResource, kChartCursorFreq, kKindReadout, false},
-    {kChartPanelResource, kChartCursorXL, kKindReadout, false},
-    {kChartPanelResource, kChartCursorXC, kKindReadout, false},
-    {kChartPanelResource, kChartCursorFreqIndex, kKindIndexReadout, false},
-    {kChartPanelResource, kChartCursorXLIndex, kKindIndexReadout, false},
-    {kChartPanelResource, kChartCursorXCIndex, kKindIndexReadout, false},
-    {kDesignPanelResource, kDesignSeries, kKindMultiplier, true},
-    {kDesignPanelResource, kDesignLTol, kKindNumberInput, true},
-    {kDesignPanelResource, kDesignCTol, kKindNumberInput, true},
-    {kDesignPanelResource, kDesignZ0, kKindReadout, true},
-    {kDesignPanelResource, kDesignQCirc, kKindReadout, true},
-    {kDesignPanelResource, kDesignBW, kKindReadout, true},
-    {kDesignPanelResource, kDesignFLow, kKindReadout, true},
-    {kDesignPanelResource, kDesignFHigh, kKindReadout, true},
-    {kDesignPanelResource, kDesignRDyn, kKindReadout, true},
-    {kDesignPanelResource, kDesignCStdLo, kKindReadout, true},
-    {kDesignPanelResource, kDesignCStdHi, kKindReadout, true},
-    {kDesignPanelResource, kDesignFResCLo, kKindReadout, true},
-    {kDesignPanelResource, kDesignFResCHi, kKindReadout, true},
-    {kDesignPanelResource, kDesignErrCLo, kKindReadout, true},
-    {kDesignPanelResource, kDesignErrCHi, kKindReadout, true},
-    {kDesignPanelResource, kDesignLStdLo, kKindReadout, true},
-    {kDesignPanelResource, kDesignLStdHi, kKindReadout, true},
-    {kDesignPanelResource, kDesignFResLLo, kKindReadout, true},
-    {kDesignPanelResource, kDesignFResLHi, kKindReadout, true},
-    {kDesignPanelResource, kDesignErrLLo, kKindReadout, true},
-    {kDesignPanelResource, kDesignErrLHi, kKindReadout, true},
-    {kDesignPanelResource, kDesignFResMin, kKindReadout, true},
-    {kDesignPanelResource, kDesignFResMax, kKindReadout, true},
-    {kDesignPanelResource, kDesignZ0Index, kKindIndexReadout, true},
-    {kDesignPanelResource, kDesignBWIndex, kKindIndexReadout, true},
-    {kDesignPanelResource, kDesignFLowIndex, kKindIndexReadout, true},
-    {kDesignPanelResource, kDesignFHighIndex, kKindIndexReadout, true},
-    {kDesignPanelResource, kDesignRDynIndex, kKindIndexReadout, true},
-    {kDesignPanelResource, kDesignCStdLoIndex, kKindIndexReadout, true},
-    {kDesignPanelResource, kDesignCStdHiIndex, kKindIndexReadout, true},
-    {kDesignPanelResource, kDesignFResCLoIndex, kKindIndexReadout, true},
-    {kDesignPanelResource, kDesignFResCHiIndex, kKindIndexReadout, true},
-    {kDesignPanelResource, kDesignLStdLoIndex, kKindIndexReadout, true},
-    {kDesignPanelResource, kDesignLStdHiIndex, kKindIndexReadout, true},
-    {kDesignPanelResource, kDesignFResLLoIndex, kKindIndexReadout, true},
-    {kDesignPanelResource, kDesignFResLHiIndex, kKindIndexReadout, true},
-    {kDesignPanelResource, kDesignFResMinIndex, kKindIndexReadout, true},
-    {kDesignPanelResource, kDesignFResMaxIndex, kKindIndexReadout, true},
-};
 
 constexpr CommandNeed kCommands[] = {
     {kCalcPanelResource, "Calculate"},
@@ -127,7 +58,9 @@ constexpr BindingNeed kBindings[] = {
 
 } // namespace
 
+// The controls the program reads or writes are those the layout file names; the
+// build makes their table of it.
 PanelNeeds ProgramPanelNeeds()
 {
-    return {kControls, kCommands, kCallbacks, kBindings};
+    return {kNeededControls, kCommands, kCallbacks, kBindings};
 }

@@ -18,6 +18,7 @@
 #include "Callbacks.h"
 #include "ColourIndicator.h"
 #include "Contrast.h"
+#include "LampColours.h"
 #include "NumberInput.h"
 #include "PanelIds.h"
 #include "ProgramFixture.h"
@@ -123,7 +124,7 @@ TEST_P(AcceptedForms, GiveTheNumberAndChooseTheMultiplier)
     }
     ASSERT_TRUE(Input(a.input)->isTextValid()) << Input(a.input)->problem().toStdString();
     Enter(a.input);
-    EXPECT_EQ(Lamp(), kGreen);
+    EXPECT_EQ(Lamp(), kLampGreen);
     EXPECT_EQ(CalcText(a.input), QString::fromUtf8(a.shown));
     EXPECT_EQ(Unit(SelectorOf(a.input)), QString::fromUtf8(a.unit));
     EXPECT_TRUE(SameBits(CalcValue(a.input), a.number));
@@ -204,7 +205,7 @@ TEST_P(RefusedForms, StayWithTheirReasonAndCalculateNothing)
     EXPECT_EQ(input->problem().toStdString(), message);
     EXPECT_EQ(input->toolTip().toStdString(), message);
     EXPECT_EQ(input->accessibleDescription().toStdString(), message);
-    EXPECT_EQ(Lamp(), kRed);
+    EXPECT_EQ(Lamp(), kLampRed);
     EXPECT_EQ(FRes, resonance);
     EXPECT_EQ(CalcValue(r.input), 1.0);
     EXPECT_EQ(Unit(SelectorOf(r.input)), unitBefore);
@@ -266,7 +267,7 @@ TEST_P(WithheldCommands, DoNotCalculateWhileAnInputIsRefused)
     Type(Calc(kCalcCapacitance), "2");
     const double resonance = FRes;
     GetParam().press();
-    EXPECT_EQ(Lamp(), kRed);
+    EXPECT_EQ(Lamp(), kLampRed);
     EXPECT_EQ(FRes, resonance);
     EXPECT_EQ(QApplication::focusWidget(), Calc(kCalcResistance));
     EXPECT_EQ(QToolTip::text(), Input(kCalcResistance)->problem()) << "the reason is shown";
@@ -278,7 +279,7 @@ TEST_P(WithheldCommands, DoNotCalculateWhileAnInputIsRefused)
     Type(Calc(kCalcFrequency), "1 kHz");
     Calc(kCalcCapacitance)->setFocus();
     GetParam().press();
-    EXPECT_EQ(Lamp(), kGreen);
+    EXPECT_EQ(Lamp(), kLampGreen);
     EXPECT_EQ(RVal, 4.7);
     EXPECT_EQ(RMult, 1000.0);
     EXPECT_EQ(CVal, 2.0);
@@ -292,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Command{"ButtonClick",
                               [] {
                                   QTest::mouseClick(
-                                      PanelControl(calcPanel, kCalculateButton)->widget(),
+                                      PanelControl(calcPanel, kCalcCalculateButton)->widget(),
                                       Qt::LeftButton);
                               }},
                       Command{"Mnemonic",
@@ -326,7 +327,7 @@ TEST_F(CalculatorInputs, TextLongerThanTheLimitIsRefusedWhole)
         SCOPED_TRACE(c.name);
         Type(input, "2.5");
         Enter(kCalcInductance);
-        ASSERT_EQ(Lamp(), kGreen);
+        ASSERT_EQ(Lamp(), kLampGreen);
         QApplication::clipboard()->setText(c.pasted);
         input->setFocus();
         QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
@@ -335,9 +336,9 @@ TEST_F(CalculatorInputs, TextLongerThanTheLimitIsRefusedWhole)
         EXPECT_EQ(input->problem(), TooLongProblem());
         EXPECT_EQ(input->toolTip(), TooLongProblem());
         EXPECT_TRUE(input->problem().contains(QString::number(kInputTextLimit)));
-        EXPECT_EQ(Lamp(), kRed);
+        EXPECT_EQ(Lamp(), kLampRed);
         Enter(kCalcInductance);
-        EXPECT_EQ(Lamp(), kRed) << "Enter calculates nothing";
+        EXPECT_EQ(Lamp(), kLampRed) << "Enter calculates nothing";
         EXPECT_EQ(LVal, 2.5);
         QTest::keyClick(input, Qt::Key_Escape);
         EXPECT_TRUE(input->isTextValid());
@@ -389,7 +390,7 @@ TEST_F(CalculatorInputs, LeavingKeepsRefusedTextAndEscapeRestoresTheLastAccepted
     EXPECT_TRUE(input->actions().isEmpty()) << "no warning icon is made before it is needed";
     Type(input, "2.5");
     Enter(kCalcInductance);
-    ASSERT_EQ(Lamp(), kGreen);
+    ASSERT_EQ(Lamp(), kLampGreen);
     Type(input, "2.5 F");
     QTest::keyClick(input, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), input);
@@ -411,7 +412,7 @@ TEST_F(CalculatorInputs, LeavingKeepsRefusedTextAndEscapeRestoresTheLastAccepted
     EXPECT_TRUE(input->accessibleDescription().isEmpty());
     EXPECT_EQ(CalcValue(kCalcInductance), 2.5);
     Enter(kCalcInductance);
-    EXPECT_EQ(Lamp(), kGreen);
+    EXPECT_EQ(Lamp(), kLampGreen);
     EXPECT_EQ(LVal, 2.5);
 }
 
@@ -422,11 +423,11 @@ TEST_F(CalculatorInputs, APrefixChoosesItsFactorWhenTheEditEnds)
     Type(Calc(kCalcCapacitance), "1m");
     EXPECT_EQ(Unit(kCalcCapacitanceMult), "µF") << "nothing is chosen while typing";
     CalculateVals();
-    ASSERT_EQ(Lamp(), kGreen);
+    ASSERT_EQ(Lamp(), kLampGreen);
     QTest::keyClick(Calc(kCalcCapacitance), Qt::Key_Tab);
     EXPECT_EQ(Unit(kCalcCapacitanceMult), "mF");
     EXPECT_EQ(CalcText(kCalcCapacitance), "1");
-    EXPECT_EQ(Lamp(), kRed);
+    EXPECT_EQ(Lamp(), kLampRed);
 }
 
 // Assistive technologies and automation set the whole text at once, as
@@ -452,17 +453,17 @@ TEST_P(TextFromAccessibility, IsAnEditAndIsUsed)
     ASSERT_TRUE(field && field->editableTextInterface() && field->textInterface());
     GetParam().set(field, QStringLiteral("2.5k"));
     EXPECT_EQ(CalcText(kCalcResistance), "2.5k");
-    EXPECT_EQ(Lamp(), kRed);
-    QTest::mouseClick(Calc(kCalculateButton), Qt::LeftButton);
-    EXPECT_EQ(Lamp(), kGreen);
+    EXPECT_EQ(Lamp(), kLampRed);
+    QTest::mouseClick(Calc(kCalcCalculateButton), Qt::LeftButton);
+    EXPECT_EQ(Lamp(), kLampGreen);
     EXPECT_EQ(RVal, 2.5);
     EXPECT_EQ(RMult, 1000.0);
 
     GetParam().set(field, QStringLiteral("oops"));
-    EXPECT_EQ(Lamp(), kRed);
+    EXPECT_EQ(Lamp(), kLampRed);
     EXPECT_FALSE(Input(kCalcResistance)->isTextValid());
-    QTest::mouseClick(Calc(kCalculateButton), Qt::LeftButton);
-    EXPECT_EQ(Lamp(), kRed);
+    QTest::mouseClick(Calc(kCalcCalculateButton), Qt::LeftButton);
+    EXPECT_EQ(Lamp(), kLampRed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -504,7 +505,7 @@ TEST_F(CalculatorInputs, NegativeZeroStaysVisibleAsUsed)
 TEST_F(CalculatorInputs, ShownValuesReadBackBitForBit)
 {
     ASSERT_EQ(SetCtrlVal(calcPanel, kCalcInductance, 2.0), 0);
-    EXPECT_EQ(Lamp(), kGreen) << "the program's own writes are not edits";
+    EXPECT_EQ(Lamp(), kLampGreen) << "the program's own writes are not edits";
     for (double v : {-0.0, 0.1 + 0.2, 4.7e-6, 1e300, -2.5e-10, 1.0 / 3.0, 123456789012345680.0}) {
         ASSERT_EQ(SetCtrlVal(calcPanel, kCalcInductance, v), 0);
         const QString shown = CalcText(kCalcInductance);
@@ -541,8 +542,8 @@ TEST_P(PrefixKeys, ChooseTheirFactorAsAValueChange)
     list->setFocus();
     TypeKeys(list, QString::fromUtf8(p.key));
     EXPECT_EQ(list->currentText(), QString::fromUtf8(p.chosen));
-    EXPECT_EQ(Lamp(), before == list->currentText() ? kGreen : kRed);
-    QTest::mouseClick(Calc(kCalculateButton), Qt::LeftButton);
+    EXPECT_EQ(Lamp(), before == list->currentText() ? kLampGreen : kLampRed);
+    QTest::mouseClick(Calc(kCalcCalculateButton), Qt::LeftButton);
     const double mults[] = {RMult, LMult, CMult, FMult};
     const int order[] = {kCalcResistanceMult, kCalcInductanceMult, kCalcCapacitanceMult,
                          kCalcFrequencyMult};
@@ -593,7 +594,7 @@ TEST_F(CalculatorInputs, InductanceCapacitanceAndFrequencyOfferTheEditMenu)
         menu->close();
     }
     EXPECT_TRUE(popups.isEmpty());
-    EXPECT_EQ(Lamp(), kGreen);
+    EXPECT_EQ(Lamp(), kLampGreen);
 }
 
 // The resistance keeps its help, from a right click and from the menu keys alike.
@@ -684,12 +685,12 @@ TEST_P(LocaleInputs, AcceptBothMarksAndRefuseWhatCouldReadTwoWays)
     Type(input, QString::fromUtf8(c.typed));
     Enter(c.input);
     if (c.accepted) {
-        EXPECT_EQ(Lamp(), kGreen) << input->problem().toStdString();
+        EXPECT_EQ(Lamp(), kLampGreen) << input->problem().toStdString();
         EXPECT_EQ(input->text().toStdString(), c.shownOrMessage);
         EXPECT_TRUE(SameBits(CalcValue(c.input), c.number));
         EXPECT_EQ(Unit(SelectorOf(c.input)).toStdString(), c.unit);
     } else {
-        EXPECT_EQ(Lamp(), kRed);
+        EXPECT_EQ(Lamp(), kLampRed);
         EXPECT_EQ(input->text().toStdString(), c.typed);
         EXPECT_EQ(input->problem().toStdString(), c.shownOrMessage);
     }
@@ -796,7 +797,7 @@ TEST_P(NotedNumbers, SayWhatTheyStandForUntilTheNextEdit)
     Type(input, QString::fromUtf8(n.typed));
     EXPECT_TRUE(input->note().isEmpty()) << "no note while the edit goes on";
     Enter(n.input);
-    ASSERT_EQ(Lamp(), kGreen);
+    ASSERT_EQ(Lamp(), kLampGreen);
     EXPECT_EQ(input->text(), QString::fromUtf8(n.shown));
     const QString note = QString::fromUtf8(n.note);
     EXPECT_EQ(input->note(), note);

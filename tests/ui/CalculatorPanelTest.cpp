@@ -13,6 +13,7 @@
 #include "ColourIndicator.h"
 #include "ColourIndicatorInspector.h"
 #include "Contrast.h"
+#include "LampColours.h"
 #include "NumberInput.h"
 #include "PanelIds.h"
 #include "ProgramFixture.h"
@@ -67,7 +68,7 @@ TEST_F(CalculatorPanel, StartsWithTheExampleResultsAndAGreenLamp)
 {
     ExpectShown(Example());
     EXPECT_EQ(FRes, 5032.925461578977);
-    EXPECT_EQ(Lamp(), kGreen);
+    EXPECT_EQ(Lamp(), kLampGreen);
     EXPECT_EQ(ColourIndicatorInspector(CalcAs<ColourIndicator>(kCalcStatus)).statusText(),
               "Results up to date");
     EXPECT_EQ(Calc(kCalcStatus)->accessibleDescription(), "Results are up to date");
@@ -83,8 +84,8 @@ struct LampState
 // Black reads better than white on both lamp colours: 15.3:1 on the green and
 // 5.25:1 on the red, where white has 1.4:1 and 4.0:1.
 const LampState kLampStates[] = {
-    {"UpToDate", kGreen, Qt::black},
-    {"InputsChanged", kRed, Qt::black},
+    {"UpToDate", kLampGreen, Qt::black},
+    {"InputsChanged", kLampRed, Qt::black},
 };
 
 class LampGlyph : public CalculatorPanel, public ::testing::WithParamInterface<LampState>
@@ -94,7 +95,7 @@ class LampGlyph : public CalculatorPanel, public ::testing::WithParamInterface<L
 TEST_P(LampGlyph, IsInkedToReadOnTheLampsColour)
 {
     const LampState& c = GetParam();
-    ASSERT_EQ(SetCtrlAttribute(calcPanel, kCalcStatus, kAttrColour, c.colour), 0);
+    ASSERT_EQ(SetCtrlAttribute(calcPanel, kCalcStatus, kAttrIndicatorColour, c.colour), 0);
     const QColor lamp = QColor::fromRgb(static_cast<QRgb>(c.colour));
     EXPECT_GE(ContrastRatio(c.ink, lamp),
               ContrastRatio(c.ink == Qt::black ? Qt::white : Qt::black, lamp));
@@ -132,9 +133,9 @@ TEST_F(CalculatorPanel, EditingAnyInputTurnsTheLampRedAndLeavesTheResults)
 {
     for (int id : {kCalcResistance, kCalcInductance, kCalcCapacitance, kCalcFrequency}) {
         CalculateVals();
-        ASSERT_EQ(Lamp(), kGreen);
+        ASSERT_EQ(Lamp(), kLampGreen);
         Retype(Calc(id), "2");
-        EXPECT_EQ(Lamp(), kRed) << "input " << id;
+        EXPECT_EQ(Lamp(), kLampRed) << "input " << id;
         EXPECT_EQ(ColourIndicatorInspector(CalcAs<ColourIndicator>(kCalcStatus)).statusText(),
                   "Inputs changed");
         EXPECT_EQ(Calc(kCalcStatus)->accessibleDescription(), "Inputs changed: press Calculate");
@@ -146,7 +147,7 @@ TEST_F(CalculatorPanel, EditingAnyInputTurnsTheLampRedAndLeavesTheResults)
     unit->setFocus();
     QTest::keyClick(unit, Qt::Key_Down);
     EXPECT_EQ(unit->currentText(), "H");
-    EXPECT_EQ(Lamp(), kRed);
+    EXPECT_EQ(Lamp(), kLampRed);
     ExpectShown(Example());
 }
 
@@ -165,7 +166,7 @@ TEST_F(CalculatorPanel, EnterOrCalculateFillsAllElevenReadouts)
     CalcAs<QComboBox>(kCalcFrequencyMult)->setFocus();
     QTest::keyClick(Calc(kCalcFrequencyMult), Qt::Key_Down);
     ASSERT_EQ(lUnit->currentText(), "µH");
-    ASSERT_EQ(Lamp(), kRed);
+    ASSERT_EQ(Lamp(), kLampRed);
 
     Calc(kCalcFrequency)->setFocus();
     QTest::keyClick(Calc(kCalcFrequency), Qt::Key_Return);
@@ -177,7 +178,7 @@ TEST_F(CalculatorPanel, EnterOrCalculateFillsAllElevenReadouts)
         {kCalcCRes, kCalcCResIndex, 5.389433766342543, -3, "5.38943", "nF"},
         {kCalcQ, 0, 14.765473, 0, "14.7655", ""},
     });
-    EXPECT_EQ(Lamp(), kGreen);
+    EXPECT_EQ(Lamp(), kLampGreen);
 
     // Back to the example by typing, then the button instead of Enter.
     Retype(Calc(kCalcResistance), "1");
@@ -187,10 +188,10 @@ TEST_F(CalculatorPanel, EnterOrCalculateFillsAllElevenReadouts)
     QTest::keyClick(Calc(kCalcCapacitanceMult), Qt::Key_Down);
     Retype(Calc(kCalcFrequency), "1");
     QTest::keyClick(Calc(kCalcFrequencyMult), Qt::Key_Up);
-    ASSERT_EQ(Lamp(), kRed);
-    QTest::mouseClick(Calc(kCalculateButton), Qt::LeftButton);
+    ASSERT_EQ(Lamp(), kLampRed);
+    QTest::mouseClick(Calc(kCalcCalculateButton), Qt::LeftButton);
     ExpectShown(Example());
-    EXPECT_EQ(Lamp(), kGreen);
+    EXPECT_EQ(Lamp(), kLampGreen);
 }
 
 // A circuit typed over the example (its multipliers stay mΩ… as the layout
@@ -222,7 +223,7 @@ TEST_P(CalculatorCircuits, ShowEachResultInItsOwnReadout)
     Retype(Calc(kCalcCapacitance), QString::fromUtf8(c.capacitance));
     Retype(Calc(kCalcFrequency), QString::fromUtf8(c.frequency));
     QTest::keyClick(Calc(kCalcFrequency), Qt::Key_Return);
-    ASSERT_EQ(Lamp(), kGreen);
+    ASSERT_EQ(Lamp(), kLampGreen);
     EXPECT_EQ(CalcText(kCalcXL), QString::fromUtf8(c.xl));
     EXPECT_EQ(CalcText(kCalcXLIndex), QString::fromUtf8(c.xlUnit));
     EXPECT_EQ(CalcText(kCalcXC), QString::fromUtf8(c.xc));
@@ -243,15 +244,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CalculatorPanel, EnterOnTheChartOrQuitButtonPressesThatButton)
 {
-    Calc(kQuitButton)->setFocus();
+    Calc(kCalcQuitButton)->setFocus();
     bool quitPressed = false;
-    QObject::connect(CalcAs<QPushButton>(kQuitButton), &QPushButton::clicked,
+    QObject::connect(CalcAs<QPushButton>(kCalcQuitButton), &QPushButton::clicked,
                      [&] { quitPressed = true; });
     Retype(Calc(kCalcResistance), "2");
-    Calc(kQuitButton)->setFocus();
-    QTest::keyClick(Calc(kQuitButton), Qt::Key_Return);
+    Calc(kCalcQuitButton)->setFocus();
+    QTest::keyClick(Calc(kCalcQuitButton), Qt::Key_Return);
     EXPECT_TRUE(quitPressed);
-    EXPECT_EQ(Lamp(), kRed) << "Enter on Quit must not calculate";
+    EXPECT_EQ(Lamp(), kLampRed) << "Enter on Quit must not calculate";
 }
 
 TEST_F(CalculatorPanel, RightClickShowsThatResultsHelpAndChangesNothingElse)
@@ -290,7 +291,7 @@ TEST_F(CalculatorPanel, RightClickShowsThatResultsHelpAndChangesNothingElse)
         popups.clear();
         RightClick(Calc(h.id));
         EXPECT_EQ(popups, QStringList{QString::fromUtf8(h.popup)}) << "control " << h.id;
-        EXPECT_EQ(Lamp(), kGreen);
+        EXPECT_EQ(Lamp(), kLampGreen);
         ExpectShown(Example());
     }
     // The other inputs share the resistance's change handler but not its help.
@@ -299,7 +300,7 @@ TEST_F(CalculatorPanel, RightClickShowsThatResultsHelpAndChangesNothingElse)
         RightClick(Calc(id));
     }
     EXPECT_TRUE(popups.isEmpty()) << popups.join(", ").toStdString();
-    EXPECT_EQ(Lamp(), kGreen);
+    EXPECT_EQ(Lamp(), kLampGreen);
 }
 
 TEST_F(CalculatorPanel, ACommitOnAReadoutDoesNothing)
@@ -311,7 +312,7 @@ TEST_F(CalculatorPanel, ACommitOnAReadoutDoesNothing)
     QTest::keyClick(Calc(kCalcQ), Qt::Key_Space);
     EXPECT_TRUE(popups.isEmpty());
     ExpectShown(Example());
-    EXPECT_EQ(Lamp(), kGreen);
+    EXPECT_EQ(Lamp(), kLampGreen);
 }
 
 TEST_F(CalculatorPanel, InvalidInputIsShownRefusedAndNeverRead)
@@ -320,7 +321,7 @@ TEST_F(CalculatorPanel, InvalidInputIsShownRefusedAndNeverRead)
     Retype(input, "4.7k");
     EXPECT_FALSE(input->isTextValid());
     EXPECT_FALSE(input->toolTip().isEmpty());
-    EXPECT_EQ(Lamp(), kRed);
+    EXPECT_EQ(Lamp(), kLampRed);
 
     // Inductance offers no kilo: Enter keeps the refused text and calculates
     // nothing, and the "4.7" typed on the way is not the value.
@@ -329,7 +330,7 @@ TEST_F(CalculatorPanel, InvalidInputIsShownRefusedAndNeverRead)
     EXPECT_EQ(CalcValue(kCalcInductance), 1.0);
     EXPECT_FALSE(input->isTextValid());
     ExpectShown(Example());
-    EXPECT_EQ(Lamp(), kRed);
+    EXPECT_EQ(Lamp(), kLampRed);
 
     Retype(input, "2e400");
     EXPECT_FALSE(input->isTextValid());
@@ -343,7 +344,7 @@ TEST_F(CalculatorPanel, ControlsAreNamedAndReadoutsSpeakTheirText)
 {
     EXPECT_EQ(Calc(kCalcResistance)->accessibleName(), "Resistance");
     EXPECT_EQ(Calc(kCalcResonantFreq)->accessibleName(), "Resonant frequency");
-    EXPECT_EQ(Calc(kCalculateButton)->accessibleName(), "Calculate");
+    EXPECT_EQ(Calc(kCalcCalculateButton)->accessibleName(), "Calculate");
     QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Calc(kCalcResonantFreq));
     ASSERT_TRUE(readout);
     EXPECT_EQ(readout->text(QAccessible::Value), "5.03293 kHz");
@@ -357,7 +358,7 @@ TEST_F(CalculatorPanel, ClosingTheWindowOrQuitEndsTheEventLoop)
 {
     QTimer::singleShot(0, [] { PanelWindow(calcPanel)->close(); });
     EXPECT_EQ(RunUserInterface(), 0);
-    QTimer::singleShot(0, [] { QTest::mouseClick(Calc(kQuitButton), Qt::LeftButton); });
+    QTimer::singleShot(0, [] { QTest::mouseClick(Calc(kCalcQuitButton), Qt::LeftButton); });
     EXPECT_EQ(RunUserInterface(), 0);
 }
 

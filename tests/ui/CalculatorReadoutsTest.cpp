@@ -19,6 +19,7 @@
 #include "Calculations.h"
 #include "Callbacks.h"
 #include "ColourIndicator.h"
+#include "LampColours.h"
 #include "MessageBox.h"
 #include "NumberInput.h"
 #include "PanelIds.h"
@@ -362,7 +363,7 @@ TEST_F(CalculatorReadouts, CopyAllTakesEveryInputAndResultFromAnywhere)
     CalcAs<QWidget>(kCalcResistanceMult)->setFocus();
     QTest::keyClick(Calc(kCalcResistanceMult), Qt::Key_Down);
     QTest::keyClick(Calc(kCalcFrequency), Qt::Key_Return);
-    for (int from : {kCalcResistance, kCalcResistanceMult, kCalculateButton, kCalcQ}) {
+    for (int from : {kCalcResistance, kCalcResistanceMult, kCalcCalculateButton, kCalcQ}) {
         QGuiApplication::clipboard()->clear();
         Calc(from)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
@@ -373,15 +374,24 @@ TEST_F(CalculatorReadouts, CopyAllTakesEveryInputAndResultFromAnywhere)
 
 TEST_F(CalculatorReadouts, TabGoesThroughInputsThenCommandsThenResults)
 {
-    const int order[] = {kCalcResistance,   kCalcResistanceMult,
-                         kCalcInductance,   kCalcInductanceMult,
-                         kCalcCapacitance,  kCalcCapacitanceMult,
-                         kCalcFrequency,    kCalcFrequencyMult,
-                         kCalculateButton,  kChartButton,
-                         kDesignButton,     kQuitButton,
-                         kCalcResonantFreq, kCalcXL,
-                         kCalcXC,           kCalcLRes,
-                         kCalcCRes,         kCalcQ,
+    const int order[] = {kCalcResistance,
+                         kCalcResistanceMult,
+                         kCalcInductance,
+                         kCalcInductanceMult,
+                         kCalcCapacitance,
+                         kCalcCapacitanceMult,
+                         kCalcFrequency,
+                         kCalcFrequencyMult,
+                         kCalcCalculateButton,
+                         kCalcChartButton,
+                         kCalcDesignButton,
+                         kCalcQuitButton,
+                         kCalcResonantFreq,
+                         kCalcXL,
+                         kCalcXC,
+                         kCalcLRes,
+                         kCalcCRes,
+                         kCalcQ,
                          kCalcResistance};
     Calc(kCalcResistance)->setFocus();
     for (std::size_t i = 1; i < std::size(order); ++i) {
@@ -583,7 +593,7 @@ TEST_F(FieldWidths, ChartOpensWithinItsSizesAndCutsNoTextWhenShrunk)
 // The Design window likewise, at every scale factor the field-width checks run at.
 TEST_F(FieldWidths, DesignOpensWithinItsSizesAndCutsNoTextWhenShrunk)
 {
-    DisplayDesign(calcPanel, kDesignButton, kEventCommit, nullptr, 0, 0);
+    DisplayDesign(calcPanel, kCalcDesignButton, kEventCommit, nullptr, 0, 0);
     ASSERT_GT(designPanel, 0);
     QWidget* window = PanelWindow(designPanel);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -704,7 +714,12 @@ TEST_F(CalculatorAccessibility, AMultiplierIsNamedByItsLabelAndItsItemsCanBeChos
     ASSERT_TRUE(unit);
     EXPECT_EQ(unit->text(QAccessible::Name), "Capacitance unit");
     EXPECT_EQ(unit->text(QAccessible::Value), "µF");
-    ASSERT_EQ(unit->childCount(), 4);
+    const auto* factors = Layout()
+                              .panel(kCalcPanelResource)
+                              ->control(kCalcCapacitanceMult)
+                              ->as<MultiplierSelectorKind>();
+    ASSERT_TRUE(factors);
+    ASSERT_EQ(unit->childCount(), static_cast<int>(factors->factors.size()));
     QAccessibleInterface* nano = unit->child(1);
     ASSERT_TRUE(nano);
     EXPECT_EQ(nano->text(QAccessible::Name), "nF");
@@ -716,7 +731,7 @@ TEST_F(CalculatorAccessibility, AMultiplierIsNamedByItsLabelAndItsItemsCanBeChos
     EXPECT_EQ(CalcValue(kCalcCapacitanceMult), 1e-9);
     EXPECT_TRUE(nano->state().selected);
     EXPECT_EQ(unit->text(QAccessible::Value), "nF");
-    EXPECT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kRed) << "a choice is an edit";
+    EXPECT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kLampRed) << "a choice is an edit";
 }
 
 TEST_F(CalculatorAccessibility, TheRefusedInputSignSaysWhy)

@@ -27,7 +27,7 @@ class ChartFollows : public ProgramFixture
 
     static void PressChart()
     {
-        QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
+        QTest::mouseClick(Calc(kCalcChartButton), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
 
@@ -153,7 +153,7 @@ TEST_P(ChartFollowsWhereItStands, OnlyAChartOnTheScreenIsDrawnAndNoneIsRaised)
     ASSERT_TRUE(QTest::qWaitForWindowActive(CalcWindow()));
     // The Calculate button as well as Enter completes a calculation.
     Retype(Calc(kCalcInductance), "10");
-    QTest::mouseClick(Calc(kCalculateButton), Qt::LeftButton);
+    QTest::mouseClick(Calc(kCalcCalculateButton), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_EQ(L, 10e-3);
 
@@ -183,7 +183,7 @@ TEST_F(ChartFollows, CursorReadoutsAreMarkedAsThePreviousChartsUntilTheCursorMov
 
     EnterInCalculator(kCalcInductance, "0.01");
     EXPECT_EQ(ChartText(kChartCursorFreq), QStringLiteral("9.95405")) << "kept until a move";
-    EXPECT_EQ(MarkedStale(), 6);
+    EXPECT_EQ(MarkedStale(), static_cast<int>(std::size(kCursorValues)));
     EXPECT_FALSE(GraphInspector(Graph()).staleHint().isEmpty());
 
     Graph()->setFocus();

@@ -36,7 +36,7 @@ class ChartExtras : public ProgramFixture
 
     static void PressChart()
     {
-        QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
+        QTest::mouseClick(Calc(kCalcChartButton), Qt::LeftButton);
         QCoreApplication::processEvents();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(PanelWindow(chartPanel)));
         // Qt Charts lays out a changed legend in the pass after.
@@ -216,7 +216,7 @@ TEST_F(ChartExtras, TheToleranceRangeFollowsATypedToleranceAtOnce)
     Key(Qt::Key_B);
     const QRectF before = Inspect().bandRect(kToleranceBand);
     const QRectF half = Inspect().bandRect(kHalfPowerBand);
-    QTest::mouseClick(Calc(kDesignButton), Qt::LeftButton);
+    QTest::mouseClick(Calc(kCalcDesignButton), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_GT(designPanel, 0);
     QWidget* tolerance = PanelControl(designPanel, kDesignLTol)->widget();

@@ -43,7 +43,7 @@ class ChartNote : public ProgramFixture, public ::testing::WithParamInterface<No
 
     static void PressChart()
     {
-        QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
+        QTest::mouseClick(Calc(kCalcChartButton), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
 
@@ -64,7 +64,7 @@ TEST_P(ChartNote, NamesTheCauseAndTheAxesShowNothing)
 
     Type(kCalcInductance, kCalcInductanceMult, c.inductance, c.inductanceMult);
     Type(kCalcCapacitance, kCalcCapacitanceMult, c.capacitance, c.capacitanceMult);
-    QTest::mouseClick(Calc(kCalculateButton), Qt::LeftButton);
+    QTest::mouseClick(Calc(kCalcCalculateButton), Qt::LeftButton);
     PressChart();
 
     EXPECT_EQ(g.note(), QString::fromUtf8(c.note)) << "FRes " << FRes;
@@ -79,7 +79,7 @@ TEST_P(ChartNote, NamesTheCauseAndTheAxesShowNothing)
     // A drawable circuit brings the scales back.
     Type(kCalcInductance, kCalcInductanceMult, "1", 1e-3);
     Type(kCalcCapacitance, kCalcCapacitanceMult, "1", 1e-6);
-    QTest::mouseClick(Calc(kCalculateButton), Qt::LeftButton);
+    QTest::mouseClick(Calc(kCalcCalculateButton), Qt::LeftButton);
     PressChart();
     EXPECT_TRUE(g.note().isEmpty());
     EXPECT_EQ(g.xLabels().front(), QStringLiteral("100 Hz"));

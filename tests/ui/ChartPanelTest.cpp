@@ -10,6 +10,7 @@
 #include "Events.h"
 #include "GraphControl.h"
 #include "GraphInspector.h"
+#include "LampColours.h"
 #include "PanelIds.h"
 #include "ProgramFixture.h"
 #include "ProgramState.h"
@@ -32,7 +33,7 @@ class ChartPanel : public ProgramFixture
     // The chart catches up with its traces on the next pass of the event loop.
     static void PressChart()
     {
-        QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
+        QTest::mouseClick(Calc(kCalcChartButton), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
 
@@ -282,12 +283,12 @@ TEST_F(ChartPanel, ChartDrawsTheLastCalculationNotTheInputsBeingEdited)
     PressChart();
     const auto calculatedXL = Array(XLc);
     Retype(Calc(kCalcInductance), "2");
-    ASSERT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kRed);
+    ASSERT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kLampRed);
 
     PressChart();
     EXPECT_EQ(GraphInspector(Graph()).traceY(pHand1), calculatedXL);
     EXPECT_EQ(L, 0.001);
-    EXPECT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kRed);
+    EXPECT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kLampRed);
 }
 
 TEST_F(ChartPanel, AChartWithNothingDrawableClearsTheLinesOfTheOneBefore)
@@ -404,7 +405,7 @@ TEST_F(ChartPanel, ClosingTheChartHidesItAndTheCommandBringsItBack)
     PressChart();
     PanelWindow(chartPanel)->close();
     EXPECT_FALSE(PanelWindow(chartPanel)->isVisible());
-    QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
+    QTest::mouseClick(Calc(kCalcChartButton), Qt::LeftButton);
     EXPECT_TRUE(PanelWindow(chartPanel)->isVisible());
     EXPECT_EQ(GraphInspector(Graph()).traceCount(), 3);
     EXPECT_EQ(GraphInspector(Graph()).shownTraceCount(), 2);

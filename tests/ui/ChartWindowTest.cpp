@@ -37,7 +37,7 @@ class ChartWindow : public ProgramFixture
 
     static void PressChart()
     {
-        QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
+        QTest::mouseClick(Calc(kCalcChartButton), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
 

@@ -5,6 +5,7 @@
 
 #include "Callbacks.h"
 #include "ColourIndicator.h"
+#include "LampColours.h"
 #include "NumberInput.h"
 #include "PanelIds.h"
 #include "ProgramFixture.h"
@@ -27,7 +28,7 @@ class DesignPanel : public ProgramFixture
 
     static void PressDesign()
     {
-        QTest::mouseClick(Calc(kDesignButton), Qt::LeftButton);
+        QTest::mouseClick(Calc(kCalcDesignButton), Qt::LeftButton);
         QCoreApplication::processEvents();
         ASSERT_GT(designPanel, 0);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(DesignWindow()));
@@ -112,7 +113,7 @@ TEST_F(DesignPanel, SeriesAndTolerancesUpdateAtOnceAndLeaveTheLampAlone)
     PressDesign();
     EnterInCalculator(kCalcInductance, "2");
     Retype(Calc(kCalcInductance), "3");
-    ASSERT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kRed) << "an edit not calculated";
+    ASSERT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kLampRed) << "an edit not calculated";
 
     auto* series = static_cast<QComboBox*>(Design(kDesignSeries));
     DesignWindow()->activateWindow();
@@ -133,7 +134,7 @@ TEST_F(DesignPanel, SeriesAndTolerancesUpdateAtOnceAndLeaveTheLampAlone)
     TypeTolerance(kDesignCTol, "0");
     EXPECT_EQ(Shown(kDesignFResMin), Shown(kDesignFResMax)) << "no tolerance, one frequency";
     EXPECT_EQ(Shown(kDesignFResMin), QStringLiteral("3.55882 kHz"));
-    EXPECT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kRed);
+    EXPECT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kLampRed);
     EXPECT_EQ(L, 2e-3) << "the design is of the last calculation";
 }
 
@@ -219,7 +220,7 @@ TEST_F(DesignPanel, EscapeHidesItAndItOpensClearOfTheOtherWindows)
     if (CalcWindow()->screen()->availableGeometry().width() < 1600) {
         GTEST_SKIP() << "the three windows side by side need a wider screen";
     }
-    QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
+    QTest::mouseClick(Calc(kCalcChartButton), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(PanelWindow(chartPanel)));
     PressDesign();

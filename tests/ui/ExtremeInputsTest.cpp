@@ -6,6 +6,7 @@
 #include "ColourIndicator.h"
 #include "GraphControl.h"
 #include "GraphInspector.h"
+#include "LampColours.h"
 #include "PanelIds.h"
 #include "ProgramFixture.h"
 #include "ProgramState.h"
@@ -69,7 +70,7 @@ TEST_F(ExtremeInputs, EveryReadoutStaysReadableAndTheChartOpens)
             }
         }
         QTest::keyClick(Calc(kCalcFrequency), Qt::Key_Return);
-        EXPECT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kGreen);
+        EXPECT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kLampGreen);
         for (const auto& [mantissa, index] : pairs) {
             EXPECT_TRUE(ReadablePair(CalcText(mantissa), CalcText(index)))
                 << "controls " << mantissa << ", " << index << ": "
@@ -77,7 +78,7 @@ TEST_F(ExtremeInputs, EveryReadoutStaysReadableAndTheChartOpens)
         }
         EXPECT_TRUE(Readable(CalcText(kCalcQ))) << CalcText(kCalcQ).toStdString();
 
-        QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
+        QTest::mouseClick(Calc(kCalcChartButton), Qt::LeftButton);
         auto* graph = ChartAs<GraphControl>(kChartGraph);
         EXPECT_TRUE(PanelWindow(chartPanel)->isVisible());
         EXPECT_EQ(GraphInspector(graph).traceCount(), 3);
@@ -121,7 +122,7 @@ TEST_F(ExtremeInputs, SubnormalResultsReadTheirDigits)
         Retype(Calc(kCalcInductance), QString::fromUtf8(c.l));
         Retype(Calc(kCalcFrequency), QString::fromUtf8(c.f));
         QTest::keyClick(Calc(kCalcFrequency), Qt::Key_Return);
-        EXPECT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kGreen);
+        EXPECT_EQ(CalcAs<ColourIndicator>(kCalcStatus)->colour(), kLampGreen);
         EXPECT_EQ(CalcText(kCalcXL) + u'|' + CalcText(kCalcXLIndex), QString::fromUtf8(c.xl));
     }
 }

@@ -99,7 +99,7 @@ TEST_F(LayoutStress, ExtremeButValidValuesLoad)
     EXPECT_EQ(SetCtrlVal(panel, std::numeric_limits<int>::max(),
                          std::numeric_limits<double>::quiet_NaN()),
               0);
-    EXPECT_EQ(SetCtrlAttribute(panel, 3, kAttrColour, 0x123456), 0);
+    EXPECT_EQ(SetCtrlAttribute(panel, 3, kAttrIndicatorColour, 0x123456), 0);
     EXPECT_EQ(DisplayPanel(panel), 0);
     const double x[] = {1, 2, 3}, y[] = {1, 4, 9};
     EXPECT_GT(PlotXY(panel, 1, x, y, 3, kDataDouble, kDataDouble, 0, 0, 0, 1, 0xFF0000), 0);

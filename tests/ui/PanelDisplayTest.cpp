@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include <QApplication>
@@ -121,6 +122,16 @@ class HiddenPanel : public ProgramFixture
         }
         return nullptr;
     }
+
+    // The read-outs the layout gives the chart, numbers and their units alike.
+    static qsizetype ChartReadouts()
+    {
+        const PanelDesc* chart = Layout().panel(kChartPanelResource);
+        return std::count_if(chart->controls.begin(), chart->controls.end(),
+                             [](const ControlDesc& c) {
+                                 return c.as<NumericReadoutKind>() || c.as<IndexReadoutKind>();
+                             });
+    }
 };
 
 // A window the user has not opened makes none of its controls; the first chart
@@ -130,11 +141,11 @@ TEST_F(HiddenPanel, MakesItsControlsWhenFirstShown)
     QWidget* chart = ChartWindowAsLoaded();
     ASSERT_NE(chart, nullptr);
     EXPECT_TRUE(chart->findChildren<QWidget*>().isEmpty());
-    QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
+    QTest::mouseClick(Calc(kCalcChartButton), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
     EXPECT_EQ(chart, PanelWindow(chartPanel));
-    EXPECT_EQ(chart->findChildren<Readout*>().size(), 6);
+    EXPECT_EQ(chart->findChildren<Readout*>().size(), ChartReadouts());
     EXPECT_NE(chart->focusWidget(), nullptr);
 }
 
@@ -149,7 +160,7 @@ TEST_F(HiddenPanel, MakesItsControlsWhenOneIsFirstReached)
     double shown = 0;
     EXPECT_EQ(GetCtrlVal(chartPanel, kChartCursorFreq, &shown), 0);
     EXPECT_EQ(shown, 2.5);
-    EXPECT_EQ(chart->findChildren<Readout*>().size(), 6);
+    EXPECT_EQ(chart->findChildren<Readout*>().size(), ChartReadouts());
     EXPECT_FALSE(chart->isVisible());
     EXPECT_EQ(SetCtrlVal(chartPanel, 9999, 1.0), -1);
 }

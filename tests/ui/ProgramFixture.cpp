@@ -8,6 +8,7 @@
 #include "Callbacks.h"
 #include "PanelIds.h"
 #include "ProgramState.h"
+#include "ReadLayoutFile.h"
 #include "RunTimeTesting.h"
 
 namespace {
@@ -107,4 +108,25 @@ void ProgramFixture::RightClick(QWidget* w)
     const QPoint at = w->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
     QApplication::sendEvent(w, &event);
+}
+
+const LayoutDesc& ProgramFixture::Layout()
+{
+    static const LayoutDesc layout = [] {
+        const auto known = [](const QString& name) {
+            for (const CallbackEntry& entry : ProgramCallbacks()) {
+                if (name == QLatin1StringView(entry.name)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        LayoutResult read = ReadLayoutFile(
+            QCoreApplication::applicationDirPath() + QStringLiteral("/Ondel.uir"), known);
+        if (!read.layout) {
+            throw std::runtime_error(read.error.toStdString());
+        }
+        return std::move(*read.layout);
+    }();
+    return layout;
 }

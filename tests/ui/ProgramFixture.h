@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Control.h"
+#include "LayoutDescription.h"
 #include "Retype.h"
 #include "RunTime.h"
 
@@ -29,6 +30,9 @@ class ProgramFixture : public ::testing::Test
 
     // Right click (a context-menu event, as mouse and menu key deliver it).
     static void RightClick(QWidget* w);
+
+    // The layout file the program loads, as the real reader reads it.
+    static const LayoutDesc& Layout();
 
     QStringList popups; // "title|message" of each message popup
 };

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
+#include <tuple>
 
 #include <QFile>
 #include <QJsonArray>
@@ -12,6 +15,7 @@
 #include "Callbacks.h"
 #include "GraphKind.h"
 #include "LayoutFile.h"
+#include "PanelIds.h"
 #include "ProgramNeeds.h"
 #include "ReadLayoutFile.h"
 
@@ -37,12 +41,41 @@ bool KnownCallback(const QString& name)
     return false;
 }
 
+// The program's layout as the real reader reads it.
+const LayoutDesc& ProgramLayout()
+{
+    static const LayoutDesc layout = [] {
+        LayoutResult result = ReadLayoutFile(kLayout, KnownCallback);
+        if (!result.layout) {
+            throw std::runtime_error(result.error.toStdString());
+        }
+        return std::move(*result.layout);
+    }();
+    return layout;
+}
+
+// The controls the layout names that the program reads or writes: every named
+// control but a command, which the program finds by its callback instead.
+bool NamedForTheProgram(const ControlDesc& c)
+{
+    return !c.name.isEmpty() && KindBit(c.fields) != kKindCommand;
+}
+
+// A caption of the calculator that the program leaves alone: its first heading.
+int CalcHeading()
+{
+    for (const ControlDesc& c : ProgramLayout().panel(kCalcPanelResource)->controls) {
+        if (const auto* text = c.as<TextKind>(); text && text->heading) {
+            return c.id;
+        }
+    }
+    throw std::runtime_error("the calculator has no heading");
+}
+
 TEST(LayoutFile, ProgramLayoutHoldsBothPanelsWithTheirInitialValues)
 {
-    const LayoutResult result = ReadLayoutFile(kLayout, KnownCallback);
-    ASSERT_TRUE(result.layout) << result.error.toStdString();
-    const PanelDesc* calc = result.layout->panel(2);
-    const PanelDesc* chart = result.layout->panel(1);
+    const PanelDesc* calc = ProgramLayout().panel(kCalcPanelResource);
+    const PanelDesc* chart = ProgramLayout().panel(kChartPanelResource);
     ASSERT_TRUE(calc && chart);
 
     auto control = [](const PanelDesc* p, int id) -> const ControlDesc& {
@@ -60,8 +93,10 @@ TEST(LayoutFile, ProgramLayoutHoldsBothPanelsWithTheirInitialValues)
         double factor;
         const char* label;
     };
-    for (const Input in : {Input{5, 14, 1, "Ω"}, Input{3, 9, 0.001, "mH"}, Input{4, 11, 1e-6, "µF"},
-                           Input{2, 7, 1000, "kHz"}}) {
+    for (const Input in : {Input{kCalcResistance, kCalcResistanceMult, 1, "Ω"},
+                           Input{kCalcInductance, kCalcInductanceMult, 0.001, "mH"},
+                           Input{kCalcCapacitance, kCalcCapacitanceMult, 1e-6, "µF"},
+                           Input{kCalcFrequency, kCalcFrequencyMult, 1000, "kHz"}}) {
         const auto* number = control(calc, in.number).as<NumberInputKind>();
         ASSERT_TRUE(number);
         EXPECT_EQ(number->value, 1.0);
@@ -72,12 +107,34 @@ TEST(LayoutFile, ProgramLayoutHoldsBothPanelsWithTheirInitialValues)
         EXPECT_EQ(sel->factors[sel->selected].label, QString::fromUtf8(in.label));
         EXPECT_EQ(control(calc, in.number).callback, "Change");
     }
-    for (int id : {2, 3, 4, 6, 7, 10, 11}) {
+    for (int id : {kChartCursorFreq, kChartCursorXL, kChartCursorXC, kChartCursorFreqIndex,
+                   kChartCursorXLIndex, kChartCursorXCIndex, kChartCursorCaption}) {
         EXPECT_TRUE(control(chart, id).hidden) << id;
     }
-    EXPECT_TRUE(control(chart, 5).as<GraphKind>());
-    EXPECT_EQ(control(chart, 5).callback, "CursorUpdate");
-    EXPECT_TRUE(control(calc, 22).as<ColourIndicatorKind>());
+    EXPECT_TRUE(control(chart, kChartGraph).as<GraphKind>());
+    EXPECT_EQ(control(chart, kChartGraph).callback, "CursorUpdate");
+    EXPECT_TRUE(control(calc, kCalcStatus).as<ColourIndicatorKind>());
+}
+
+// The table the build makes of the layout's names: one need for each named
+// control, of its kind, shown from the start where the layout shows it.
+TEST(LayoutFile, TheNeededControlsAreTheOnesTheLayoutNames)
+{
+    using Need = std::tuple<int, int, unsigned, bool>;
+    std::set<Need> named;
+    for (const PanelDesc& panel : ProgramLayout().panels) {
+        for (const ControlDesc& c : panel.controls) {
+            if (NamedForTheProgram(c)) {
+                named.insert({panel.resource, c.id, KindBit(c.fields), !c.hidden});
+            }
+        }
+    }
+    std::set<Need> needed;
+    for (const ControlNeed& need : ProgramPanelNeeds().controls) {
+        needed.insert({need.panel, need.control, need.kind, need.visible});
+    }
+    EXPECT_EQ(needed, named);
+    EXPECT_EQ(ProgramPanelNeeds().controls.size(), needed.size()) << "a control needed twice";
 }
 
 // The program's layout as JSON, to be edited one control at a time.
@@ -239,8 +296,13 @@ TEST_F(ProgramNeedsTest, EachControlThatMustShowFromTheStartHiddenIsRefused)
                 .arg(need.control)))
             << error.toStdString();
     }
-    EXPECT_EQ(shown, 59) << "8 inputs, 11 read-outs, the lamp and the graph; the design's 3 "
-                            "inputs and 35 read-outs";
+    int namedShown = 0;
+    for (const PanelDesc& panel : ProgramLayout().panels) {
+        namedShown += static_cast<int>(
+            std::count_if(panel.controls.begin(), panel.controls.end(),
+                          [](const ControlDesc& c) { return NamedForTheProgram(c) && !c.hidden; }));
+    }
+    EXPECT_EQ(shown, namedShown) << "every named control the layout shows from the start";
 }
 
 TEST_F(ProgramNeedsTest, EachNeededCommandHiddenOrRemovedIsRefused)
@@ -336,8 +398,21 @@ TEST_F(ProgramNeedsTest, EachNeededBindingRemovedOrOnAnotherKindIsRefused)
                                        .arg(callback, KindNames(takes))))
             << error.toStdString();
     }
-    EXPECT_EQ(onControls, 23) << "8 inputs, 11 read-outs, the graph and the design's 3 inputs";
-    EXPECT_EQ(ProgramPanelNeeds().bindings.size(), 24u) << "and the calculator's closing";
+    // Every callback the layout binds is one the behaviour depends on, but a
+    // command's, which is needed by the command that raises it.
+    int boundControls = 0;
+    int closingPanels = 0;
+    for (const PanelDesc& panel : ProgramLayout().panels) {
+        closingPanels += panel.closeCallback.isEmpty() ? 0 : 1;
+        boundControls += static_cast<int>(
+            std::count_if(panel.controls.begin(), panel.controls.end(), [](const ControlDesc& c) {
+                return !c.callback.isEmpty() && KindBit(c.fields) != kKindCommand;
+            }));
+    }
+    EXPECT_EQ(onControls, boundControls) << "each binding of a control the layout makes";
+    EXPECT_EQ(ProgramPanelNeeds().bindings.size(),
+              static_cast<std::size_t>(onControls + closingPanels))
+        << "and each panel's closing";
 }
 
 TEST_F(ProgramNeedsTest, EachCallbackOnAKindThatCannotRaiseItsEventsIsRefused)
@@ -346,9 +421,10 @@ TEST_F(ProgramNeedsTest, EachCallbackOnAKindThatCannotRaiseItsEventsIsRefused)
     for (const CallbackUse& use : ProgramPanelNeeds().callbacks) {
         const QString callback = QString::fromUtf8(use.callback);
         SCOPED_TRACE(callback.toStdString());
-        for (const auto& [id, kind] : {std::pair{100, "text"}, std::pair{22, "indicator"}}) {
-            const QString error =
-                Error(WithControl(2, id, [&](QJsonObject& c) { c["callback"] = callback; }));
+        for (const auto& [id, kind] :
+             {std::pair{CalcHeading(), "text"}, std::pair{kCalcStatus, "indicator"}}) {
+            const QString error = Error(WithControl(
+                kCalcPanelResource, id, [&](QJsonObject& c) { c["callback"] = callback; }));
             EXPECT_TRUE(error.endsWith(
                 QStringLiteral(
                     "(id %1): callback \"%2\" cannot be bound to kind \"%3\", which does "
@@ -359,36 +435,42 @@ TEST_F(ProgramNeedsTest, EachCallbackOnAKindThatCannotRaiseItsEventsIsRefused)
         }
         QJsonObject top = layout_;
         QJsonArray panels = top["panels"].toArray();
-        QJsonObject calc = panels[1].toObject();
-        calc["closeCallback"] = callback;
-        panels[1] = calc;
+        for (qsizetype p = 0; p < panels.size(); ++p) {
+            QJsonObject panel = panels[p].toObject();
+            if (panel["resource"].toInt() == kCalcPanelResource) {
+                panel["closeCallback"] = callback;
+                panels[p] = panel;
+            }
+        }
         top["panels"] = panels;
         EXPECT_EQ(Error(QJsonDocument(top).toJson()),
-                  use.onPanelClose ? QString()
-                                   : QStringLiteral("t.uir: panel 2: callback \"%1\" cannot be the "
-                                                    "\"closeCallback\"")
-                                         .arg(callback));
+                  use.onPanelClose
+                      ? QString()
+                      : QStringLiteral("t.uir: panel %1: callback \"%2\" cannot be the "
+                                       "\"closeCallback\"")
+                            .arg(kCalcPanelResource)
+                            .arg(callback));
     }
-    EXPECT_TRUE(Error(WithControl(2, 5, [](QJsonObject& c) { c["callback"] = "Calculate"; }))
-                    .endsWith("(id 5): callback \"Calculate\" cannot be bound to kind \"number\", "
-                              "which does not raise its events; it takes kind \"command\""));
+    EXPECT_TRUE(Error(WithControl(kCalcPanelResource, kCalcResistance,
+                                  [](QJsonObject& c) { c["callback"] = "Calculate"; }))
+                    .endsWith(QStringLiteral("(id %1): callback \"Calculate\" cannot be bound to "
+                                             "kind \"number\", which does not raise its events; "
+                                             "it takes kind \"command\"")
+                                  .arg(kCalcResistance)));
 }
 
 TEST_F(ProgramNeedsTest, OnlyShownControlsMayNotShareCells)
 {
-    auto onCellOf23 = [this](QJsonObject& c) {
-        for (const auto& control :
-             layout_["panels"].toArray()[1].toObject()["controls"].toArray()) {
-            if (control.toObject()["id"].toInt() == 23) {
-                c["row"] = control.toObject()["row"];
-                c["column"] = control.toObject()["column"];
-            }
-        }
+    const QJsonObject calculate = Control(kCalcPanelResource, kCalcCalculateButton);
+    auto onCellOfCalculate = [&](QJsonObject& c) {
+        c["row"] = calculate["row"];
+        c["column"] = calculate["column"];
     };
-    EXPECT_TRUE(Error(WithControl(2, 19, onCellOf23)).contains("and both are shown"));
-    EXPECT_EQ(Error(WithControl(2, 100,
+    EXPECT_TRUE(Error(WithControl(kCalcPanelResource, kCalcQ, onCellOfCalculate))
+                    .contains("and both are shown"));
+    EXPECT_EQ(Error(WithControl(kCalcPanelResource, CalcHeading(),
                                 [&](QJsonObject& c) {
-                                    onCellOf23(c);
+                                    onCellOfCalculate(c);
                                     c["hidden"] = true;
                                 })),
               QString())
@@ -400,7 +482,7 @@ TEST(GraphKeys, TheProgramsChartHasUnitsAndColumnTitles)
     const LayoutResult r = ReadLayoutFile(QStringLiteral(ONDEL_LAYOUT_FILE), KnownCallback);
     ASSERT_TRUE(r.layout) << r.error.toStdString();
     const GraphKind* graph = nullptr;
-    for (const ControlDesc& c : r.layout->panel(1)->controls) {
+    for (const ControlDesc& c : r.layout->panel(kChartPanelResource)->controls) {
         graph = graph ? graph : c.as<GraphKind>();
     }
     ASSERT_TRUE(graph);

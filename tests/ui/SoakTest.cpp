@@ -38,7 +38,7 @@ TEST_F(Soak, TenThousandCyclesKeepMemoryAndTracesSteady)
     for (int cycle = 1; cycle <= kCycles; ++cycle) {
         Retype(Calc(kCalcInductance), values[cycle % 4]);
         QTest::keyClick(Calc(kCalcInductance), Qt::Key_Return);
-        QTest::mouseClick(Calc(kChartButton), Qt::LeftButton);
+        QTest::mouseClick(Calc(kCalcChartButton), Qt::LeftButton);
         QTest::keyClick(graph, cycle % 2 ? Qt::Key_Right : Qt::Key_Left);
         // Between a user's actions the event loop runs, and tidies Qt's queue.
         QCoreApplication::processEvents();

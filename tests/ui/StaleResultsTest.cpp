@@ -7,6 +7,7 @@
 
 #include "ColourIndicator.h"
 #include "Contrast.h"
+#include "LampColours.h"
 #include "PanelIds.h"
 #include "ProgramFixture.h"
 #include "ProgramState.h"
@@ -108,7 +109,7 @@ class StaleResults : public ProgramFixture, public ::testing::WithParamInterface
 TEST_P(StaleResults, AreDimmedAndSaySoWhileTheLampIsRedAndCalculateRestoresThem)
 {
     const StaleCase& c = GetParam();
-    ASSERT_EQ(LampColour(), kGreen);
+    ASSERT_EQ(LampColour(), kLampGreen);
     std::map<int, QString> texts;
     std::map<int, double> fresh;
     for (int id : kResults) {
@@ -123,7 +124,7 @@ TEST_P(StaleResults, AreDimmedAndSaySoWhileTheLampIsRedAndCalculateRestoresThem)
     QWidget* input = Calc(c.edit.control);
     input->setFocus();
     QTest::keyClicks(input, QString::fromUtf8(c.edit.keys));
-    ASSERT_EQ(LampColour(), kRed);
+    ASSERT_EQ(LampColour(), kLampRed);
     for (int id : kResults) {
         QWidget* w = Calc(id);
         EXPECT_EQ(CalcText(id), texts[id]) << "result " << id << " keeps its value";
@@ -143,12 +144,12 @@ TEST_P(StaleResults, AreDimmedAndSaySoWhileTheLampIsRedAndCalculateRestoresThem)
 
     QTest::keyClick(input, Qt::Key_Return);
     if (c.edit.refused) {
-        EXPECT_EQ(LampColour(), kRed);
+        EXPECT_EQ(LampColour(), kLampRed);
         EXPECT_TRUE(Described(Calc(kCalcXL)).contains(kNote));
         QTest::keyClick(input, Qt::Key_Escape);
         QTest::keyClick(input, Qt::Key_Return);
     }
-    ASSERT_EQ(LampColour(), kGreen);
+    ASSERT_EQ(LampColour(), kLampGreen);
     for (int id : kResults) {
         QWidget* w = Calc(id);
         EXPECT_EQ(w->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text))

@@ -1,6 +1,9 @@
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
@@ -82,9 +85,9 @@ TEST_F(TranslatedPanels, ShowTheLayoutsTextsInGerman)
         {false, kCalcResistance, "Widerstand"}, // accessible names
         {false, kCalcResistanceMult, "Einheit des Widerstands"},
         {false, kCalcQ, "Spulengüte"},
-        {false, kCalculateButton, "&Berechnen"},
-        {false, kChartButton, "&Diagramm"},
-        {false, kDesignButton, "&Auslegung"},
+        {false, kCalcCalculateButton, "&Berechnen"},
+        {false, kCalcChartButton, "&Diagramm"},
+        {false, kCalcDesignButton, "&Auslegung"},
         {true, 121, "Induktiver Blindwiderstand"},
         {true, kChartGraph, "Blindwiderstandsdiagramm"},
     };
@@ -124,6 +127,27 @@ TEST_F(TranslatedPanels, OpenTheHelpMessagesInGerman)
     }
 }
 
+// Qt's own words come from Qt's German (qtbase_de.qm, which the package
+// qt6-translations-l10n installs): an input's edit menu is German too.
+TEST_F(TranslatedPanels, OfferTheEditMenuInGerman)
+{
+    RightClick(Calc(kCalcInductance));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    QStringList items;
+    for (const QAction* a : menu->actions()) {
+        if (!a->isSeparator()) {
+            items << a->text().remove(u'&').section(u'\t', 0, 0);
+        }
+    }
+    menu->close();
+    for (const char* item :
+         {"Rückgängig", "Ausschneiden", "Kopieren", "Einfügen", "Alles auswählen"}) {
+        EXPECT_TRUE(items.contains(QString::fromUtf8(item)))
+            << "lacks " << item << ": " << items.join(u',').toStdString();
+    }
+}
+
 // The layout's circuit read out, and a value typed, with the decimal comma.
 TEST_F(TranslatedPanels, ReadNumbersWithADecimalComma)
 {
@@ -158,7 +182,7 @@ TEST_F(TranslatedPanels, ExplainRefusedInputsInGerman)
 
 TEST_F(TranslatedPanels, LabelTheChartInGerman)
 {
-    QTest::mouseClick(CalcAs<QAbstractButton>(kChartButton), Qt::LeftButton);
+    QTest::mouseClick(CalcAs<QAbstractButton>(kCalcChartButton), Qt::LeftButton);
     const GraphInspector graph(ChartAs<GraphControl>(kChartGraph));
     ASSERT_EQ(graph.traceCount(), 3);
     EXPECT_EQ(graph.shownTraceCount(), 2);
@@ -176,7 +200,7 @@ TEST_F(TranslatedPanels, LabelTheChartInGerman)
 // refusal of a tolerance at its maximum.
 TEST_F(TranslatedPanels, OpenTheDesignWindowInGerman)
 {
-    QTest::mouseClick(CalcAs<QAbstractButton>(kDesignButton), Qt::LeftButton);
+    QTest::mouseClick(CalcAs<QAbstractButton>(kCalcDesignButton), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_GT(designPanel, 0);
     EXPECT_EQ(PanelWindow(designPanel)->windowTitle(), u"Ondel — Schaltungsauslegung");

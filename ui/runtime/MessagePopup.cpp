@@ -8,15 +8,11 @@
 
 int MessagePopup(const char* title, const char* message)
 {
-    const QString t = ProgramText(title), m = ProgramText(message);
-    if (State().popupObserver) {
-        State().popupObserver(t, m);
-        return 0;
-    }
     if (!State().app) {
         return kFailure;
     }
-    const auto box = MakeMessageBox(t, m, QApplication::activeWindow());
+    const auto box =
+        MakeMessageBox(ProgramText(title), ProgramText(message), QApplication::activeWindow());
     KeepInputsInView(*box);
     box->exec();
     return 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,8 +33,6 @@ struct RunTimeState
     std::optional<LayoutNeeds> needs;
     std::map<int, std::unique_ptr<Panel>> panels;
     int nextPanel = 1;
-    // While set, message popups go to it instead of a box.
-    std::function<void(const QString& title, const QString& message)> popupObserver;
     QString heldStartupMessage;
     // The last layout read: every panel comes from one file, which is read once.
     struct CachedLayout

@@ -5,6 +5,10 @@ inline constexpr int kEventCommit = 1;
 inline constexpr int kEventValueChanged = 2;
 inline constexpr int kEventRightClick = 5;
 
-inline constexpr int kAttrColour = 880;
+// The colour of an indicator (0xRRGGBB); it shows the texts of its layout's
+// state of that colour.
+inline constexpr int kAttrIndicatorColour = 880;
+// Whether a control or a panel is shown (1) or hidden (0).
 inline constexpr int kAttrVisible = 530;
+// The label of a graph's trace in its legend.
 inline constexpr int kAttrTraceLabel = 1276;

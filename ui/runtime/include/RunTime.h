@@ -41,6 +41,9 @@ int MessagePopup(const char* title, const char* message);
 // Data type of PlotXY's arrays: 4 is double, the only one the graph takes.
 inline constexpr int kDataDouble = 4;
 
+// A trace of y against x, drawn as a solid line through every point in the colour
+// 0xRRGGBB, as wide as the graph draws its traces; plotStyle, pointStyle,
+// lineStyle and pointFrequency are not read.
 int PlotXY(int panel, int control, const double* x, const double* y, int count, int xType,
            int yType, int plotStyle, int pointStyle, int lineStyle, int pointFrequency, int colour);
 int DeleteGraphPlot(int panel, int control, int plot, int refresh);

@@ -1,5 +1,6 @@
 #include "LayoutSchema.h"
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -12,10 +13,45 @@ namespace {
 constexpr const char* kKeys[] = {
     "panels",   "comment",    "resource", "title",    "closeCallback", "copyAll",
     "controls", "id",         "kind",     "label",    "row",           "column",
-    "rowSpan",  "columnSpan", "hidden",   "callback", "copyFirst",
+    "rowSpan",  "columnSpan", "hidden",   "callback", "copyFirst",     "name",
 };
 
 using FieldsReader = KindFields (*)(ObjectReader& r);
+
+// Whether the name can be the rest of a constant's name in the program's code.
+bool IsName(const QString& name)
+{
+    const auto letter = [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    };
+    if (name.isEmpty() || name.front() < u'A' || name.front() > u'Z') {
+        return false;
+    }
+    return std::all_of(name.begin(), name.end(),
+                       [&](QChar c) { return letter(c) || (c >= u'0' && c <= u'9'); });
+}
+
+// The object's "name", empty where it has none.
+QString ReadName(ObjectReader& r)
+{
+    const std::optional<QString> name = r.optionalString(QStringLiteral("name"));
+    if (!name) {
+        return {};
+    }
+    if (!IsName(*name)) {
+        r.fail(QStringLiteral("\"name\" is %1; a name is a capital letter followed by letters "
+                              "and digits (A-Z, a-z, 0-9)")
+                   .arg(Quoted(*name)));
+    }
+    return *name;
+}
+
+// Whether a name already stands among those of the earlier objects.
+template <class Desc> bool NameTaken(const std::vector<Desc>& earlier, const QString& name)
+{
+    return !name.isEmpty() && std::any_of(earlier.begin(), earlier.end(),
+                                          [&](const Desc& d) { return d.name == name; });
+}
 
 // The reader of the kind the control names; an unknown kind is refused before
 // anything else of the control is read.
@@ -38,15 +74,16 @@ FieldsReader FindKind(ObjectReader& r)
     return reader;
 }
 
-ControlDesc ReadControl(const QJsonValue& value, const QString& where,
+ControlDesc ReadControl(const QJsonValue& value, const LayoutPlace& where,
                         const CallbackKnown& callbackKnown)
 {
     ObjectReader r = ReaderAt(value, where);
     ControlDesc c;
     c.id = r.integer(QStringLiteral("id"), std::nullopt, std::numeric_limits<int>::min(),
                      std::numeric_limits<int>::max());
-    r.setWhere(where + QStringLiteral(" (id %1)").arg(c.id));
+    r.setWhere(where.withId(c.id));
     const FieldsReader readFields = FindKind(r);
+    c.name = ReadName(r);
     c.label = r.string(QStringLiteral("label"), std::nullopt);
     c.row = r.integer(QStringLiteral("row"), std::nullopt, 0, kMaxGridLine);
     c.column = r.integer(QStringLiteral("column"), std::nullopt, 0, kMaxGridLine);
@@ -104,7 +141,9 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
     p.resource =
         r.integer(QStringLiteral("resource"), std::nullopt, 0, std::numeric_limits<int>::max());
     const QString here = QStringLiteral("panel %1").arg(p.resource);
+    const LayoutPlace herePlace(here);
     r.setWhere(here);
+    p.name = ReadName(r);
     p.title = r.string(QStringLiteral("title"), std::nullopt);
     p.closeCallback = r.string(QStringLiteral("closeCallback"), QString());
     if (!p.closeCallback.isEmpty() && !callbackKnown(p.closeCallback)) {
@@ -125,10 +164,13 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
 
     std::set<int> ids;
     for (qsizetype i = 0; i < controls.size(); ++i) {
-        ControlDesc c = ReadControl(controls[i], here + QStringLiteral(", control %1").arg(i + 1),
-                                    callbackKnown);
+        ControlDesc c =
+            ReadControl(controls[i], LayoutPlace(herePlace, "control", i + 1), callbackKnown);
         if (!ids.insert(c.id).second) {
             throw Fault{here, QStringLiteral("duplicate control id %1").arg(c.id)};
+        }
+        if (NameTaken(p.controls, c.name)) {
+            throw Fault{here, QStringLiteral("duplicate control name %1").arg(Quoted(c.name))};
         }
         p.controls.push_back(std::move(c));
     }
@@ -169,6 +211,10 @@ LayoutDesc ReadLayoutDocument(const QJsonDocument& doc, const CallbackKnown& cal
         if (layout.panel(p.resource)) {
             throw Fault{QStringLiteral("panel %1").arg(p.resource),
                         QStringLiteral("duplicate panel resource")};
+        }
+        if (NameTaken(layout.panels, p.name)) {
+            throw Fault{QStringLiteral("panel %1").arg(p.resource),
+                        QStringLiteral("duplicate panel name %1").arg(Quoted(p.name))};
         }
         layout.panels.push_back(std::move(p));
     }

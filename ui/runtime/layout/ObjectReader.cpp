@@ -6,7 +6,7 @@
 #include "LayoutLimits.h"
 #include "ParseColour.h"
 
-ObjectReader::ObjectReader(const QJsonObject& object, QString where)
+ObjectReader::ObjectReader(const QJsonObject& object, LayoutPlace where)
     : object_(object), where_(std::move(where))
 {
     used_.reserve(16);
@@ -14,7 +14,7 @@ ObjectReader::ObjectReader(const QJsonObject& object, QString where)
 
 void ObjectReader::fail(const QString& what) const
 {
-    throw Fault{where_, what};
+    throw Fault{where_.text(), what};
 }
 
 void ObjectReader::rejectUnknownKeys() const
@@ -100,15 +100,29 @@ QString ObjectReader::string(const QString& key, std::optional<QString> fallback
         }
         return *fallback;
     }
-    const QJsonValue& v = *found;
+    return checkedString(key, *found);
+}
+
+std::optional<QString> ObjectReader::optionalString(const QString& key)
+{
+    const std::optional<QJsonValue> found = find(key);
+    if (!found) {
+        return std::nullopt;
+    }
+    return checkedString(key, *found);
+}
+
+QString ObjectReader::checkedString(const QString& key, const QJsonValue& v) const
+{
     if (!v.isString()) {
         fail(QStringLiteral("%1 must be a string").arg(Quoted(key)));
     }
-    if (v.toString().size() > kMaxTextLength) {
+    QString text = v.toString();
+    if (text.size() > kMaxTextLength) {
         fail(
             QStringLiteral("%1 is longer than %2 characters").arg(Quoted(key)).arg(kMaxTextLength));
     }
-    return v.toString();
+    return text;
 }
 
 bool ObjectReader::boolean(const QString& key)
@@ -142,10 +156,10 @@ int ObjectReader::colour(const QString& key)
     return *value;
 }
 
-ObjectReader ReaderAt(const QJsonValue& value, const QString& where)
+ObjectReader ReaderAt(const QJsonValue& value, LayoutPlace where)
 {
     if (!value.isObject()) {
-        throw Fault{where, QStringLiteral("must be an object")};
+        throw Fault{where.text(), QStringLiteral("must be an object")};
     }
-    return ObjectReader(value.toObject(), where);
+    return ObjectReader(value.toObject(), std::move(where));
 }

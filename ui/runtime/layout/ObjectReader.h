@@ -8,6 +8,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "LayoutPlace.h"
 #include "QuotedName.h"
 
 // Thrown while a layout file is read, to leave from any depth with the fault;
@@ -25,7 +26,7 @@ struct Fault
 class ObjectReader
 {
   public:
-    ObjectReader(const QJsonObject& object, QString where);
+    ObjectReader(const QJsonObject& object, LayoutPlace where);
 
     [[noreturn]] void fail(const QString& what) const;
     void rejectUnknownKeys() const;
@@ -35,19 +36,24 @@ class ObjectReader
     int integer(const QString& key, std::optional<int> fallback, int lowest, int highest);
     double number(const QString& key, double fallback);
     QString string(const QString& key, std::optional<QString> fallback);
+    // The string at key, or nothing where the object has no such key.
+    std::optional<QString> optionalString(const QString& key);
     bool boolean(const QString& key);
     QJsonArray array(const QString& key);
     int colour(const QString& key);
 
-    const QString& where() const { return where_; }
-    void setWhere(QString where) { where_ = std::move(where); }
+    const LayoutPlace& where() const { return where_; }
+    void setWhere(LayoutPlace where) { where_ = std::move(where); }
 
   private:
     // The value at key, marking the key as asked for.
     std::optional<QJsonValue> find(const QString& key);
 
+    // The value at key as a string within the length limit.
+    QString checkedString(const QString& key, const QJsonValue& v) const;
+
     QJsonObject object_;
-    QString where_;
+    LayoutPlace where_;
     // The keys asked for: a handful per object, so a list searched from the start
     // costs less than a set that allocates for each.
     std::vector<QString> used_;
@@ -55,4 +61,4 @@ class ObjectReader
 };
 
 // The reader of a value that must be an object.
-ObjectReader ReaderAt(const QJsonValue& value, const QString& where);
+ObjectReader ReaderAt(const QJsonValue& value, LayoutPlace where);

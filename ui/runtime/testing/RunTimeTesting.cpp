@@ -1,5 +1,10 @@
 #include "RunTimeTesting.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPointer>
+
 #include "GraphSlot.h"
 #include "RunTimeState.h"
 #include "Translations.h"
@@ -28,9 +33,45 @@ bool GraphMade(int panel, int control)
     return slot && slot->made();
 }
 
+namespace {
+
+// Watches the application for message boxes being shown.
+class PopupCatcher : public QObject
+{
+  public:
+    explicit PopupCatcher(PopupObserver observer) : QObject(qApp), observer_(std::move(observer))
+    {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                observer_(box->windowTitle(), box->text());
+                // Queued: the box's exec has not started its event loop yet.
+                QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+  private:
+    PopupObserver observer_;
+};
+
+// Owned by the application, so it goes with it.
+QPointer<PopupCatcher> gCatcher;
+
+} // namespace
+
 void SetPopupObserver(PopupObserver observer)
 {
-    State().popupObserver = std::move(observer);
+    delete gCatcher;
+    if (observer && qApp) {
+        gCatcher = new PopupCatcher(std::move(observer));
+    }
 }
 
 void UseLanguage(const QLocale& locale)

@@ -9,7 +9,7 @@ class Control;
 class QWidget;
 
 // Seams for tests of the program's panels: reach a panel's window and controls,
-// and see message popups without a nested event loop.
+// and see the message popups the program opens.
 
 QWidget* PanelWindow(int panel);
 // The control; for a graph, the graph in its place, made if it was not yet.
@@ -19,8 +19,9 @@ bool GraphMade(int panel, int control);
 
 using PopupObserver = std::function<void(const QString& title, const QString& message)>;
 
-// While set, MessagePopup hands its title and text to the observer instead of
-// opening a modal box. An empty observer restores the box.
+// While set, each message box is handed to the observer, its title and text, as
+// it is shown, and closed as soon as its own event loop runs, as if its OK were
+// pressed at once. An empty observer leaves the boxes open for the user.
 void SetPopupObserver(PopupObserver observer);
 
 // Makes the locale the default and installs the translations for its languages,

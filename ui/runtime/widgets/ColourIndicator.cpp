@@ -68,7 +68,7 @@ void ColourIndicator::markWhenStale(std::vector<QPointer<QWidget>> controls)
 
 bool ColourIndicator::setAttribute(int attribute, int value)
 {
-    if (attribute != kAttrColour) {
+    if (attribute != kAttrIndicatorColour) {
         return false;
     }
     colour_ = value & 0xFFFFFF;

@@ -361,41 +361,62 @@ TEST(LayoutFile, NeededBindingOnAnAbsentControlIsRefused)
 #undef COMMAND
 #undef CLOSES
 
+// Where a control stands in the grid: its first row and column and how many it spans.
+struct Cells
+{
+    int row, column, rowSpan, columnSpan;
+};
+
 struct SharedCell
 {
     const char* name;
+    Cells first, second;
     bool firstHidden, secondHidden;
     bool refused;
 };
 
-// Two controls on one cell are refused only when both are shown, whichever of
-// them comes first in the file.
+// Two controls covering one cell are refused only when both are shown, whichever
+// of them comes first in the file and whichever of them spans the other's cell.
 const SharedCell kSharedCells[] = {
-    {"BothShown", false, false, true},
-    {"FirstHidden", true, false, false},
-    {"SecondHidden", false, true, false},
-    {"BothHidden", true, true, false},
+    {"BothShown", {0, 0, 1, 1}, {0, 0, 1, 1}, false, false, true},
+    {"FirstHidden", {0, 0, 1, 1}, {0, 0, 1, 1}, true, false, false},
+    {"SecondHidden", {0, 0, 1, 1}, {0, 0, 1, 1}, false, true, false},
+    {"BothHidden", {0, 0, 1, 1}, {0, 0, 1, 1}, true, true, false},
+    {"FirstSpansColumnsOverSecond", {0, 0, 1, 3}, {0, 2, 1, 1}, false, false, true},
+    {"FirstSpansRowsOverSecond", {0, 0, 3, 1}, {2, 0, 1, 1}, false, false, true},
+    {"SecondSpansColumnsOverFirst", {0, 2, 1, 1}, {0, 0, 1, 3}, false, false, true},
+    {"SecondSpansRowsOverFirst", {2, 0, 1, 1}, {0, 0, 3, 1}, false, false, true},
+    {"BlocksMeetInOneCorner", {0, 0, 2, 2}, {1, 1, 2, 2}, false, false, true},
+    {"FirstSpanEndsBeforeSecond", {0, 0, 1, 2}, {0, 2, 1, 1}, false, false, false},
+    {"SpansSideBySide", {0, 0, 2, 2}, {0, 2, 2, 2}, false, false, false},
+    {"SpansOneAboveTheOther", {0, 0, 2, 2}, {2, 0, 2, 2}, false, false, false},
+    {"SpanOverAHiddenControl", {0, 0, 1, 3}, {0, 2, 1, 1}, false, true, false},
 };
+
+void PrintTo(const SharedCell& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SharedCells : public ::testing::TestWithParam<SharedCell>
 {
 };
 
-TEST_P(SharedCells, AreRefusedOnlyBetweenShownControls)
+TEST_P(SharedCells, AreRefusedWhereTwoShownControlsCoverOneCell)
 {
     const SharedCell& c = GetParam();
-    const QJsonArray controls = {QJsonObject{{"id", 1},
-                                             {"kind", "text"},
-                                             {"label", "a"},
-                                             {"row", 0},
-                                             {"column", 0},
-                                             {"hidden", c.firstHidden}},
-                                 QJsonObject{{"id", 2},
-                                             {"kind", "text"},
-                                             {"label", "b"},
-                                             {"row", 0},
-                                             {"column", 0},
-                                             {"hidden", c.secondHidden}}};
+    auto control = [](int id, const char* label, const Cells& at, bool hidden) {
+        return QJsonObject{{"id", id},
+                           {"kind", "text"},
+                           {"label", label},
+                           {"row", at.row},
+                           {"column", at.column},
+                           {"rowSpan", at.rowSpan},
+                           {"columnSpan", at.columnSpan},
+                           {"hidden", hidden}};
+    };
+    const QJsonArray controls = {control(1, "a", c.first, c.firstHidden),
+                                 control(2, "b", c.second, c.secondHidden)};
     const QJsonObject panel{{"resource", 2}, {"title", "T"}, {"controls", controls}};
     const QByteArray text = QJsonDocument(QJsonObject{{"panels", QJsonArray{panel}}}).toJson();
     const LayoutResult r = ParseLayout(text, "t.uir", KnownCallback);
@@ -407,6 +428,100 @@ TEST_P(SharedCells, AreRefusedOnlyBetweenShownControls)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SharedCells, ::testing::ValuesIn(kSharedCells),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One panel of resource 2 holding the controls, each a caption, with the panel's
+// and each control's "name" key as given (none where null).
+QByteArray NamedLayout(const char* panelName, std::initializer_list<const char*> controlNames)
+{
+    QJsonArray controls;
+    int id = 0;
+    for (const char* name : controlNames) {
+        QJsonObject c{{"id", ++id}, {"kind", "text"}, {"label", "x"}, {"row", id}, {"column", 0}};
+        if (name) {
+            c["name"] = QString::fromUtf8(name);
+        }
+        controls.append(c);
+    }
+    QJsonObject panel{{"resource", 2}, {"title", "T"}, {"controls", controls}};
+    if (panelName) {
+        panel["name"] = QString::fromUtf8(panelName);
+    }
+    return QJsonDocument(QJsonObject{{"panels", QJsonArray{panel}}}).toJson();
+}
+
+struct NameCase
+{
+    const char* name;
+    QByteArray text;
+    const char* fault; // empty: the layout loads
+};
+
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+#define BAD_NAME(where, name)                                                                      \
+    "t.uir: " where ": \"name\" is \"" name "\"; a name is a capital letter followed by "          \
+    "letters and digits (A-Z, a-z, 0-9)"
+
+const NameCase kNameCases[] = {
+    {"PanelAndControlsNamed", NamedLayout("Calc", {"Status", "Z0", "ResonantFreq2"}), ""},
+    {"UnnamedControlsBesideNamedOnes", NamedLayout("Calc", {nullptr, "Status", nullptr}), ""},
+    {"ControlNamedAsItsPanel", NamedLayout("Calc", {"Calc"}), ""},
+    {"SmallFirstLetter", NamedLayout("Calc", {"status"}),
+     BAD_NAME("panel 2, control 1 (id 1)", "status")},
+    {"DigitFirst", NamedLayout("Calc", {"0Z"}), BAD_NAME("panel 2, control 1 (id 1)", "0Z")},
+    {"Underscore", NamedLayout("Calc", {"Res_Freq"}),
+     BAD_NAME("panel 2, control 1 (id 1)", "Res_Freq")},
+    {"Space", NamedLayout("Calc", {nullptr, "Res Freq"}),
+     BAD_NAME("panel 2, control 2 (id 2)", "Res Freq")},
+    {"Empty", NamedLayout("Calc", {""}), BAD_NAME("panel 2, control 1 (id 1)", "")},
+    {"LetterBeyondAscii", NamedLayout("Calc", {"Größe"}),
+     BAD_NAME("panel 2, control 1 (id 1)", "Größe")},
+    {"PanelSmallFirstLetter", NamedLayout("calc", {}), BAD_NAME("panel 2", "calc")},
+    {"PanelEmpty", NamedLayout("", {}), BAD_NAME("panel 2", "")},
+    {"NotAString",
+     R"({"panels": [{"resource": 2, "title": "T", "controls": [{"id": 4, "kind": "text", "label": "x", "row": 0, "column": 0, "name": 7}]}]})",
+     "t.uir: panel 2, control 1 (id 4): \"name\" must be a string"},
+    {"TwoControlsOfOneName", NamedLayout("Calc", {"Status", nullptr, "Status"}),
+     "t.uir: panel 2: duplicate control name \"Status\""},
+    {"OneNameOnTwoPanels",
+     R"({"panels": [{"resource": 1, "name": "Chart", "title": "T", "controls": [{"id": 1, "kind": "text", "label": "x", "row": 0, "column": 0, "name": "Caption"}]},
+                    {"resource": 2, "name": "Calc", "title": "T", "controls": [{"id": 1, "kind": "text", "label": "x", "row": 0, "column": 0, "name": "Caption"}]}]})",
+     ""},
+    {"TwoPanelsOfOneName",
+     R"({"panels": [{"resource": 1, "name": "Calc", "title": "T", "controls": []},
+                    {"resource": 3, "name": "Calc", "title": "T", "controls": []}]})",
+     "t.uir: panel 3: duplicate panel name \"Calc\""},
+};
+
+#undef BAD_NAME
+
+class Names : public ::testing::TestWithParam<NameCase>
+{
+};
+
+TEST_P(Names, AreCapitalisedWordsUniqueAmongTheirNeighbours)
+{
+    const LayoutResult r = ParseLayout(GetParam().text, "t.uir", KnownCallback);
+    EXPECT_EQ(r.layout ? std::string() : r.error.toStdString(), GetParam().fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, Names, ::testing::ValuesIn(kNameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LayoutFile, KeepsThePanelsAndControlsNames)
+{
+    const LayoutResult r =
+        ParseLayout(NamedLayout("Calc", {"Status", nullptr}), "t.uir", KnownCallback);
+    ASSERT_TRUE(r.layout) << r.error.toStdString();
+    const PanelDesc* panel = r.layout->panel(2);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->name, QStringLiteral("Calc"));
+    EXPECT_EQ(panel->control(1)->name, QStringLiteral("Status"));
+    EXPECT_EQ(panel->control(2)->name, QString());
+}
 
 // The fuzzer starts from this layout; a key missing from it is a branch the
 // fuzzer has to find on its own.

@@ -9,7 +9,7 @@ void ColourIndicatorKind::read(ObjectReader& r)
     const QJsonArray list =
         r.has(QStringLiteral("states")) ? r.array(QStringLiteral("states")) : QJsonArray();
     for (qsizetype i = 0; i < list.size(); ++i) {
-        ObjectReader sr = ReaderAt(list[i], r.where() + QStringLiteral(", state %1").arg(i + 1));
+        ObjectReader sr = ReaderAt(list[i], LayoutPlace(r.where(), "state", i + 1));
         State state;
         state.colour = sr.colour(QStringLiteral("colour"));
         state.glyph = sr.string(QStringLiteral("glyph"), QString());

@@ -14,6 +14,7 @@
 struct ControlDesc
 {
     int id = 0;
+    QString name;  // empty, or the name the program's code gives it (LayoutSchema.h)
     QString label; // shown text of buttons and captions; accessible name of every control
     int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
     bool hidden = false;
@@ -27,6 +28,7 @@ struct ControlDesc
 struct PanelDesc
 {
     int resource = 0;
+    QString name; // empty, or the name the program's code gives it (LayoutSchema.h)
     QString title;
     QString closeCallback; // called with commit when the window is closed; empty: closing hides
     bool copyAll = false;  // Ctrl+Shift+C copies every input and result as a table

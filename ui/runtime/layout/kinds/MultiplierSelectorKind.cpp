@@ -12,7 +12,7 @@ void MultiplierSelectorKind::read(ObjectReader& r)
         r.fail(QStringLiteral("\"factors\" is empty"));
     }
     for (qsizetype i = 0; i < list.size(); ++i) {
-        ObjectReader fr = ReaderAt(list[i], r.where() + QStringLiteral(", factor %1").arg(i + 1));
+        ObjectReader fr = ReaderAt(list[i], LayoutPlace(r.where(), "factor", i + 1));
         Factor factor;
         factor.label = fr.string(QStringLiteral("label"), std::nullopt);
         factor.value = fr.number(QStringLiteral("value"), std::numeric_limits<double>::quiet_NaN());
