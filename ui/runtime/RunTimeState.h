@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +39,13 @@ struct RunTimeState
     // While set, message popups go to it instead of a box.
     std::function<void(const QString& title, const QString& message)> popupObserver;
     QString heldStartupMessage;
+    // The line a start that Qt aborts ends with, ready for a signal handler to write.
+    std::array<char, 4096> abortLine{};
+    std::size_t abortLineSize = 0;
+    // The arguments the application was made with, which Qt keeps and edits.
+    std::vector<char*> qtArguments;
+    // Whether the first window shown takes its size from -qwindowgeometry.
+    bool windowGeometryPending = false;
     // The last layout read: every panel comes from one file, which is read once.
     struct CachedLayout
     {
