@@ -210,6 +210,13 @@ bool NamesAPlatform(const QString& list)
 CommandLine ReadCommandLine(char** argv)
 {
     CommandLine read;
+    // The program's name alone, as a launcher starts it, leaves nothing to read;
+    // making the parser and its two dozen options would be most of the cost.
+    if (!argv[1]) {
+        read.qtArguments = {argv[0], nullptr};
+        read.outcome = CommandLineOutcome::Start;
+        return read;
+    }
     QStringList arguments;
     for (char** a = argv; *a; ++a) {
         arguments << QString::fromLocal8Bit(*a);

@@ -39,7 +39,9 @@ struct RunTimeState
     // While set, message popups go to it instead of a box.
     std::function<void(const QString& title, const QString& message)> popupObserver;
     QString heldStartupMessage;
-    // The line a start that Qt aborts ends with, ready for a signal handler to write.
+    // The line a start that Qt aborts ends with, ready for a signal handler to
+    // write, while a warning can be made fatal.
+    bool abortLineWanted = false;
     std::array<char, 4096> abortLine{};
     std::size_t abortLineSize = 0;
     // The arguments the application was made with, which Qt keeps and edits.

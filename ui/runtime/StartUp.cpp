@@ -99,8 +99,8 @@ QString CannotStart(const QString& why)
 // leaves a core and a screenful of advice. While the application is created,
 // its messages are held back; a fatal one becomes a single line, naming the
 // first message's cause, and the process ends with the status a failed
-// start-up has. Any warning may be the one QT_FATAL_WARNINGS makes Qt abort
-// after, so each leaves the line an abort would show (AbortEndsStart).
+// start-up has. Where QT_FATAL_WARNINGS may make a warning fatal, each leaves
+// the line that Qt's abort after it would show (AbortEndsStart).
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     RunTimeState& state = State();
@@ -116,7 +116,7 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
         // 255 is how the exit status -1 of a failed start-up reads.
         std::_Exit(255);
     }
-    if (type != QtWarningMsg && type != QtCriticalMsg) {
+    if (!state.abortLineWanted || (type != QtWarningMsg && type != QtCriticalMsg)) {
         return;
     }
     const char* fatalBy = type == QtCriticalMsg && qEnvironmentVariableIsSet("QT_FATAL_CRITICALS")
@@ -131,9 +131,15 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
 }
 
 #ifdef Q_OS_UNIX
-extern "C" void EndAbortedStart(int)
+extern "C" void EndAbortedStart(int signal)
 {
     const RunTimeState& state = State();
+    // An abort that no message came before is no fatal warning, and stays what it is.
+    if (state.abortLineSize == 0) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
     if (::write(STDERR_FILENO, state.abortLine.data(), state.abortLineSize) < 0) {
         // Nothing is left to say it with.
     }
@@ -144,17 +150,23 @@ extern "C" void EndAbortedStart(int)
 // While the application is created, Qt aborts the process after a warning that
 // QT_FATAL_WARNINGS makes fatal (or a critical message, QT_FATAL_CRITICALS),
 // and the message that says why has been held back: the abort instead writes
-// that message's line and ends the start as a failed one.
+// that message's line and ends the start as a failed one. Without either
+// variable no warning is fatal, and nothing is needed.
 class AbortEndsStart
 {
   public:
     AbortEndsStart()
     {
 #ifdef Q_OS_UNIX
+        if (!qEnvironmentVariableIsSet("QT_FATAL_WARNINGS") &&
+            !qEnvironmentVariableIsSet("QT_FATAL_CRITICALS")) {
+            return;
+        }
         struct sigaction action = {};
         action.sa_handler = EndAbortedStart;
         sigemptyset(&action.sa_mask);
         active_ = ::sigaction(SIGABRT, &action, &previous_) == 0;
+        State().abortLineWanted = active_;
 #endif
     }
     AbortEndsStart(const AbortEndsStart&) = delete;
@@ -164,6 +176,7 @@ class AbortEndsStart
 #ifdef Q_OS_UNIX
         if (active_) {
             ::sigaction(SIGABRT, &previous_, nullptr);
+            State().abortLineWanted = false;
         }
 #endif
     }
