@@ -251,7 +251,7 @@ class LostAnswer : public ::testing::TestWithParam<LostAnswerCase>
 };
 
 // An answer that never reached standard output is not a success.
-TEST_P(LostAnswer, IsAWriteErrorWithAFailedStatus)
+TEST_P(LostAnswer, IsAWriteErrorWithStatus255)
 {
     const LostAnswerCase& c = GetParam();
     const Ended run =
@@ -442,7 +442,7 @@ TEST(StyleSheet, OfExactlyTheLimitIsTaken)
     EXPECT_GT(styled->height(), plain->height());
 }
 
-struct FailedStartCase
+struct UnstartableCase
 {
     const char* name;
     QStringList arguments;
@@ -452,21 +452,21 @@ struct FailedStartCase
     QString says;
 };
 
-void PrintTo(const FailedStartCase& c, std::ostream* os)
+void PrintTo(const UnstartableCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class FailedStart : public ::testing::TestWithParam<FailedStartCase>
+class PlatformThatCannotStart : public ::testing::TestWithParam<UnstartableCase>
 {
 };
 
 // A platform that cannot start, or starts with no screen, ends the start with
 // one line that names what was typed, quoted and shortened, and never advises
 // reinstalling: nothing is wrong with the program.
-TEST_P(FailedStart, EndsWithOneLineNamingWhatWasTyped)
+TEST_P(PlatformThatCannotStart, EndsWithOneLineNamingWhatWasTyped)
 {
-    const FailedStartCase& c = GetParam();
+    const UnstartableCase& c = GetParam();
     const Ended run = RunWithArguments(c.arguments, [&c](QProcessEnvironment& env, QProcess&) {
         if (c.platform) {
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromUtf8(c.platform));
@@ -483,30 +483,30 @@ TEST_P(FailedStart, EndsWithOneLineNamingWhatWasTyped)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ProgramOptions, FailedStart,
-    ::testing::Values(FailedStartCase{"FrameBufferWithNoDevice",
+    ProgramOptions, PlatformThatCannotStart,
+    ::testing::Values(UnstartableCase{"FrameBufferWithNoDevice",
                                       {QStringLiteral("-platform"),
                                        QStringLiteral("linuxfb:fb=/nonexistent/fb0")},
                                       nullptr,
                                       QStringLiteral("no screen")},
-                      FailedStartCase{"FrameBufferFromTheEnvironment",
+                      UnstartableCase{"FrameBufferFromTheEnvironment",
                                       {},
                                       "linuxfb:fb=/nonexistent/fb0",
                                       QStringLiteral("no screen")},
-                      FailedStartCase{"NewlineInPlatform",
+                      UnstartableCase{"NewlineInPlatform",
                                       {QStringLiteral("-platform"), QStringLiteral("x\ny")},
                                       nullptr,
                                       QStringLiteral("plugin \"x\\u000ay\"")},
-                      FailedStartCase{"LongPlatform",
+                      UnstartableCase{"LongPlatform",
                                       {QStringLiteral("-platform"), kLongValue},
                                       nullptr,
                                       u'"' + kLongValueShortened + u'"'},
-                      FailedStartCase{"LongDisplay",
+                      UnstartableCase{"LongDisplay",
                                       {QStringLiteral("-platform"), QStringLiteral("xcb"),
                                        QStringLiteral("-display"), kLongValue},
                                       nullptr,
                                       QStringLiteral("display \"") + kLongValueShortened + u'"'},
-                      FailedStartCase{
+                      UnstartableCase{
                           "PlatformListOfNoName",
                           {},
                           ";",
