@@ -62,6 +62,7 @@ constexpr const char* kEnvironment[][2] = {
     {"QT_QPA_PLATFORM", "the Qt platform plugin, as -platform gives it"},
     {"QT_SCALE_FACTOR", "a factor for every size on the screen, from 0.1 to 10"},
     {"LC_ALL, LC_NUMERIC, LANG", "the locale, whose decimal mark copied values take"},
+    {"LANGUAGE", "the languages of the texts, most wanted first; the first 16 are read"},
 };
 
 constexpr int kNameColumn = 30;
