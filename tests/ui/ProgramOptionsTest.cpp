@@ -545,4 +545,37 @@ TEST(FatalWarnings, AreNoneWhereTheRuntimeDirectoryIsUsable)
     }));
 }
 
+// Where XDG_RUNTIME_DIR names no directory Qt can take, Qt falls back on one
+// under the temporary folder, and makes it; the program writes no files, so
+// none is made there, whatever XDG_RUNTIME_DIR names.
+TEST(RuntimeDirectory, NoneIsMadeInTheTemporaryFolder)
+{
+    QTemporaryDir named;
+    ASSERT_TRUE(named.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(named.path()).constData(), 0755), 0);
+    const QString file = named.filePath(QStringLiteral("file"));
+    QFile(file).open(QIODevice::WriteOnly);
+    struct Case
+    {
+        const char* name;
+        std::optional<QString> runtime;
+    };
+    for (const Case& c : {Case{"unset", std::nullopt}, Case{"open to others", named.path()},
+                          Case{"a file", file}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir tmp;
+        ASSERT_TRUE(tmp.isValid());
+        EXPECT_TRUE(FirstDrawnSize({}, [&](QProcessEnvironment& env) {
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            if (c.runtime) {
+                env.insert(QStringLiteral("XDG_RUNTIME_DIR"), *c.runtime);
+            }
+            env.insert(QStringLiteral("TMPDIR"), tmp.path());
+        }));
+        EXPECT_EQ(
+            QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList());
+    }
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -199,25 +200,45 @@ void KeepAbsentBusOff()
     }
 }
 
+// Whether XDG_RUNTIME_DIR names a runtime directory Qt takes: one of the user's
+// own that only the user may enter, as the XDG base directory rules ask.
+bool UsableRuntimeDirectory()
+{
+#ifdef Q_OS_UNIX
+    const QByteArray named = qgetenv("XDG_RUNTIME_DIR");
+    struct stat info;
+    return !named.isEmpty() && ::stat(named.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & 07777) == 0700;
+#else
+    return true;
+#endif
+}
+
 // While the application is created, Qt's platform theme looks for a sandbox's
 // marker file in the runtime directory; where XDG_RUNTIME_DIR names none it can
 // use, Qt falls back on <temporary folder>/runtime-<user>, and creates it. The
-// temporary folder is named by /dev/null meanwhile, which every system has and
-// under which nothing can be made, so Qt goes without a runtime directory and
-// XDG_RUNTIME_DIR stays as the user set it, for Wayland's socket and the rest.
-// TMPDIR is restored once Qt has started.
+// temporary folder is then named by /dev/null meanwhile, which every system has
+// and under which nothing can be made, so Qt goes without a runtime directory
+// and XDG_RUNTIME_DIR stays as the user set it. TMPDIR is restored once Qt has
+// started.
 class NoRuntimeDirectoryMade
 {
   public:
     NoRuntimeDirectoryMade()
-        : tmpdirWasSet_(qEnvironmentVariableIsSet("TMPDIR")), tmpdir_(qgetenv("TMPDIR"))
+        : active_(!UsableRuntimeDirectory()), tmpdirWasSet_(qEnvironmentVariableIsSet("TMPDIR")),
+          tmpdir_(qgetenv("TMPDIR"))
     {
-        qputenv("TMPDIR", "/dev/null");
+        if (active_) {
+            qputenv("TMPDIR", "/dev/null");
+        }
     }
     NoRuntimeDirectoryMade(const NoRuntimeDirectoryMade&) = delete;
     NoRuntimeDirectoryMade& operator=(const NoRuntimeDirectoryMade&) = delete;
     ~NoRuntimeDirectoryMade()
     {
+        if (!active_) {
+            return;
+        }
         if (tmpdirWasSet_) {
             qputenv("TMPDIR", tmpdir_);
         } else {
@@ -226,6 +247,7 @@ class NoRuntimeDirectoryMade
     }
 
   private:
+    bool active_;
     bool tmpdirWasSet_;
     QByteArray tmpdir_;
 };
