@@ -323,7 +323,8 @@ int InitRunTime(int, char** argv, int)
         ReportError(CannotStart(cause.isEmpty()
                                     ? QStringLiteral("no screen")
                                     : QStringLiteral("no screen (%1)").arg(QtMessageLine(cause))));
-        state.app.reset();
+        // Left to the process's end like every application (see State): the
+        // frame-buffer platform's input handlers are not handed back when it is destroyed.
         return 0;
     }
     state.heldStartupMessage.clear();
