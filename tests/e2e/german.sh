@@ -2,7 +2,8 @@
 # The program as a German user starts it: LANG and LC_ALL name de_DE, whose
 # translation is built into the program. The windows carry German titles, the
 # calculator's copied table its German labels, and numbers read and are typed
-# with the decimal comma; the mnemonics are the German labels' own. Where the
+# with the decimal comma; the mnemonics are the German labels' own. German named
+# in LANGUAGE counts among its first sixteen names only. Where the
 # C library has no de_DE.UTF-8 the test builds one of its own from the locales
 # package's sources, as a German system has it: without it the C library falls
 # back to ASCII and the window's title reaches X mangled.
@@ -85,4 +86,28 @@ xdotool key ctrl+q
 await_exit
 check_eq "Ctrl+Q ends the program with status" "$status" 0
 check_quiet
+
+# Prints the title of the program's first window, started with LANGUAGE=$1.
+title_under_language() {
+  local id
+  start_program env LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE="$1" "$program"
+  if id=$(find_window 'Ondel — .*'); then
+    xdotool getwindowname "$id"
+  else
+    echo '(no window)'
+  fi
+  kill "$program_pid" 2>/dev/null
+  wait "$program_pid" 2>/dev/null
+  program_pid=
+}
+
+# Only LANGUAGE's first sixteen names are read, however long it is: languages the
+# program has no translation of come first, and German counts as sixteenth, not seventeenth.
+others=fr:it:es:pt:nl:sv:da:fi:nb:pl:cs:sk:hu:ro:tr
+check_eq "German named sixteenth in LANGUAGE, the title" \
+  "$(title_under_language "$others:de")" "$GERMAN_CALC_TITLE"
+check_eq "German named seventeenth, the title" \
+  "$(title_under_language "$others:el:de")" "$CALC_TITLE"
+check_eq "German after 120 KB of French, the title" \
+  "$(title_under_language "$(printf 'fr:%.0s' {1..40000})de")" "$CALC_TITLE"
 finish

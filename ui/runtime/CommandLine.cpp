@@ -1,7 +1,9 @@
 #include "CommandLine.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 #include <QCommandLineOption>
@@ -12,6 +14,7 @@
 
 #include "QuotedName.h"
 #include "RunTimeState.h"
+#include "StyleSheetFile.h"
 
 namespace {
 
@@ -59,6 +62,7 @@ constexpr const char* kEnvironment[][2] = {
     {"QT_QPA_PLATFORM", "the Qt platform plugin, as -platform gives it"},
     {"QT_SCALE_FACTOR", "a factor for every size on the screen, from 0.1 to 10"},
     {"LC_ALL, LC_NUMERIC, LANG", "the locale, whose decimal mark copied values take"},
+    {"LANGUAGE", "the languages of the texts, most wanted first; the first 16 are read"},
 };
 
 constexpr int kNameColumn = 30;
@@ -97,21 +101,37 @@ QString HelpText()
     return text;
 }
 
-void Print(const QString& text)
+// Prints an answer and closes standard output, so that an answer that never
+// reached its reader (a full disk, a closed descriptor) is not taken for one given.
+bool Print(const QString& text)
 {
+    errno = 0;
     std::fputs(qUtf8Printable(text), stdout);
-    std::fflush(stdout);
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const int error = errno;
+    if (std::fclose(stdout) == 0 && written) {
+        return true;
+    }
+    ReportError(QStringLiteral("write error: %1")
+                    .arg(QString::fromLocal8Bit(std::strerror(written ? errno : error))));
+    return false;
 }
 
-// The argument as it was typed that the parser names without its dashes or value.
+// The dashes the parser takes off an option's name: two, or the one of Qt's
+// single-dash words.
+qsizetype OptionDashes(QStringView argument)
+{
+    return argument.startsWith(u"--") ? 2 : argument.startsWith(u'-') ? 1 : 0;
+}
+
+// The argument as it was typed that the parser names without its dashes or value;
+// "---help" is named "-help" by the parser, and so must not be taken for "-help".
 QString TypedOption(const QStringList& arguments, const QString& name)
 {
-    for (const QString& a : arguments) {
-        QString bare = a.section(u'=', 0, 0);
-        while (bare.startsWith(u'-')) {
-            bare.remove(0, 1);
-        }
-        if (bare == name) {
+    for (const QString& a : arguments.sliced(1)) {
+        const QString key = a.section(u'=', 0, 0);
+        const qsizetype dashes = OptionDashes(key);
+        if (dashes > 0 && key.mid(dashes) == name) {
             return a;
         }
     }
@@ -148,10 +168,56 @@ QString JoinedValueQtIgnores(const QStringList& arguments)
     return QString();
 }
 
+// The arguments without -stylesheet and its value, whose file the program reads
+// in Qt's place; the parser has accepted them, so each such option has its value.
+std::vector<char*> QtArguments(const QStringList& arguments, char** argv)
+{
+    std::vector<char*> kept{argv[0]};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        const QString key = a.section(u'=', 0, 0);
+        if (a != u"--" && key.mid(OptionDashes(key)) == u"stylesheet" && OptionDashes(key) > 0) {
+            i += a.contains(u'=') ? 0 : 1;
+            continue;
+        }
+        kept.push_back(argv[i]);
+    }
+    kept.push_back(nullptr);
+    return kept;
+}
+
+// The option's name as it was last typed (-name or --name): of an option given
+// twice, the last is the one that counts.
+QString LastTyped(const QStringList& arguments, const QString& name)
+{
+    for (qsizetype i = arguments.size() - 1; i > 0; --i) {
+        const QString key = arguments[i].section(u'=', 0, 0);
+        if (OptionDashes(key) > 0 && key.mid(OptionDashes(key)) == name) {
+            return key;
+        }
+    }
+    return u'-' + name;
+}
+
 } // namespace
 
-CommandLineOutcome ReadCommandLine(char** argv)
+bool NamesAPlatform(const QString& list)
 {
+    const QStringList entries = list.split(u';');
+    return std::any_of(entries.begin(), entries.end(),
+                       [](const QString& e) { return !e.section(u':', 0, 0).isEmpty(); });
+}
+
+CommandLine ReadCommandLine(char** argv)
+{
+    CommandLine read;
+    // The program's name alone, as a launcher starts it, leaves nothing to read;
+    // making the parser and its two dozen options would be most of the cost.
+    if (!argv[1]) {
+        read.qtArguments = {argv[0], nullptr};
+        read.outcome = CommandLineOutcome::Start;
+        return read;
+    }
     QStringList arguments;
     for (char** a = argv; *a; ++a) {
         arguments << QString::fromLocal8Bit(*a);
@@ -169,9 +235,10 @@ CommandLineOutcome ReadCommandLine(char** argv)
                                      : QCommandLineOption(QLatin1StringView(o.name)));
     }
     if (const QString joined = JoinedValueQtIgnores(arguments); !joined.isEmpty()) {
-        Refuse(QStringLiteral("%1: Qt takes the value after a space, as in \"%2 %3\"")
-                   .arg(Quoted(joined), joined.section(u'=', 0, 0), joined.section(u'=', 1, -1)));
-        return CommandLineOutcome::Refused;
+        Refuse(QStringLiteral("%1: Qt takes the value after a space, as in %2")
+                   .arg(Quoted(joined),
+                        Quoted(joined.section(u'=', 0, 0) + u' ' + joined.section(u'=', 1, -1))));
+        return read;
     }
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -188,20 +255,44 @@ CommandLineOutcome ReadCommandLine(char** argv)
             }
             Refuse(fault);
         }
-        return CommandLineOutcome::Refused;
+        return read;
     }
-    if (parser.isSet(help)) {
-        Print(HelpText());
-        return CommandLineOutcome::Answered;
-    }
-    if (parser.isSet(version)) {
-        Print(QStringLiteral("ondel %1\n").arg(QCoreApplication::applicationVersion()));
-        return CommandLineOutcome::Answered;
+    if (parser.isSet(help) || parser.isSet(version)) {
+        const bool printed =
+            Print(parser.isSet(help)
+                      ? HelpText()
+                      : QStringLiteral("ondel %1\n").arg(QCoreApplication::applicationVersion()));
+        read.outcome = printed ? CommandLineOutcome::Answered : CommandLineOutcome::Refused;
+        return read;
     }
     if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty()) {
         Refuse(QStringLiteral("unexpected argument %1: ondel takes no arguments")
                    .arg(Quoted(stray.first())));
-        return CommandLineOutcome::Refused;
+        return read;
     }
-    return CommandLineOutcome::Start;
+    const QString platform = QStringLiteral("platform");
+    if (parser.isSet(platform)) {
+        read.platform = parser.value(platform);
+        if (!NamesAPlatform(*read.platform)) {
+            Refuse(QStringLiteral("%1 %2: names no platform plugin")
+                       .arg(LastTyped(arguments, platform), Quoted(*read.platform)));
+            return read;
+        }
+    }
+    if (const QString display = QStringLiteral("display"); parser.isSet(display)) {
+        read.display = parser.value(display);
+    }
+    if (const QString sheet = QStringLiteral("stylesheet"); parser.isSet(sheet)) {
+        StyleSheet style = ReadStyleSheet(LastTyped(arguments, sheet), parser.value(sheet));
+        if (!style.text) {
+            ReportError(style.error);
+            return read;
+        }
+        read.styleSheet = std::move(style.text);
+    }
+    read.windowGeometry =
+        parser.isSet(QStringLiteral("qwindowgeometry")) || parser.isSet(QStringLiteral("geometry"));
+    read.qtArguments = QtArguments(arguments, argv);
+    read.outcome = CommandLineOutcome::Start;
+    return read;
 }

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
+#include <QScreen>
 
 #include "Control.h"
 #include "PanelSizing.h"
@@ -32,6 +34,38 @@ void Raise(QWidget* window)
     }
 }
 
+// Qt gives the first window shown the size -qwindowgeometry (or -geometry) asks
+// for, bounded only by the window's maximum size, and a window far larger than
+// its screen cannot even be drawn: its backing store is never made, and the
+// first paint crashes. For that one show the window's maximum is its screen's
+// available size.
+class FirstShowOnScreen
+{
+  public:
+    explicit FirstShowOnScreen(QWidget& window)
+    {
+        const QScreen* screen = window.screen();
+        if (!std::exchange(State().windowGeometryPending, false) || !screen) {
+            return;
+        }
+        window_ = &window;
+        maximum_ = window.maximumSize();
+        window.setMaximumSize(maximum_.boundedTo(screen->availableGeometry().size()));
+    }
+    FirstShowOnScreen(const FirstShowOnScreen&) = delete;
+    FirstShowOnScreen& operator=(const FirstShowOnScreen&) = delete;
+    ~FirstShowOnScreen()
+    {
+        if (window_) {
+            window_->setMaximumSize(maximum_);
+        }
+    }
+
+  private:
+    QWidget* window_ = nullptr;
+    QSize maximum_;
+};
+
 } // namespace
 
 int DisplayPanel(int panel)
@@ -52,6 +86,7 @@ int DisplayPanel(int panel)
     if (!p->testAttribute(Qt::WA_Resized)) {
         FitToScreen(p);
     }
+    const FirstShowOnScreen onScreen(*p);
     if (p->isMinimized()) {
         p->showNormal();
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +36,15 @@ struct RunTimeState
     std::map<int, std::unique_ptr<Panel>> panels;
     int nextPanel = 1;
     QString heldStartupMessage;
+    // The line a start that Qt aborts ends with, ready for a signal handler to
+    // write, while a warning can be made fatal.
+    bool abortLineWanted = false;
+    std::array<char, 4096> abortLine{};
+    std::size_t abortLineSize = 0;
+    // The arguments the application was made with, which Qt keeps and edits.
+    std::vector<char*> qtArguments;
+    // Whether the first window shown takes its size from -qwindowgeometry.
+    bool windowGeometryPending = false;
     // The last layout read: every panel comes from one file, which is read once.
     struct CachedLayout
     {

@@ -1,13 +1,24 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QScreen>
 #include <QStringList>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "Accessibility.h"
 #include "CommandLine.h"
+#include "LanguageList.h"
+#include "QtMessageLine.h"
 #include "QuotedName.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
@@ -44,17 +55,11 @@ QString DisplayVariable(const QString& platform)
 // Where the platform is X11 or Wayland and no server is named, Qt would print
 // a page of advice and abort; the missing display is said in one line instead.
 // Returns the variable that is not set, or nothing when the start may go ahead.
-QString MissingDisplay(char** argv)
+QString MissingDisplay(const CommandLine& line)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
-    QString named;
-    bool displayNamed = false;
-    for (char** a = argv + 1; *a; ++a) {
-        if ((qstrcmp(*a, "-platform") == 0 || qstrcmp(*a, "--platform") == 0) && a[1]) {
-            named = QString::fromLocal8Bit(a[1]);
-        }
-        displayNamed |= (qstrcmp(*a, "-display") == 0 || qstrcmp(*a, "--display") == 0) && a[1];
-    }
+    QString named = line.platform.value_or(QString());
+    const bool displayNamed = line.display.has_value();
     const auto isSet = [displayNamed](const QString& variable) {
         return (displayNamed && variable == u"DISPLAY") ||
                qEnvironmentVariableIsSet(qPrintable(variable));
@@ -81,31 +86,108 @@ QString MissingDisplay(char** argv)
     }
     return missing;
 #else
-    (void)argv;
+    (void)line;
     return QString();
 #endif
 }
 
+QString CannotStart(const QString& why)
+{
+    return QStringLiteral("cannot start the user interface: ") + why;
+}
+
 // Qt ends the process with abort() when no platform plugin starts, which
 // leaves a core and a screenful of advice. While the application is created,
-// its messages are held back; a fatal one becomes a single line and the
-// process ends with the status a failed start-up has.
+// its messages are held back; a fatal one becomes a single line, naming the
+// first message's cause, and the process ends with the status a failed
+// start-up has. Where QT_FATAL_WARNINGS may make a warning fatal, each leaves
+// the line that Qt's abort after it would show (AbortEndsStart).
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    QString& held = State().heldStartupMessage;
+    RunTimeState& state = State();
+    QString& held = state.heldStartupMessage;
     // The runtime directory refused on purpose (NoRuntimeDirectoryMade) is no reason
     // for a failure, so it is never the message a failed start shows.
     if (held.isEmpty() && !message.startsWith(u"QStandardPaths:")) {
-        held = message.section(u'\n', 0, 0);
+        held = message;
     }
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "ondel: cannot start the user interface: %s\n",
-                     qUtf8Printable(EscapedControls(held)));
+        ReportError(CannotStart(QtMessageLine(held.isEmpty() ? message : held)));
         std::fflush(stderr);
         // 255 is how the exit status -1 of a failed start-up reads.
         std::_Exit(255);
     }
+    if (!state.abortLineWanted || (type != QtWarningMsg && type != QtCriticalMsg)) {
+        return;
+    }
+    const char* fatalBy = type == QtCriticalMsg && qEnvironmentVariableIsSet("QT_FATAL_CRITICALS")
+                              ? "QT_FATAL_CRITICALS"
+                              : "QT_FATAL_WARNINGS";
+    const QByteArray line =
+        QStringLiteral("ondel: %1 (fatal, as %2 asks)\n")
+            .arg(EscapedControls(CannotStart(QtMessageLine(message))), QLatin1StringView(fatalBy))
+            .toUtf8();
+    state.abortLineSize = std::min<std::size_t>(line.size(), state.abortLine.size());
+    std::memcpy(state.abortLine.data(), line.constData(), state.abortLineSize);
 }
+
+#ifdef Q_OS_UNIX
+extern "C" void EndAbortedStart(int signal)
+{
+    const RunTimeState& state = State();
+    // An abort that no message came before is no fatal warning, and stays what it is.
+    if (state.abortLineSize == 0) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    if (::write(STDERR_FILENO, state.abortLine.data(), state.abortLineSize) < 0) {
+        // Nothing is left to say it with.
+    }
+    ::_exit(255);
+}
+#endif
+
+// While the application is created, Qt aborts the process after a warning that
+// QT_FATAL_WARNINGS makes fatal (or a critical message, QT_FATAL_CRITICALS),
+// and the message that says why has been held back: the abort instead writes
+// that message's line and ends the start as a failed one. Without either
+// variable no warning is fatal, and nothing is needed.
+class AbortEndsStart
+{
+  public:
+    AbortEndsStart()
+    {
+#ifdef Q_OS_UNIX
+        if (!qEnvironmentVariableIsSet("QT_FATAL_WARNINGS") &&
+            !qEnvironmentVariableIsSet("QT_FATAL_CRITICALS")) {
+            return;
+        }
+        struct sigaction action = {};
+        action.sa_handler = EndAbortedStart;
+        sigemptyset(&action.sa_mask);
+        active_ = ::sigaction(SIGABRT, &action, &previous_) == 0;
+        State().abortLineWanted = active_;
+#endif
+    }
+    AbortEndsStart(const AbortEndsStart&) = delete;
+    AbortEndsStart& operator=(const AbortEndsStart&) = delete;
+    ~AbortEndsStart()
+    {
+#ifdef Q_OS_UNIX
+        if (active_) {
+            ::sigaction(SIGABRT, &previous_, nullptr);
+            State().abortLineWanted = false;
+        }
+#endif
+    }
+
+  private:
+#ifdef Q_OS_UNIX
+    struct sigaction previous_ = {};
+    bool active_ = false;
+#endif
+};
 
 // Where no session bus is named, Qt's first bus access would autolaunch one: a
 // dbus-launch and a daemon that outlive the program, and files under ~/.dbus. An
@@ -118,21 +200,35 @@ void KeepAbsentBusOff()
     }
 }
 
-// Where no runtime directory is named, Qt's start-up look for a sandbox's marker
-// file would create /tmp/runtime-<user>. While the application is created, the
-// runtime directory and the temporary folder that Qt falls back on are both named
-// by /dev/null, which every system has and under which nothing can be made, so Qt
-// goes without a runtime directory; both variables are restored once it has started.
+// Whether XDG_RUNTIME_DIR names a runtime directory Qt takes: one of the user's
+// own that only the user may enter, as the XDG base directory rules ask.
+bool UsableRuntimeDirectory()
+{
+#ifdef Q_OS_UNIX
+    const QByteArray named = qgetenv("XDG_RUNTIME_DIR");
+    struct stat info;
+    return !named.isEmpty() && ::stat(named.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & 07777) == 0700;
+#else
+    return true;
+#endif
+}
+
+// While the application is created, Qt's platform theme looks for a sandbox's
+// marker file in the runtime directory; where XDG_RUNTIME_DIR names none it can
+// use, Qt falls back on <temporary folder>/runtime-<user>, and creates it. The
+// temporary folder is then named by /dev/null meanwhile, which every system has
+// and under which nothing can be made, so Qt goes without a runtime directory
+// and XDG_RUNTIME_DIR stays as the user set it. TMPDIR is restored once Qt has
+// started.
 class NoRuntimeDirectoryMade
 {
   public:
     NoRuntimeDirectoryMade()
+        : active_(!UsableRuntimeDirectory()), tmpdirWasSet_(qEnvironmentVariableIsSet("TMPDIR")),
+          tmpdir_(qgetenv("TMPDIR"))
     {
-        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-            active_ = true;
-            tmpdirWasSet_ = qEnvironmentVariableIsSet("TMPDIR");
-            tmpdir_ = qgetenv("TMPDIR");
-            qputenv("XDG_RUNTIME_DIR", "/dev/null");
+        if (active_) {
             qputenv("TMPDIR", "/dev/null");
         }
     }
@@ -143,7 +239,6 @@ class NoRuntimeDirectoryMade
         if (!active_) {
             return;
         }
-        qunsetenv("XDG_RUNTIME_DIR");
         if (tmpdirWasSet_) {
             qputenv("TMPDIR", tmpdir_);
         } else {
@@ -152,10 +247,19 @@ class NoRuntimeDirectoryMade
     }
 
   private:
-    bool active_ = false;
-    bool tmpdirWasSet_ = false;
+    bool active_;
+    bool tmpdirWasSet_;
     QByteArray tmpdir_;
 };
+
+// Qt reads LANGUAGE when it first asks for the system's languages; a list past
+// what anyone names only slows the start (see kLanguagesKept).
+void BoundLanguageList()
+{
+    if (const auto bounded = BoundedLanguageList(qgetenv("LANGUAGE"))) {
+        qputenv("LANGUAGE", *bounded);
+    }
+}
 
 } // namespace
 
@@ -169,12 +273,14 @@ int InitRunTime(int, char** argv, int)
         ReportError(QStringLiteral("cannot start the user interface: no program name"));
         return 0;
     }
+    BoundLanguageList();
     QCoreApplication::setApplicationVersion(QStringLiteral(ONDEL_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("The Ondel developers"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("ondel.org"));
     // Lets the desktop match the windows to the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ondel.Ondel"));
-    switch (ReadCommandLine(argv)) {
+    CommandLine line = ReadCommandLine(argv);
+    switch (line.outcome) {
     case CommandLineOutcome::Answered:
         std::exit(0);
     case CommandLineOutcome::Refused:
@@ -182,7 +288,15 @@ int InitRunTime(int, char** argv, int)
     case CommandLineOutcome::Start:
         break;
     }
-    const QString missing = MissingDisplay(argv);
+    if (!line.platform) {
+        if (const QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
+            !named.isEmpty() && !NamesAPlatform(named)) {
+            ReportError(CannotStart(
+                QStringLiteral("QT_QPA_PLATFORM %1 names no platform plugin").arg(Quoted(named))));
+            return 0;
+        }
+    }
+    const QString missing = MissingDisplay(line);
     if (!missing.isEmpty()) {
         ReportError(QStringLiteral("cannot start the user interface: no display (%1 is not set)")
                         .arg(missing));
@@ -192,17 +306,32 @@ int InitRunTime(int, char** argv, int)
         ReportError(QStringLiteral("cannot start the user interface: %1").arg(*problem));
         return 0;
     }
-    while (argv[state.argc]) {
-        ++state.argc;
-    }
+    state.qtArguments = std::move(line.qtArguments);
+    state.argc = static_cast<int>(state.qtArguments.size()) - 1;
     KeepAbsentBusOff();
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
     {
+        const AbortEndsStart abortEndsStart;
         const NoRuntimeDirectoryMade noRuntimeDirectory;
-        state.app = std::make_unique<QApplication>(state.argc, argv);
+        state.app = std::make_unique<QApplication>(state.argc, state.qtArguments.data());
     }
     qInstallMessageHandler(previous);
+    // A platform may start with no screen at all (linuxfb without a frame
+    // buffer), and every window would then be sized against a screen that is not there.
+    if (!QGuiApplication::primaryScreen()) {
+        const QString& cause = state.heldStartupMessage;
+        ReportError(CannotStart(cause.isEmpty()
+                                    ? QStringLiteral("no screen")
+                                    : QStringLiteral("no screen (%1)").arg(QtMessageLine(cause))));
+        // Left to the process's end like every application (see State): the
+        // frame-buffer platform's input handlers are not handed back when it is destroyed.
+        return 0;
+    }
     state.heldStartupMessage.clear();
+    state.windowGeometryPending = line.windowGeometry;
+    if (line.styleSheet) {
+        state.app->setStyleSheet(*line.styleSheet);
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     InstallTranslations(QLocale::system());
     InstallAccessibility();

@@ -16,9 +16,9 @@
 
 namespace {
 
-QString Failure(const QString& path, const QString& what)
+QString Failure(const QString& shown, const QString& what)
 {
-    return QStringLiteral("%1: %2").arg(path, what);
+    return QStringLiteral("%1: %2").arg(shown, what);
 }
 
 QString TooLarge(const QString& path, qint64 size, qint64 limit)
@@ -41,22 +41,25 @@ QString CannotRead(const QString& path, int error)
 }
 
 // What a file that is not a regular one is, for the message that refuses it.
-QString NotRegular(mode_t mode)
+QString NotRegular(mode_t mode, const QString& kind)
 {
+    const auto isA = [&kind](const char* what) {
+        return QStringLiteral("is a %1, not a %2").arg(QLatin1StringView(what), kind);
+    };
     if (S_ISDIR(mode)) {
-        return QStringLiteral("is a directory, not a layout file");
+        return isA("directory");
     }
     if (S_ISFIFO(mode)) {
-        return QStringLiteral("is a FIFO, not a layout file");
+        return isA("FIFO");
     }
     if (S_ISCHR(mode)) {
-        return QStringLiteral("is a character device, not a layout file");
+        return isA("character device");
     }
     if (S_ISBLK(mode)) {
-        return QStringLiteral("is a block device, not a layout file");
+        return isA("block device");
     }
     if (S_ISSOCK(mode)) {
-        return QStringLiteral("is a socket, not a layout file");
+        return isA("socket");
     }
     return QStringLiteral("is not a regular file");
 }
@@ -81,13 +84,14 @@ class Descriptor
 
 // The checks on the opened descriptor repeat those on the path, because the path
 // may name another file by the time it is opened.
-std::optional<QString> Refusal(const QString& path, const struct stat& info, qint64 limit)
+std::optional<QString> Refusal(const QString& shown, const QString& kind, const struct stat& info,
+                               qint64 limit)
 {
     if (!S_ISREG(info.st_mode)) {
-        return Failure(path, NotRegular(info.st_mode));
+        return Failure(shown, NotRegular(info.st_mode, kind));
     }
     if (info.st_size > limit) {
-        return TooLarge(path, info.st_size, limit);
+        return TooLarge(shown, info.st_size, limit);
     }
     return std::nullopt;
 }
@@ -98,25 +102,31 @@ std::optional<QString> Refusal(const QString& path, const struct stat& info, qin
 
 FileBytes ReadLayoutFileBytes(const QString& path, qint64 limit)
 {
+    return ReadRegularFileBytes(path, limit, QStringLiteral("layout file"), path);
+}
+
+FileBytes ReadRegularFileBytes(const QString& path, qint64 limit, const QString& kind,
+                               const QString& shown)
+{
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
     struct stat info;
     if (::stat(name.constData(), &info) != 0) {
-        return {std::nullopt, CannotRead(path, errno)};
+        return {std::nullopt, CannotRead(shown, errno)};
     }
-    if (auto refused = Refusal(path, info, limit)) {
+    if (auto refused = Refusal(shown, kind, info, limit)) {
         return {std::nullopt, *refused};
     }
     // Without O_NONBLOCK, a FIFO put in the file's place after the check would
     // block the open until some other program writes to it.
     const Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
-        return {std::nullopt, CannotRead(path, errno)};
+        return {std::nullopt, CannotRead(shown, errno)};
     }
     if (::fstat(fd.get(), &info) != 0) {
-        return {std::nullopt, CannotRead(path, errno)};
+        return {std::nullopt, CannotRead(shown, errno)};
     }
-    if (auto refused = Refusal(path, info, limit)) {
+    if (auto refused = Refusal(shown, kind, info, limit)) {
         return {std::nullopt, *refused};
     }
     // Files under /proc report a size of 0, and a file may grow while it is read,
@@ -127,7 +137,7 @@ FileBytes ReadLayoutFileBytes(const QString& path, qint64 limit)
     while (true) {
         if (filled == bytes.size()) {
             if (filled > limit) {
-                return {std::nullopt, GrewTooLarge(path, limit)};
+                return {std::nullopt, GrewTooLarge(shown, limit)};
             }
             bytes.resize(static_cast<qsizetype>(std::min<qint64>(2 * filled, limit + 1)));
         }
@@ -137,7 +147,7 @@ FileBytes ReadLayoutFileBytes(const QString& path, qint64 limit)
             if (errno == EINTR) {
                 continue;
             }
-            return {std::nullopt, CannotRead(path, errno)};
+            return {std::nullopt, CannotRead(shown, errno)};
         }
         if (got == 0) {
             break;
@@ -150,25 +160,25 @@ FileBytes ReadLayoutFileBytes(const QString& path, qint64 limit)
     const QFileInfo info(path);
     if (!info.exists()) {
         return {std::nullopt,
-                Failure(path, QStringLiteral("cannot read: No such file or directory"))};
+                Failure(shown, QStringLiteral("cannot read: No such file or directory"))};
     }
     if (info.isDir()) {
-        return {std::nullopt, Failure(path, QStringLiteral("is a directory, not a layout file"))};
+        return {std::nullopt, Failure(shown, QStringLiteral("is a directory, not a %1").arg(kind))};
     }
     if (!info.isFile()) {
-        return {std::nullopt, Failure(path, QStringLiteral("is not a regular file"))};
+        return {std::nullopt, Failure(shown, QStringLiteral("is not a regular file"))};
     }
     if (info.size() > limit) {
-        return {std::nullopt, TooLarge(path, info.size(), limit)};
+        return {std::nullopt, TooLarge(shown, info.size(), limit)};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {std::nullopt,
-                Failure(path, QStringLiteral("cannot read: %1").arg(file.errorString()))};
+                Failure(shown, QStringLiteral("cannot read: %1").arg(file.errorString()))};
     }
     QByteArray bytes = file.read(limit + 1);
     if (bytes.size() > limit) {
-        return {std::nullopt, GrewTooLarge(path, limit)};
+        return {std::nullopt, GrewTooLarge(shown, limit)};
     }
     return {std::move(bytes), {}};
 #endif

@@ -22,3 +22,9 @@ struct FileBytes
 // a device, a socket, a directory) is refused without waiting on it, and a file
 // that grows past the limit while it is read is refused as well.
 FileBytes ReadLayoutFileBytes(const QString& path, qint64 limit = kLayoutFileLimit);
+
+// The same for a file of another kind, which `kind` names where a file that is
+// not a regular one is refused ("is a FIFO, not a style sheet"); the error
+// starts with `shown` in place of the path.
+FileBytes ReadRegularFileBytes(const QString& path, qint64 limit, const QString& kind,
+                               const QString& shown);
