@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "Control.h"
-#include "PanelSizing.h"
+#include "FitToScreen.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
 

@@ -6,16 +6,19 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "KeepOnScreen.h"
 #include "LeastCover.h"
-#include "Panel.h"
+#include "WindowFrame.h"
 
 namespace {
 
 class InputsInView : public QObject
 {
   public:
-    explicit InputsInView(QWidget& box) : QObject(&box), box_(box) { box.installEventFilter(this); }
+    InputsInView(QWidget& box, EntryRects entries)
+        : QObject(&box), box_(box), entries_(std::move(entries))
+    {
+        box.installEventFilter(this);
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -29,7 +32,7 @@ class InputsInView : public QObject
   private:
     void place()
     {
-        const auto* panel = dynamic_cast<const Panel*>(box_.parentWidget());
+        const QWidget* panel = box_.parentWidget();
         const QScreen* screen = panel ? panel->screen() : nullptr;
         if (!screen) {
             return;
@@ -41,7 +44,7 @@ class InputsInView : public QObject
         // As near as it can be to where a dialog usually opens: centred over its window.
         const QSize outer = box_.size() + Decorations(box_);
         const QPoint centred = FrameOf(*panel).center() - QPoint(outer.width(), outer.height()) / 2;
-        const std::vector<QRect> inputs = panel->entryRects();
+        const std::vector<QRect> inputs = entries_();
         const QPoint at =
             PlaceCoveringLeast(outer, screen->availableGeometry(), inputs, centred, FrameOf(*panel))
                 .topLeft;
@@ -55,11 +58,12 @@ class InputsInView : public QObject
     }
 
     QWidget& box_;
+    EntryRects entries_;
 };
 
 } // namespace
 
-void KeepInputsInView(QWidget& box)
+void KeepInputsInView(QWidget& box, EntryRects entries)
 {
-    new InputsInView(box);
+    new InputsInView(box, std::move(entries));
 }
