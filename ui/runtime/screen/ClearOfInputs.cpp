@@ -1,5 +1,7 @@
 #include "ClearOfInputs.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -32,8 +34,8 @@ class InputsInView : public QObject
   private:
     void place()
     {
-        const QWidget* panel = box_.parentWidget();
-        const QScreen* screen = panel ? panel->screen() : nullptr;
+        const QWidget* window = box_.parentWidget();
+        const QScreen* screen = window ? window->screen() : nullptr;
         if (!screen) {
             return;
         }
@@ -43,16 +45,17 @@ class InputsInView : public QObject
         QCoreApplication::sendEvent(&box_, &layout);
         // As near as it can be to where a dialog usually opens: centred over its window.
         const QSize outer = box_.size() + Decorations(box_);
-        const QPoint centred = FrameOf(*panel).center() - QPoint(outer.width(), outer.height()) / 2;
+        const QPoint centred =
+            FrameOf(*window).center() - QPoint(outer.width(), outer.height()) / 2;
         const std::vector<QRect> inputs = entries_();
-        const QPoint at =
-            PlaceCoveringLeast(outer, screen->availableGeometry(), inputs, centred, FrameOf(*panel))
-                .topLeft;
+        const QPoint at = PlaceCoveringLeast(outer, screen->availableGeometry(), inputs, centred,
+                                             FrameOf(*window))
+                              .topLeft;
         // A dialog keeps only a position its widget is moved to, or it centres
         // itself again; until it is framed, that places its inside, so the
-        // frame's offset is taken from its panel's.
+        // frame's offset is taken from its window's.
         const QPoint offset = box_.frameGeometry() == box_.geometry()
-                                  ? panel->geometry().topLeft() - panel->frameGeometry().topLeft()
+                                  ? window->geometry().topLeft() - window->frameGeometry().topLeft()
                                   : QPoint();
         box_.move(at + offset);
     }
