@@ -482,6 +482,30 @@ TEST_F(ChartPanel, MarksResonanceAndTheEnteredFrequencyInsideTheSweep)
     EXPECT_TRUE(g.markerText(2).isEmpty());
 }
 
+// 25.330359 mH with 1 µF resonates at 999.9996 Hz: the core keeps the mantissa
+// and index it computes, while the read-out rounds the mantissa first and reads
+// 1 kHz, never "1000 Hz"; the chart's marker and title round alike.
+TEST_F(ChartPanel, AValueThatRoundsToAThousandReadsAsOneOfTheNextPrefixEverywhere)
+{
+    Enter(kCalcInductance, "25.330359");
+    ASSERT_GT(FRes, 999.9995);
+    ASSERT_LT(FRes, 1000.0);
+    CalcPowIndex(FRes);
+    EXPECT_EQ(CalcValue(kCalcResonantFreq), NumVal);
+    EXPECT_EQ(CalcValue(kCalcResonantFreqIndex), 0.0);
+    EXPECT_EQ((CalcText(kCalcResonantFreq) + u'|' + CalcText(kCalcResonantFreqIndex)).toStdString(),
+              "1|kHz");
+
+    // Over the layout's multipliers (mH, µF, kHz): 999.9996 Hz inside a 100 Hz
+    // to 10 kHz sweep, and a capacitance of 999.9996 nF.
+    Enter(kCalcInductance, "1");
+    Enter(kCalcCapacitance, "0.9999996");
+    Enter(kCalcFrequency, "0.9999996");
+    PressChart();
+    EXPECT_EQ(GraphInspector(Graph()).markerText(2).toStdString(), "F = 1 kHz");
+    EXPECT_EQ(Graph()->title().toStdString(), "L = 1 mH, C = 1 µF");
+}
+
 TEST_F(ChartPanel, KeyFSnapsTheCursorToResonanceAndFillsTheReadouts)
 {
     PressChart();

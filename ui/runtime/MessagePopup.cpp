@@ -2,6 +2,7 @@
 
 #include "ClearOfInputs.h"
 #include "MessageBox.h"
+#include "Panel.h"
 #include "ProgramText.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
@@ -13,7 +14,10 @@ int MessagePopup(const char* title, const char* message)
     }
     const auto box =
         MakeMessageBox(ProgramText(title), ProgramText(message), QApplication::activeWindow());
-    KeepInputsInView(*box);
+    // A message asked for from a panel leaves that panel's inputs in view.
+    if (const auto* panel = dynamic_cast<const Panel*>(box->parentWidget())) {
+        KeepInputsInView(*box, [panel] { return panel->entryRects(); });
+    }
     box->exec();
     return 0;
 }

@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "Control.h"
-#include "PanelSizing.h"
+#include "FitToScreen.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
 

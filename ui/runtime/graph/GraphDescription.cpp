@@ -15,7 +15,7 @@ namespace {
 QString ValueText(double value, const QString& unit, const QLocale& locale)
 {
     if (Drawable(value)) {
-        return ValueLabel(std::log10(value), unit, locale, 6);
+        return QuantityLabel(value, unit, locale, 6);
     }
     return FormatNumber(value, 6) + u' ' + unit;
 }

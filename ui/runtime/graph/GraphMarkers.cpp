@@ -104,7 +104,7 @@ void GraphMarkers::draw(const AxisFrame& axes, const PositiveExtent& data)
         const double px = std::clamp(axes.chartX(decade), area.left(), area.right());
         m.line->setLine(px, area.top(), px, area.bottom());
         m.text->setText(m.name + QStringLiteral(" = ") +
-                        ValueLabel(decade, axes.xText().unit, axes.locale(), 6));
+                        QuantityLabel(m.x, axes.xText().unit, axes.locale(), 6));
         // Sized here, after any change of font; placed with the other labels.
         m.box->setRect(m.text->boundingRect().adjusted(0, 0, 2 * kBoxPadding, 2 * kBoxPadding));
     }

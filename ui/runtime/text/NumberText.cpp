@@ -323,29 +323,6 @@ QString FormatNumber(double value, int digits)
     return text;
 }
 
-QString FormatPowerIndex(double index, const QString& unit)
-{
-    if (!std::isfinite(index)) {
-        return FormatNumber(index, 6);
-    }
-    constexpr int kLowest = -8, kHighest = 8;
-    if (index == std::floor(index) && index >= kLowest && index <= kHighest) {
-        const int exponent = 3 * static_cast<int>(index);
-        for (const SiPrefix& p : SiPrefixes()) {
-            if (p.exponent == exponent) {
-                return QString::fromUtf16(p.symbol) + unit;
-            }
-        }
-        return unit;
-    }
-    const QString power =
-        index == std::floor(index) && std::abs(index) < 1e15
-            ? QStringLiteral("×10") +
-                  SuperscriptDigits(QString::number(static_cast<long long>(index) * 3))
-            : QStringLiteral("×10^") + FormatNumber(3 * index, 6);
-    return unit.isEmpty() ? power : power + u' ' + unit;
-}
-
 std::span<const SiPrefix> SiPrefixes()
 {
     // Symbols are case-sensitive, as m (milli) and M (mega) must be.

@@ -54,10 +54,6 @@ QString SuperscriptDigits(const QString& plain);
 // A number with the given significant digits; non-finite values as "∞", "−∞", "NaN".
 QString FormatNumber(double value, int digits);
 
-// A power-of-1000 index as an SI prefix before the unit ("k" + "Hz"); outside the
-// prefixes as a power of ten ("×10⁻³⁰ F").
-QString FormatPowerIndex(double index, const QString& unit);
-
 // An SI prefix: its symbol, its name and the power of ten it stands for.
 struct SiPrefix
 {

@@ -71,7 +71,8 @@ ReadoutText PresentSplit(double mantissa, double index, const QString& unit, con
         return Make(Infinity(false), unit, InfiniteExplanation());
     }
     if (std::isfinite(mantissa) && std::isfinite(index)) {
-        return Make(Digits(mantissa, locale, digits), FormatPowerIndex(index, unit));
+        const EngineeringSplit split = SplitEngineering(mantissa, index, locale, digits);
+        return Make(split.mantissa, FormatPowerIndex(split.index, unit));
     }
     return MakeUndefined(
         QCoreApplication::translate("Readout", "The inputs give no defined value: the result is "
@@ -92,9 +93,9 @@ ReadoutText PresentValue(double value, const QString& unit, const QLocale& local
     const QString scientific = QString::number(value, 'e', digits - 1);
     const int exponent = scientific.mid(scientific.indexOf(u'e') + 1).toInt();
     if (value != 0 && (exponent < -4 || exponent >= digits)) {
-        const ScaledText scaled = ScaleToThousands(value, locale, digits);
-        const QString power = PowerOfTenText(scaled.exponent);
-        return Make(scaled.mantissa, unit.isEmpty() ? power : power + u' ' + unit);
+        const EngineeringSplit split = SplitEngineering(value, locale, digits);
+        const QString power = PowerOfTenText(3 * static_cast<int>(split.index));
+        return Make(split.mantissa, unit.isEmpty() ? power : power + u' ' + unit);
     }
     return Make(Digits(value, locale, digits), unit);
 }
@@ -140,7 +141,7 @@ QList<QString> LongestReadoutTexts(ReadoutKind kind, const QLocale& locale, int 
                         QStringLiteral("99"));
     } else {
         texts.push_back(Digits(-0.000888888888888, locale, digits));
-        texts.push_back(ScaleToThousands(-8.8888888888888888e-304, locale, digits).mantissa + u' ' +
+        texts.push_back(SplitEngineering(-8.8888888888888888e-304, locale, digits).mantissa + u' ' +
                         PowerOfTenText(-306));
     }
     return texts;

@@ -16,9 +16,10 @@ struct ReadoutText
     QString explanation; // why an unusual value reads as it does; empty for ordinary values
 };
 
-// A result held as its engineering split, mantissa × 1000^index. The split of an
-// exact zero is (NaN, −∞), of +∞ is (NaN, +∞); a negative value or NaN gives
-// (NaN, NaN), which keeps no sign.
+// A result held as its engineering split, mantissa × 1000^index, read as one
+// value: a mantissa that rounds to 1000 at the digits shown reads as 1 of the
+// next prefix. The split of an exact zero is (NaN, −∞), of +∞ is (NaN, +∞); a
+// negative value or NaN gives (NaN, NaN), which keeps no sign.
 ReadoutText PresentSplit(double mantissa, double index, const QString& unit, const QLocale& locale,
                          int digits = 6);
 

@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "EngineeringText.h"
 #include "LayoutDescription.h"
-#include "NumberText.h"
 
 namespace {
 

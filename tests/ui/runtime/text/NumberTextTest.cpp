@@ -258,35 +258,4 @@ TEST(FormatNumber, SixSignificantDigitsAndReadableNonFinite)
     EXPECT_EQ(FormatNumber(std::nan(""), 6), "NaN");
 }
 
-TEST(FormatPowerIndex, PrefixesThenPowersOfTen)
-{
-    struct Case
-    {
-        double index;
-        const char* unit;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {1, "Hz", "kHz"},
-        {0, "Ω", "Ω"},
-        {-1, "H", "mH"},
-        {-2, "F", "µF"},
-        {-4, "F", "pF"},
-        {2, "Ω", "MΩ"},
-        {8, "Hz", "YHz"},
-        {-8, "F", "yF"},
-        {-10, "F", "×10⁻³⁰ F"},
-        {9, "Hz", "×10²⁷ Hz"},
-        {0, "", ""},
-        {-10, "", "×10⁻³⁰"},
-        {inf, "Hz", "∞"},
-        {-inf, "F", "\u2212∞"},
-        {std::nan(""), "Ω", "NaN"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FormatPowerIndex(c.index, QString::fromUtf8(c.unit)), QString::fromUtf8(c.shown))
-            << c.index << " " << c.unit;
-    }
-}
-
 } // namespace

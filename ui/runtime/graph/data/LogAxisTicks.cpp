@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "NumberText.h"
+#include "EngineeringText.h"
 
 namespace {
 
@@ -20,14 +20,14 @@ struct Placed
     AxisLabel label;
 };
 
-QString Compose(const QString& mantissa, double powerIndex, const QString& unit)
+QString Compose(const EngineeringSplit& split, const QString& unit)
 {
-    const QString scale = FormatPowerIndex(powerIndex, unit);
+    const QString scale = FormatPowerIndex(split.index, unit);
     if (scale.isEmpty()) {
-        return mantissa;
+        return split.mantissa;
     }
     // A power of ten belongs to the mantissa ("1×10⁻³⁰ F"); a prefix to the unit.
-    return scale.startsWith(u'×') ? mantissa + scale : mantissa + u' ' + scale;
+    return scale.startsWith(u'×') ? split.mantissa + scale : split.mantissa + u' ' + scale;
 }
 
 bool IsGroupStart(int decade, int group)
@@ -79,21 +79,21 @@ QString DecadeLabel(int decade, int multiple, const QString& unit)
     const int index = static_cast<int>(std::floor(decade / 3.0));
     const int rest = decade - 3 * index;
     const int mantissa = multiple * (rest == 0 ? 1 : rest == 1 ? 10 : 100);
-    return Compose(QString::number(mantissa), index, unit);
+    // Whole numbers of at most three digits, which no locale writes differently.
+    return Compose(SplitEngineering(mantissa, index, QLocale::c(), 3), unit);
 }
 
 QString ValueLabel(double decades, const QString& unit, const QLocale& locale, int digits)
 {
-    double index = std::floor(decades / 3.0);
-    double mantissa = std::pow(10.0, decades - 3.0 * index);
-    // Rounding can make 999.7 into 1000: that is 1 of the next power.
-    if (mantissa >= 1000.0 - 0.5 * std::pow(10.0, 3 - digits)) {
-        mantissa /= 1000.0;
-        index += 1.0;
-    }
-    QString text = FormatNumber(mantissa, digits);
-    text.replace(u'.', locale.decimalPoint());
-    return Compose(text, index, unit);
+    // Split at the decades first, as 10^decades may lie beyond every double.
+    const double index = std::floor(decades / 3.0);
+    const double mantissa = std::pow(10.0, decades - 3.0 * index);
+    return Compose(SplitEngineering(mantissa, index, locale, digits), unit);
+}
+
+QString QuantityLabel(double value, const QString& unit, const QLocale& locale, int digits)
+{
+    return Compose(SplitEngineering(value, locale, digits), unit);
 }
 
 LogAxisTicks ComputeLogAxisTicks(const LogSpan& span, const LogAxisLayout& layout)

@@ -50,3 +50,7 @@ QString DecadeLabel(int decade, int multiple, const QString& unit);
 
 // 10^decades with the given significant digits ("9,95 kHz" in a German locale).
 QString ValueLabel(double decades, const QString& unit, const QLocale& locale, int digits = 3);
+
+// A finite value as the labels write it, split as the read-outs split it, so
+// that both read the same value alike ("1 kHz" for 999.9996 Hz at six digits).
+QString QuantityLabel(double value, const QString& unit, const QLocale& locale, int digits);

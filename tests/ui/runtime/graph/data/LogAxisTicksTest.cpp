@@ -85,15 +85,58 @@ TEST_P(FrequencyLabels, ReadAsTheReadouts)
 INSTANTIATE_TEST_SUITE_P(Sweeps, FrequencyLabels, ::testing::ValuesIn(kSweeps),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReactanceLabels, DecadesOfTheExampleCircuit)
+struct ReactanceSpan
 {
-    // 1 mH and 1 µF over 100 Hz to 10 kHz reach from 0.63 Ω to 1.6 kΩ.
-    const LogSpan span{std::log10(0.6283 / 1.25), std::log10(1591.55 * 1.25)};
-    const LogAxisTicks ticks = ComputeLogAxisTicks(span, Vertical(120));
-    EXPECT_EQ(Texts(ticks), (Texts_{"1 Ω", "10 Ω", "100 Ω", "1 kΩ"}));
-    const LogAxisTicks tall = ComputeLogAxisTicks(span, Vertical(900));
-    EXPECT_EQ(Texts(tall), (Texts_{"1 Ω", "2 Ω", "5 Ω", "10 Ω", "20 Ω", "50 Ω", "100 Ω", "200 Ω",
-                                   "500 Ω", "1 kΩ"}));
+    const char* name;
+    double lo, hi, length; // ohms, and pixels of a vertical axis
+    Texts_ expected;
+};
+
+// 1 mH and 1 µF over 100 Hz to 10 kHz reach from 0.63 Ω to 1.6 kΩ, shown with a
+// quarter more at each end; a span that starts partway into a decade keeps
+// that decade's 2 and 5 steps where they lie inside it.
+const ReactanceSpan kReactanceSpans[] = {
+    {"ExampleCircuit", 0.6283 / 1.25, 1591.55 * 1.25, 120, {"1 Ω", "10 Ω", "100 Ω", "1 kΩ"}},
+    {"ExampleCircuitTall",
+     0.6283 / 1.25,
+     1591.55 * 1.25,
+     900,
+     {"1 Ω", "2 Ω", "5 Ω", "10 Ω", "20 Ω", "50 Ω", "100 Ω", "200 Ω", "500 Ω", "1 kΩ"}},
+    {"FiveOfThePartialDecadeBelow",
+     0.3,
+     2000,
+     900,
+     {"500 mΩ", "1 Ω", "2 Ω", "5 Ω", "10 Ω", "20 Ω", "50 Ω", "100 Ω", "200 Ω", "500 Ω", "1 kΩ",
+      "2 kΩ"}},
+    {"TwoAndFiveOfThePartialDecadeBelow",
+     0.15,
+     25,
+     900,
+     {"200 mΩ", "500 mΩ", "1 Ω", "2 Ω", "5 Ω", "10 Ω", "20 Ω"}},
+};
+
+class ReactanceLabels : public ::testing::TestWithParam<ReactanceSpan>
+{
+};
+
+TEST_P(ReactanceLabels, StepsInsideTheSpan)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(Texts(ComputeLogAxisTicks(Span(c.lo, c.hi), Vertical(c.length))), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, ReactanceLabels, ::testing::ValuesIn(kReactanceSpans),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReactanceLines, ThePartialDecadeBelowTheFirstHasItsStepLines)
+{
+    const LogAxisTicks ticks = ComputeLogAxisTicks(Span(0.3, 2000), Vertical(900));
+    for (int m = 4; m <= 9; ++m) {
+        const double at = std::log10(static_cast<double>(m)) - 1;
+        EXPECT_NE(std::find(ticks.minorLines.begin(), ticks.minorLines.end(), at),
+                  ticks.minorLines.end())
+            << m << "00 mΩ";
+    }
 }
 
 struct DecadeText
@@ -164,6 +207,38 @@ TEST_P(ValueLabels, Text)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ValueLabels, ::testing::ValuesIn(kValueTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct QuantityText
+{
+    const char* name;
+    double value;
+    const char* locale;
+    const char* expected;
+};
+
+// A value is split as the read-outs split it, from its own digits: 10.00005 is
+// held as 10.0000499999…, which reads 10 Hz at six digits as its read-out does.
+const QuantityText kQuantityTexts[] = {
+    {"RoundsToNextPrefix", 999.9995993307061, "C", "1 kHz"},
+    {"JustBelowHalfAStep", 10.00005, "C", "10 Hz"},
+    {"JustAboveHalfAStep", 100.0035, "de_DE", "100,004 Hz"},
+    {"BelowPrefixes", 3.3e-29, "C", "33×10⁻³⁰ Hz"},
+    {"Subnormal", 5e-324, "C", "4.94066×10⁻³²⁴ Hz"},
+};
+
+class QuantityLabels : public ::testing::TestWithParam<QuantityText>
+{
+};
+
+TEST_P(QuantityLabels, Text)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(QuantityLabel(c.value, QStringLiteral("Hz"), QLocale(c.locale), 6).toStdString(),
+              c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, QuantityLabels, ::testing::ValuesIn(kQuantityTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EndLabels, EndsOffDecadesCarryTheirOwnValueAndPushNeighboursAside)

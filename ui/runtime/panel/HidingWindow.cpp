@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "KeepOnScreen.h"
 #include "LeastCover.h"
 #include "Panel.h"
+#include "WindowFrame.h"
 #include "WindowPlacement.h"
 
 HidingWindow::HidingWindow(QWidget& window) : QObject(&window), window_(window)

@@ -1,17 +1,11 @@
 #include "LeastCover.h"
 
-#include <algorithm>
 #include <tuple>
 #include <vector>
 
-namespace {
+#include "ClampSpan.h"
 
-// Where a span of `length` may start within [lo, hi]: as near `start` as it
-// fits, and at lo when it is longer than the room.
-int Fit(int start, int length, int lo, int hi)
-{
-    return std::max(lo, std::min(start, hi - length + 1));
-}
+namespace {
 
 qint64 Covered(const QRect& window, std::span<const QRect> keepClear)
 {
@@ -37,7 +31,7 @@ std::vector<int> Starts(int wanted, int length, int lo, int hi, std::span<const 
         starts.push_back(first - length);
     }
     for (int& s : starts) {
-        s = Fit(s, length, lo, hi);
+        s = ClampSpan(s, length, lo, hi);
     }
     return starts;
 }

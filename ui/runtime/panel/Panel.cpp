@@ -13,10 +13,10 @@
 #include "Control.h"
 #include "CopyAll.h"
 #include "Events.h"
+#include "FieldSizing.h"
 #include "HidingWindow.h"
 #include "KeepOnScreen.h"
 #include "NumberInput.h"
-#include "PanelSizing.h"
 #include "Readout.h"
 #include "TabOrder.h"
 

@@ -1,21 +1,26 @@
 #include "ClearOfInputs.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QScreen>
 #include <QWidget>
 
-#include "KeepOnScreen.h"
 #include "LeastCover.h"
-#include "Panel.h"
+#include "WindowFrame.h"
 
 namespace {
 
 class InputsInView : public QObject
 {
   public:
-    explicit InputsInView(QWidget& box) : QObject(&box), box_(box) { box.installEventFilter(this); }
+    InputsInView(QWidget& box, EntryRects entries)
+        : QObject(&box), box_(box), entries_(std::move(entries))
+    {
+        box.installEventFilter(this);
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -29,8 +34,8 @@ class InputsInView : public QObject
   private:
     void place()
     {
-        const auto* panel = dynamic_cast<const Panel*>(box_.parentWidget());
-        const QScreen* screen = panel ? panel->screen() : nullptr;
+        const QWidget* window = box_.parentWidget();
+        const QScreen* screen = window ? window->screen() : nullptr;
         if (!screen) {
             return;
         }
@@ -40,26 +45,28 @@ class InputsInView : public QObject
         QCoreApplication::sendEvent(&box_, &layout);
         // As near as it can be to where a dialog usually opens: centred over its window.
         const QSize outer = box_.size() + Decorations(box_);
-        const QPoint centred = FrameOf(*panel).center() - QPoint(outer.width(), outer.height()) / 2;
-        const std::vector<QRect> inputs = panel->entryRects();
-        const QPoint at =
-            PlaceCoveringLeast(outer, screen->availableGeometry(), inputs, centred, FrameOf(*panel))
-                .topLeft;
+        const QPoint centred =
+            FrameOf(*window).center() - QPoint(outer.width(), outer.height()) / 2;
+        const std::vector<QRect> inputs = entries_();
+        const QPoint at = PlaceCoveringLeast(outer, screen->availableGeometry(), inputs, centred,
+                                             FrameOf(*window))
+                              .topLeft;
         // A dialog keeps only a position its widget is moved to, or it centres
         // itself again; until it is framed, that places its inside, so the
-        // frame's offset is taken from its panel's.
+        // frame's offset is taken from its window's.
         const QPoint offset = box_.frameGeometry() == box_.geometry()
-                                  ? panel->geometry().topLeft() - panel->frameGeometry().topLeft()
+                                  ? window->geometry().topLeft() - window->frameGeometry().topLeft()
                                   : QPoint();
         box_.move(at + offset);
     }
 
     QWidget& box_;
+    EntryRects entries_;
 };
 
 } // namespace
 
-void KeepInputsInView(QWidget& box)
+void KeepInputsInView(QWidget& box, EntryRects entries)
 {
-    new InputsInView(box);
+    new InputsInView(box, std::move(entries));
 }

@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+#include "ClampSpan.h"
 
-// Slides a span of `length` starting at `start` into [lo, hi], keeping it
-// where it was when it fits.
-int Clamp(int start, int length, int lo, int hi)
-{
-    return std::max(lo, std::min(start, hi - length + 1));
-}
+namespace {
 
 // The places beside `anchor` in the order they are preferred: right, left, below, above.
 std::vector<QRect> PlacesBeside(const QRect& anchor, QSize preferred, QSize minimum,
@@ -26,7 +21,7 @@ std::vector<QRect> PlacesBeside(const QRect& anchor, QSize preferred, QSize mini
     const int below = available.bottom() - anchor.bottom();
     const int above = anchor.top() - available.top();
     // Beside it: top edges aligned as far as the screen allows.
-    const int top = Clamp(anchor.top(), fits.height(), available.top(), available.bottom());
+    const int top = ClampSpan(anchor.top(), fits.height(), available.top(), available.bottom());
     if (right >= minimum.width()) {
         places.emplace_back(anchor.right() + 1, top, std::min(fits.width(), right), fits.height());
     }
@@ -34,7 +29,8 @@ std::vector<QRect> PlacesBeside(const QRect& anchor, QSize preferred, QSize mini
         const int width = std::min(fits.width(), left);
         places.emplace_back(anchor.left() - width, top, width, fits.height());
     }
-    const int leftEdge = Clamp(anchor.left(), fits.width(), available.left(), available.right());
+    const int leftEdge =
+        ClampSpan(anchor.left(), fits.width(), available.left(), available.right());
     if (below >= minimum.height()) {
         places.emplace_back(leftEdge, anchor.bottom() + 1, fits.width(),
                             std::min(fits.height(), below));

@@ -1,17 +1,11 @@
-#include "KeepOnScreen.h"
+#include "WindowFrame.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
-#include <QEvent>
-#include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
-
-#include "PanelSizing.h"
 
 namespace {
 
@@ -27,9 +21,8 @@ int UnitsCovering(int pixels, qreal scale)
     return static_cast<int>(std::ceil(pixels / scale));
 }
 
-// The frame's width on each side, rounded up to whole units. Qt rounds the
-// frame's pixels to the nearest unit, and at scale 3 one pixel of border
-// counted as none and put windows a pixel past the screen's edge.
+// The frame's sides from the platform window, which has them in the screen's
+// pixels before Qt rounds them.
 QMargins OwnMargins(const QWidget& window)
 {
     const QWindow* native = window.windowHandle();
@@ -37,10 +30,7 @@ QMargins OwnMargins(const QWidget& window)
     if (!platform || NativeRoundedMargins(window).isNull()) {
         return NativeRoundedMargins(window);
     }
-    const QMargins pixels = platform->frameMargins();
-    const qreal scale = native->devicePixelRatio();
-    return QMargins(UnitsCovering(pixels.left(), scale), UnitsCovering(pixels.top(), scale),
-                    UnitsCovering(pixels.right(), scale), UnitsCovering(pixels.bottom(), scale));
+    return FrameMarginsInUnits(platform->frameMargins(), native->devicePixelRatio());
 }
 
 QSize OwnDecorations(const QWidget& window)
@@ -66,6 +56,12 @@ const QWidget* FramedLike(const QWidget& window)
 }
 
 } // namespace
+
+QMargins FrameMarginsInUnits(const QMargins& pixels, qreal scale)
+{
+    return QMargins(UnitsCovering(pixels.left(), scale), UnitsCovering(pixels.top(), scale),
+                    UnitsCovering(pixels.right(), scale), UnitsCovering(pixels.bottom(), scale));
+}
 
 QRect FrameOf(const QWidget& window)
 {
@@ -93,58 +89,4 @@ void MoveFrameTo(QWidget& window, QPoint frameTopLeft)
     const QPoint inset =
         framed ? QPoint(OwnMargins(*framed).left(), OwnMargins(*framed).top()) : QPoint();
     window.setGeometry(QRect(frameTopLeft + inset, window.size()));
-}
-
-KeepOnScreen::KeepOnScreen(QWidget& window) : QObject(&window), window_(window)
-{
-    window.installEventFilter(this);
-}
-
-bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == &window_) {
-        switch (event->type()) {
-        case QEvent::Show:
-            // After the window's own placing on this show, which other filters do.
-            QTimer::singleShot(0, this, [this] {
-                due_ = true;
-                check();
-            });
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (due_) {
-                check();
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void KeepOnScreen::check()
-{
-    const QScreen* screen = window_.screen();
-    if (!due_ || !window_.isVisible() || !screen) {
-        return;
-    }
-    const QSize decorations = OwnDecorations(window_);
-    // Without a frame yet the window manager may still add one; with no
-    // window manager there is none to wait for, and the check stays due.
-    due_ = decorations.isNull();
-    const QRect available = screen->availableGeometry();
-    const QSize room = available.size() - decorations.expandedTo(QSize(0, 0));
-    if (window_.width() > room.width() || window_.height() > room.height()) {
-        FitToScreen(&window_);
-    }
-    const QRect frame = FrameOf(window_);
-    if (!available.contains(frame)) {
-        const int x = std::max(available.left(),
-                               std::min(frame.left(), available.right() - frame.width() + 1));
-        const int y = std::max(available.top(),
-                               std::min(frame.top(), available.bottom() - frame.height() + 1));
-        MoveFrameTo(window_, QPoint(x, y));
-    }
 }

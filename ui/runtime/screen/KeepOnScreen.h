@@ -1,9 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 
 class QWidget;
 
@@ -25,15 +22,3 @@ class KeepOnScreen : public QObject
     QWidget& window_;
     bool due_ = false; // shown, and not yet seen framed
 };
-
-// A window with its frame, each side rounded up to whole units, so that a
-// frame drawn at a scale lies inside it; the window alone until it is framed.
-QRect FrameOf(const QWidget& window);
-
-// The size a window manager's frame adds to the window: its own once it is
-// framed, else that of another of the program's shown windows, else none.
-QSize Decorations(const QWidget& window);
-
-// Moves a window so that its frame's top-left is at `frameTopLeft`, whether
-// or not the window manager has framed it yet.
-void MoveFrameTo(QWidget& window, QPoint frameTopLeft);
