@@ -86,6 +86,3 @@ inline constexpr int kDesignFResMaxIndex = 39;
 inline constexpr int kGreen = 0x00FF00;
 inline constexpr int kRed = 0xFF0000;
 inline constexpr int kBlue = 0x0000FF;
-// The impedance trace: a hue apart from the reactances' red and blue and the
-// lamp's green, dark enough for a light plot.
-inline constexpr int kMagenta = 0xB000B0;

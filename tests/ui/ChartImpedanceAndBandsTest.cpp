@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QPalette>
 #include <QTest>
 
+#include "ChartTraces.h"
 #include "Contrast.h"
 #include "GraphControl.h"
 #include "GraphInspector.h"
@@ -78,6 +80,19 @@ class ChartExtras : public ProgramFixture
         return QApplication::clipboard()->text();
     }
 
+    // The copied table's header with the traces under key shown: the x column,
+    // then each trace shown in the order they are plotted.
+    static QString HeaderWith(const char* key)
+    {
+        QString header = QStringLiteral("f (Hz)");
+        for (const ChartTrace& trace : ChartTraces()) {
+            if (!trace.key || std::string_view(trace.key) == key) {
+                header += u'\t' + QString::fromUtf8(trace.column);
+            }
+        }
+        return header;
+    }
+
     static bool Shown(int band) { return !Inspect().bandRect(band).isEmpty(); }
     static bool ImpedanceShown() { return Inspect().traceShown(pHand3); }
     static double ChartX(double frequency) { return Inspect().chartPosition(frequency, 1).x(); }
@@ -86,7 +101,7 @@ class ChartExtras : public ProgramFixture
 TEST_F(ChartExtras, TheDefaultChartIsTheTwoReactancesWithTheExtrasOfferedDimmed)
 {
     PressChart();
-    EXPECT_EQ(Inspect().shownTraceCount(), 2);
+    EXPECT_EQ(Inspect().shownTraceCount(), TracesShownAtFirst());
     EXPECT_EQ(Inspect().drawnTraceColours(),
               (std::vector<QColor>{QColor(0xFF0000), QColor(0x0000FF)}));
     EXPECT_FALSE(Shown(kHalfPowerBand));
@@ -124,11 +139,11 @@ TEST_F(ChartExtras, ZShowsTheImpedanceInTheTableAndDescriptionAndTheChoiceHoldsF
 
     Key(Qt::Key_Z);
     ASSERT_TRUE(ImpedanceShown());
-    EXPECT_EQ(Inspect().shownTraceCount(), 3);
+    EXPECT_EQ(Inspect().shownTraceCount(), TracesShownAtFirst() + TracesUnderKey("Z"));
     EXPECT_LT(Inspect().wholeY().lo, yBefore.lo) << "the axis takes in the dip";
     const QStringList rows = CopiedTable().split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), kSweepPoints + 1);
-    EXPECT_EQ(rows[0], QStringLiteral("f (Hz)\tXL (Ω)\tXC (Ω)\tZ (Ω)"));
+    EXPECT_EQ(rows[0], HeaderWith("Z"));
     for (int i : {0, 500, 851, kSweepPoints - 1}) {
         const QStringList cells = rows[i + 1].split(u'\t');
         ASSERT_EQ(cells.size(), 4) << i;
@@ -153,6 +168,37 @@ TEST_F(ChartExtras, ZShowsTheImpedanceInTheTableAndDescriptionAndTheChoiceHoldsF
     EXPECT_EQ(Graph()->accessibleDescription(), descriptionBefore);
 }
 
+// Each trace shown on request answers to its own key alone: the chart, the
+// copied table and the description take it in, and leave it out again.
+TEST_F(ChartExtras, EachTraceShownOnRequestAnswersToItsOwnKeyAlone)
+{
+    PressChart();
+    const QString table = CopiedTable();
+    const QString description = Graph()->accessibleDescription();
+    for (const ChartTrace& trace : ChartTraces()) {
+        if (!trace.key) {
+            continue;
+        }
+        SCOPED_TRACE(trace.key);
+        // A letter's or a digit's Qt::Key is its upper-case code.
+        const auto key = static_cast<Qt::Key>(QChar::fromLatin1(trace.key[0]).toUpper().unicode());
+        Key(key);
+        for (const ChartTrace& other : ChartTraces()) {
+            const bool expected = !other.key || std::string_view(other.key) == trace.key;
+            EXPECT_EQ(Inspect().traceShown(*other.handle), expected) << other.label;
+        }
+        EXPECT_EQ(CopiedTable().section(u'\n', 0, 0), HeaderWith(trace.key));
+        EXPECT_TRUE(Graph()->accessibleDescription().contains(
+            QStringLiteral("; %1 ").arg(QString::fromUtf8(trace.label))))
+            << Graph()->accessibleDescription().toStdString();
+
+        Key(key);
+        EXPECT_FALSE(Inspect().traceShown(*trace.handle));
+        EXPECT_EQ(CopiedTable(), table);
+        EXPECT_EQ(Graph()->accessibleDescription(), description);
+    }
+}
+
 TEST_F(ChartExtras, BShadesBothBandsAtTheirFrequenciesAndTheDescriptionNamesThem)
 {
     PressChart();
@@ -173,7 +219,8 @@ TEST_F(ChartExtras, BShadesBothBandsAtTheirFrequenciesAndTheDescriptionNamesThem
         << description.toStdString();
     EXPECT_TRUE(description.contains(QStringLiteral(" Tolerance: 4.68306 kHz to 5.44299 kHz.")))
         << description.toStdString();
-    EXPECT_EQ(Inspect().shownTraceCount(), 2) << "the bands leave the traces as they are";
+    EXPECT_EQ(Inspect().shownTraceCount(), TracesShownAtFirst())
+        << "the bands leave the traces as they are";
 
     Key(Qt::Key_B);
     EXPECT_FALSE(Shown(kHalfPowerBand));
@@ -206,7 +253,7 @@ TEST_F(ChartExtras, ALegendClickTogglesWhatItsEntryNames)
 
     // A click on a fixed trace's entry changes nothing.
     ClickLegend(QStringLiteral("Inductive"));
-    EXPECT_EQ(Inspect().shownTraceCount(), 2);
+    EXPECT_EQ(Inspect().shownTraceCount(), TracesShownAtFirst());
     EXPECT_TRUE(Inspect().traceShown(pHand1));
 }
 

@@ -30,5 +30,11 @@ class ProgramFixture : public ::testing::Test
     // Right click (a context-menu event, as mouse and menu key deliver it).
     static void RightClick(QWidget* w);
 
+    // The chart's traces as the program plots them: all of them, those shown
+    // from the start, and those a key shows.
+    static int PlottedTraces();
+    static int TracesShownAtFirst();
+    static int TracesUnderKey(const char* key);
+
     QStringList popups; // "title|message" of each message popup
 };

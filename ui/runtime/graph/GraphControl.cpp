@@ -43,12 +43,11 @@ QEvent::Type SyncEventType()
 } // namespace
 
 GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent)
-    : QChartView(parent), columns_(kind.columns), yMargin_(kind.yMargin),
+    : QChartView(parent), xColumn_(kind.xColumn), yMargin_(kind.yMargin),
       snapKey_(KeyOf(kind.snapKey)), snapMarker_(kind.snapMarker),
-      snapMarkerName_(kind.snapMarkerName), optionalTraces_(kind.optionalTraces),
-      optionalTracesKey_(KeyOf(kind.optionalTracesKey)),
-      bandsKey_(KeyOf(kind.bandsKey)), xText_{kind.xTitle, kind.xUnit}, yText_{kind.yTitle,
-                                                                               kind.yUnit}
+      snapMarkerName_(kind.snapMarkerName),
+      toggles_(KeyOf(kind.bandsKey), snapKey_), xText_{kind.xTitle, kind.xUnit}, yText_{kind.yTitle,
+                                                                                        kind.yUnit}
 {
     setAccessibleName(desc.label);
     setFocusPolicy(Qt::StrongFocus);
@@ -117,7 +116,6 @@ int GraphControl::plot(const double* x, const double* y, int count, int colour)
     if (handle == 0) {
         return 0;
     }
-    applyShown();
     ensureParts();
     cursor_->traceAdded(count);
     newChart_ = true;
@@ -132,7 +130,7 @@ bool GraphControl::deletePlot(int handle)
     if (!traces_.remove(handle)) {
         return false;
     }
-    applyShown();
+    toggles_.forget(handle);
     readoutsTrue_ = false;
     scheduleSync();
     updateDescription();
@@ -145,6 +143,28 @@ bool GraphControl::setPlotLabel(int handle, const QString& label)
         return false;
     }
     scheduleSync();
+    return true;
+}
+
+bool GraphControl::setPlotColumn(int handle, const QString& column)
+{
+    return traces_.setColumn(handle, column);
+}
+
+bool GraphControl::setPlotKey(int handle, const QString& key)
+{
+    if (!traces_.find(handle) || !IsGraphKey(key) || !toggles_.setTraceKey(handle, KeyOf(key))) {
+        return false;
+    }
+    toggles_.applyTo(traces_);
+    // Traces plotted since the last sync are fitted then; one drawn already is
+    // taken out of the axes and the legend now.
+    if (newChart_) {
+        scheduleSync();
+        updateDescription();
+    } else {
+        refitShown();
+    }
     return true;
 }
 
@@ -430,6 +450,68 @@ void GraphControl::updateDescription()
         return;
     }
     setAccessibleDescription(Describe(words(title())));
+}
+
+bool GraphControl::setBand(int band, double lo, double hi, const QString& name)
+{
+    ensureParts();
+    const std::vector<BandSpan> drawn = bands_->shownSpans(traces_.xExtent());
+    if (!bands_->set(band, lo, hi, name)) {
+        return false;
+    }
+    // The bands lie under the cursor, in the plot's picture.
+    if (bands_->shownSpans(traces_.xExtent()) != drawn) {
+        picture_->invalidate();
+    }
+    scheduleSync();
+    updateDescription();
+    return true;
+}
+
+void GraphControl::toggled(GraphToggles::Target target)
+{
+    if (target == GraphToggles::Target::Bands) {
+        bands_->toggleAll();
+    } else if (target == GraphToggles::Target::Traces) {
+        toggles_.applyTo(traces_);
+    }
+    if (target != GraphToggles::Target::Nothing) {
+        refitShown();
+    }
+}
+
+void GraphControl::legendClicked(const LegendClick& click)
+{
+    if (click.band != 0) {
+        bands_->setShown(click.band, !bands_->shown(click.band));
+        refitShown();
+        return;
+    }
+    toggled(toggles_.click(click.trace));
+}
+
+void GraphControl::refitShown()
+{
+    if (!traces_.empty()) {
+        // The whole spans fit what is shown; a zoom into x stays where it is,
+        // with y fitted to what the traces now show there.
+        const LogSpan viewX = axes_->viewX();
+        const bool zoomedX = viewX != axes_->wholeX();
+        const LogSpan x = WholeDecades(traces_.xExtent()).value_or(LogSpan{});
+        const LogSpan y = PaddedSpan(traces_.yExtent(), yMargin_).value_or(LogSpan{});
+        const bool sameX = x == axes_->wholeX();
+        axes_->setWhole(x, y);
+        yZoomedAlone_ = false;
+        if (zoomedX && sameX) {
+            setViewX(viewX);
+        }
+        axes_->setBlank(!traces_.anyDrawable());
+    }
+    series_->setLegendExtras(bands_->legendEntries(traces_.xExtent()));
+    series_->show(traces_);
+    picture_->invalidate();
+    arrange();
+    updateDescription();
 }
 
 GraphApi* MakeGraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent)

@@ -13,6 +13,7 @@
 #include "GraphApi.h"
 #include "GraphCursor.h"
 #include "GraphKind.h"
+#include "GraphToggles.h"
 #include "LayoutDescription.h"
 #include "TracePoints.h"
 #include "TraceStore.h"
@@ -46,6 +47,8 @@ class GraphControl : public QChartView, public GraphApi
     int plot(const double* x, const double* y, int count, int colour) override;
     bool deletePlot(int handle) override;
     bool setPlotLabel(int handle, const QString& label) override;
+    bool setPlotColumn(int handle, const QString& column) override;
+    bool setPlotKey(int handle, const QString& key) override;
     // Only cursor 1 exists; false while no trace is plotted.
     bool cursorIndex(int cursor, int& plotHandle, int& index) const override;
     // Places the cursor without reporting; false when index is not a point.
@@ -116,15 +119,10 @@ class GraphControl : public QChartView, public GraphApi
     double narrowestX() const;
     void updateNote();
     void updateDescription();
-    // Whether the trace at this place in the plot order is shown now: the
-    // optional traces only while they are toggled on.
-    bool shownAt(std::size_t position) const;
-    void applyShown();
-    // The optional traces or the bands, on a key or a click on a legend entry;
-    // false for a key that toggles nothing.
-    bool toggleByKey(int key);
+    // Shows or hides the optional traces or the bands that a key or a click
+    // on a legend entry stands for.
+    void toggled(GraphToggles::Target target);
     void legendClicked(const LegendClick& click);
-    void toggleOptionalTraces();
     // The axes and the legend after what is shown has changed.
     void refitShown();
     // What the graph's words are made from, as it holds it now.
@@ -132,15 +130,12 @@ class GraphControl : public QChartView, public GraphApi
     // The point the cursor is at, or -1 before anything was plotted.
     int cursorPosition() const { return built() ? cursor_->position(traces_) : -1; }
 
-    QStringList columns_;
+    QString xColumn_;
     double yMargin_;
     int snapKey_; // a Qt::Key; 0 when no key snaps the cursor to a marker
     int snapMarker_;
     QString snapMarkerName_;
-    std::vector<int> optionalTraces_; // places in the plot order, from 1
-    int optionalTracesKey_;           // a Qt::Key, or 0
-    int bandsKey_;                    // a Qt::Key, or 0
-    bool optionalShown_ = false;
+    GraphToggles toggles_;
     std::vector<QPointer<QWidget>> cursorReadouts_;
     AxisText xText_, yText_; // for the axes, when they are built
     TraceStore traces_;

@@ -24,7 +24,7 @@ void GraphControl::copyToClipboard()
     // note that says why the plot is empty says it better.
     const bool nothingDrawable = !traces_.empty() && !traces_.anyDrawable();
     data->setText(nothingDrawable ? note_->text()
-                                  : SweepTable(traces_, columns_, DecimalMark(locale())));
+                                  : SweepTable(traces_, xColumn_, DecimalMark(locale())));
     // The clipboard owns what it holds.
     QApplication::clipboard()->setMimeData(data.release());
 }

@@ -57,7 +57,9 @@ void GraphControl::keyPressEvent(QKeyEvent* event)
         QChartView::keyPressEvent(event);
         return;
     }
-    if (toggleByKey(event->key())) {
+    if (const GraphToggles::Target target = toggles_.press(event->key());
+        target != GraphToggles::Target::Nothing) {
+        toggled(target);
         event->accept();
         return;
     }
