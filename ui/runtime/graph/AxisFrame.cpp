@@ -208,7 +208,6 @@ void AxisFrame::arrange()
     for (std::size_t k = x.labels.size(); k < xLabels_.size(); ++k) {
         xLabels_[k]->hide();
     }
-    xShown_ = x.labels.size();
 
     double widestY = 0;
     for (std::size_t k = 0; k < y.labels.size(); ++k) {
@@ -225,7 +224,6 @@ void AxisFrame::arrange()
     for (std::size_t k = y.labels.size(); k < yLabels_.size(); ++k) {
         yLabels_[k]->hide();
     }
-    yShown_ = y.labels.size();
 
     const double line = metrics.height();
     xTitle_->setPos(area.center().x() - xTitle_->boundingRect().width() / 2,
@@ -264,24 +262,6 @@ void AxisFrame::setColours(const GraphColours& colours)
     majorGrid_->setColour(colours.grid);
 }
 
-QStringList AxisFrame::xLabels() const
-{
-    QStringList out;
-    for (std::size_t k = 0; k < xShown_; ++k) {
-        out << xLabels_[k]->text();
-    }
-    return out;
-}
-
-QStringList AxisFrame::yLabels() const
-{
-    QStringList out;
-    for (std::size_t k = 0; k < yShown_; ++k) {
-        out << yLabels_[k]->text();
-    }
-    return out;
-}
-
 std::vector<QGraphicsSimpleTextItem*> AxisFrame::textItems() const
 {
     std::vector<QGraphicsSimpleTextItem*> items(xLabels_.begin(), xLabels_.end());
@@ -289,9 +269,4 @@ std::vector<QGraphicsSimpleTextItem*> AxisFrame::textItems() const
     items.push_back(xTitle_);
     items.push_back(yTitle_);
     return items;
-}
-
-int AxisFrame::gridLines(bool minor) const
-{
-    return (minor ? minorGrid_ : majorGrid_)->count();
 }

@@ -60,13 +60,8 @@ class AxisFrame
     const AxisText& xText() const { return xText_; }
     const AxisText& yText() const { return yText_; }
 
-    // What is drawn, for tests and the accessible description.
-    QStringList xLabels() const;
-    QStringList yLabels() const;
-    std::vector<QGraphicsSimpleTextItem*> textItems() const;
-    int gridLines(bool minor) const;
-
   private:
+    std::vector<QGraphicsSimpleTextItem*> textItems() const;
     void applyRange();
     LogAxisLayout layoutFor(double length, bool horizontal) const;
     LogAxisTicks ticksFor(const LogSpan& span, double length, bool horizontal) const;
@@ -84,7 +79,6 @@ class AxisFrame
     GridLines* minorGrid_;
     GridLines* majorGrid_;
     std::vector<QGraphicsSimpleTextItem*> xLabels_, yLabels_;
-    std::size_t xShown_ = 0, yShown_ = 0;
     bool marginsFollowData_ = true;
     bool blank_ = false;
 };

@@ -150,12 +150,3 @@ QColor GraphBands::fill(int id) const
     colour.setAlphaF(IsDarkPlot(plot_) ? kDarkShare : kLightShare);
     return colour;
 }
-
-QRectF GraphBands::drawnRect(int id) const
-{
-    const auto it = bands_.find(id);
-    if (it == bands_.end() || !it->second.rect->isVisible()) {
-        return {};
-    }
-    return it->second.rect->rect();
-}

@@ -51,10 +51,8 @@ class GraphBands
 
     void draw(const AxisFrame& axes, const PositiveExtent& data);
     void setColours(const QColor& plot);
-    // A band's fill as drawn over the plot, and the rectangle it covers in the
-    // chart; an empty one while it is not drawn.
+    // A band's fill as drawn over the plot.
     QColor fill(int id) const;
-    QRectF drawnRect(int id) const;
 
     static constexpr int kMaxId = 4;
 

@@ -9,6 +9,7 @@
 #include <QValueAxis>
 
 #include "AxisFrame.h"
+#include "ChartScene.h"
 #include "GraphCursor.h"
 #include "GraphTestFixture.h"
 #include "RowNames.h"
@@ -69,9 +70,9 @@ TEST_P(AxisSpans, OurMappingAgreesWithQtChartsAndLabelsBothEnds)
         EXPECT_NEAR(axes_.decadeAtX(axes_.chartX(x)), x, 1e-9 * c.x.decades());
         EXPECT_NEAR(axes_.decadeAtY(axes_.chartY(y)), y, 1e-9 * c.y.decades());
     }
-    EXPECT_GE(axes_.xLabels().size(), 2);
-    EXPECT_GE(axes_.yLabels().size(), 2);
-    EXPECT_GT(axes_.gridLines(false) + axes_.gridLines(true), 0) << "even zoomed in deep";
+    EXPECT_GE(AxisLabels(chart, Qt::Horizontal).size(), 2);
+    EXPECT_GE(AxisLabels(chart, Qt::Vertical).size(), 2);
+    EXPECT_GT(GridLineCount(chart, false) + GridLineCount(chart, true), 0) << "even zoomed in deep";
 }
 
 INSTANTIATE_TEST_SUITE_P(Spans, AxisSpans,

@@ -47,7 +47,7 @@ class TraceStore
 
     const std::vector<Trace>& traces() const { return traces_; }
     bool empty() const { return traces_.empty(); }
-    // The trace with that handle, or null; what the tests read of one trace.
+    // The trace with that handle, or null.
     const Trace* find(int handle) const;
     // Of the traces shown, like the extents below.
     bool anyDrawable() const;
