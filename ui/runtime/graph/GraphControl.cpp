@@ -42,7 +42,8 @@ GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidg
       snapMarker_(kind.snapMarker),
       snapMarkerName_(kind.snapMarkerName), xText_{kind.xTitle, kind.xUnit}, yText_{kind.yTitle,
                                                                                     kind.yUnit},
-      toggles_(KeyOf(kind.bandsKey), KeyOf(kind.snapKey)), input_(toggles_, KeyOf(kind.snapKey))
+      toggles_(KeyOf(kind.bandsKey), KeyOf(kind.snapKey)), input_(toggles_, KeyOf(kind.snapKey)),
+      title_(*chart(), changes_)
 {
     setAccessibleName(desc.label);
     setFocusPolicy(Qt::StrongFocus);
@@ -65,7 +66,8 @@ GraphParts& GraphControl::parts()
     if (built()) {
         return *parts_;
     }
-    parts_ = std::make_unique<GraphParts>(*this, xText_, yText_, yMargin_, cursorReadouts_);
+    parts_ =
+        std::make_unique<GraphParts>(*this, xText_, yText_, yMargin_, cursorReadouts_, changes_);
     GraphParts& p = *parts_;
     p.axes.setLocale(locale());
     // Later: a click may change the legend whose entry sent it.
@@ -190,14 +192,8 @@ bool GraphControl::setMarker(int marker, double x, const QString& name)
 
 bool GraphControl::setBand(int band, double lo, double hi, const QString& name)
 {
-    GraphParts& p = parts();
-    const std::vector<BandSpan> drawn = p.bands.shownSpans(p.traces.xExtent());
-    if (!p.bands.set(band, lo, hi, name)) {
+    if (!parts().bands.set(band, lo, hi, name)) {
         return false;
-    }
-    // The bands lie under the cursor, in the plot's picture.
-    if (p.bands.shownSpans(p.traces.xExtent()) != drawn) {
-        p.picture.invalidate();
     }
     scheduleSync();
     updateDescription();
@@ -206,15 +202,9 @@ bool GraphControl::setBand(int band, double lo, double hi, const QString& name)
 
 void GraphControl::setTitleValue(int part, const QString& name, double value, const QString& unit)
 {
-    // A new title lays the whole chart out again.
-    if (!title_.set(part, TitlePart(name, value, unit, locale()))) {
-        return;
+    if (title_.set(part, TitlePart(name, value, unit, locale()))) {
+        updateDescription();
     }
-    chart()->setTitle(title_.text());
-    if (built()) {
-        parts_->picture.invalidate();
-    }
-    updateDescription();
 }
 
 void GraphControl::setCursorReadouts(std::vector<QPointer<QWidget>> readouts)
@@ -239,9 +229,10 @@ bool GraphControl::event(QEvent* event)
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         applyColours();
     }
+    // What the whole chart is drawn in: its colours, style, font and language.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange ||
         event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange) {
-        parts_->picture.invalidate();
+        changes_.bump();
     }
     if (event->type() == QEvent::LocaleChange) {
         parts_->axes.setLocale(locale());
@@ -286,9 +277,7 @@ void GraphControl::sync()
         announceNewChart_ = true;
     }
     p.series.setLegendExtras(p.bands.legendEntries(p.traces.xExtent()));
-    if (p.series.show(p.traces)) {
-        p.picture.invalidate();
-    }
+    p.series.show(p.traces);
     arrange();
     updateDescription();
 }
@@ -296,14 +285,6 @@ void GraphControl::sync()
 void GraphControl::arrange()
 {
     GraphParts& p = *parts_;
-    const QRectF area = chart()->plotArea();
-    if (area != pictureArea_ || p.axes.viewX() != pictureViewX_ ||
-        p.axes.viewY() != pictureViewY_) {
-        p.picture.invalidate();
-        pictureArea_ = area;
-        pictureViewX_ = p.axes.viewX();
-        pictureViewY_ = p.axes.viewY();
-    }
     p.axes.arrange();
     p.cursor.draw(p.traces, p.axes);
     p.markers.draw(p.axes, p.traces.xExtent());
@@ -360,7 +341,6 @@ void GraphControl::applyColours()
     p.series.setLegendExtras(p.bands.legendEntries(p.traces.xExtent()));
     p.series.show(p.traces);
     p.cursor.draw(p.traces, p.axes);
-    p.picture.invalidate();
 }
 
 void GraphControl::drawBackground(QPainter* painter, const QRectF& rect)
@@ -577,7 +557,6 @@ void GraphControl::refitShown()
     }
     p.series.setLegendExtras(p.bands.legendEntries(p.traces.xExtent()));
     p.series.show(p.traces);
-    p.picture.invalidate();
     arrange();
     updateDescription();
 }

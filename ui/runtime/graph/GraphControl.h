@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "AxisFrame.h"
+#include "ChangeCount.h"
 #include "ChartTitle.h"
 #include "GraphApi.h"
 #include "GraphInput.h"
@@ -120,14 +121,13 @@ class GraphControl : public QChartView, public GraphApi
     AxisText xText_, yText_; // for the axes, when they are made
     GraphToggles toggles_;
     GraphInput input_;
+    ChangeCount changes_; // of what the plot's picture shows; outlives the parts
     ChartTitle title_;
     std::vector<QPointer<QWidget>> cursorReadouts_;
     std::unique_ptr<GraphParts> parts_; // also a child of this, for what reads the graph
-    QRectF pictureArea_;                // the plot and the view the picture was last made for
-    LogSpan pictureViewX_, pictureViewY_;
-    TracePoints readoutsFor_;       // the traces when the program last wrote the read-outs
-    bool readoutsTrue_ = false;     // readoutsFor_ holds the traces drawn now
-    bool announceNewChart_ = false; // until the cursor first moves on it
+    TracePoints readoutsFor_;           // the traces when the program last wrote the read-outs
+    bool readoutsTrue_ = false;         // readoutsFor_ holds the traces drawn now
+    bool announceNewChart_ = false;     // until the cursor first moves on it
     bool syncPosted_ = false;
     bool newChart_ = false; // traces were added since the last sync
 };

@@ -40,11 +40,11 @@ QGraphicsSimpleTextItem* MakeNote(QChart& chart)
 } // namespace
 
 GraphParts::GraphParts(QChartView& view, const AxisText& x, const AxisText& y, double yMargin,
-                       const std::vector<QPointer<QWidget>>& cursorReadouts)
-    : QObject(&view), chart(Readied(*view.chart())), axes(chart, x, y),
-      series(chart, *axes.xAxis(), *axes.yAxis()), markers(chart), bands(chart), cursor(chart),
-      note(MakeNote(chart)), stale(cursorReadouts, chart), picture(view, chart, kOverPictureZ),
-      zoom(axes, traces, yMargin)
+                       const std::vector<QPointer<QWidget>>& cursorReadouts, ChangeCount& changes)
+    : QObject(&view), chart(Readied(*view.chart())), axes(chart, x, y, changes),
+      series(chart, *axes.xAxis(), *axes.yAxis(), changes), markers(chart), bands(chart, changes),
+      cursor(chart), note(MakeNote(chart)), stale(cursorReadouts, chart),
+      picture(view, chart, kOverPictureZ, changes), zoom(axes, traces, yMargin)
 {
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "AxisFrame.h"
+#include "ChangeCount.h"
 #include "GraphBands.h"
 #include "GraphCursor.h"
 #include "GraphMarkers.h"
@@ -28,9 +29,10 @@ class QWidget;
 class GraphParts : public QObject
 {
   public:
-    // The view and its chart, and the graph's read-outs, outlive the parts.
+    // The view and its chart, the graph's read-outs and its count of the
+    // changes to the plot's picture outlive the parts.
     GraphParts(QChartView& view, const AxisText& x, const AxisText& y, double yMargin,
-               const std::vector<QPointer<QWidget>>& cursorReadouts);
+               const std::vector<QPointer<QWidget>>& cursorReadouts, ChangeCount& changes);
     ~GraphParts() override;
 
     QChart& chart;

@@ -25,7 +25,7 @@ class ChartParts : public ::testing::Test
   protected:
     ChartParts()
         : axes_(*view_.chart(), {QStringLiteral("x"), QStringLiteral("Hz")},
-                {QStringLiteral("y"), QStringLiteral("V")})
+                {QStringLiteral("y"), QStringLiteral("V")}, changes_)
     {
         view_.resize(800, 600);
         view_.show();
@@ -33,6 +33,7 @@ class ChartParts : public ::testing::Test
     }
 
     QChartView view_;
+    ChangeCount changes_;
     AxisFrame axes_;
 };
 
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Spans, AxisSpans,
 
 TEST_F(ChartParts, SeriesAreReusedAcrossShowsWithOneLegendEntryPerLabelledTrace)
 {
-    SeriesPool pool(*view_.chart(), *axes_.xAxis(), *axes_.yAxis());
+    SeriesPool pool(*view_.chart(), *axes_.xAxis(), *axes_.yAxis(), changes_);
     const std::vector<double> x = {1, 10, 100, 1000, 1e4};
     const std::vector<double> gap = {1, kNaN, 3, 4, 5};
     TraceStore store;
