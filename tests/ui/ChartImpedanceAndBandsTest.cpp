@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <QApplication>
@@ -80,13 +80,19 @@ class ChartExtras : public ProgramFixture
         return QApplication::clipboard()->text();
     }
 
-    // The copied table's header with the traces under key shown: the x column,
-    // then each trace shown in the order they are plotted.
-    static QString HeaderWith(const char* key)
+    // Whether the trace is shown with the traces under these keys shown.
+    static bool ShownWith(const ChartTrace& trace, const std::set<std::string>& keys)
+    {
+        return !trace.key || keys.contains(trace.key);
+    }
+
+    // The copied table's header with the traces under these keys shown: the x
+    // column, then each trace shown in the order they are plotted.
+    static QString HeaderWith(const std::set<std::string>& keys)
     {
         QString header = QStringLiteral("f (Hz)");
         for (const ChartTrace& trace : ChartTraces()) {
-            if (!trace.key || std::string_view(trace.key) == key) {
+            if (ShownWith(trace, keys)) {
                 header += u'\t' + QString::fromUtf8(trace.column);
             }
         }
@@ -143,7 +149,7 @@ TEST_F(ChartExtras, ZShowsTheImpedanceInTheTableAndDescriptionAndTheChoiceHoldsF
     EXPECT_LT(Inspect().wholeY().lo, yBefore.lo) << "the axis takes in the dip";
     const QStringList rows = CopiedTable().split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), kSweepPoints + 1);
-    EXPECT_EQ(rows[0], HeaderWith("Z"));
+    EXPECT_EQ(rows[0], HeaderWith({"Z"}));
     for (int i : {0, 500, 851, kSweepPoints - 1}) {
         const QStringList cells = rows[i + 1].split(u'\t');
         ASSERT_EQ(cells.size(), 4) << i;
@@ -168,35 +174,42 @@ TEST_F(ChartExtras, ZShowsTheImpedanceInTheTableAndDescriptionAndTheChoiceHoldsF
     EXPECT_EQ(Graph()->accessibleDescription(), descriptionBefore);
 }
 
-// Each trace shown on request answers to its own key alone: the chart, the
-// copied table and the description take it in, and leave it out again.
+// Each trace shown on request answers to its own key alone: pressed in turn,
+// each key shows its trace beside those shown before it, and pressed again
+// hides only its own; the copied table and the description follow.
 TEST_F(ChartExtras, EachTraceShownOnRequestAnswersToItsOwnKeyAlone)
 {
     PressChart();
     const QString table = CopiedTable();
     const QString description = Graph()->accessibleDescription();
-    for (const ChartTrace& trace : ChartTraces()) {
-        if (!trace.key) {
-            continue;
-        }
-        SCOPED_TRACE(trace.key);
+    std::set<std::string> shown;
+    auto press = [&](const ChartTrace& trace) {
         // A letter's or a digit's Qt::Key is its upper-case code.
-        const auto key = static_cast<Qt::Key>(QChar::fromLatin1(trace.key[0]).toUpper().unicode());
-        Key(key);
+        Key(static_cast<Qt::Key>(QChar::fromLatin1(trace.key[0]).toUpper().unicode()));
         for (const ChartTrace& other : ChartTraces()) {
-            const bool expected = !other.key || std::string_view(other.key) == trace.key;
-            EXPECT_EQ(Inspect().traceShown(*other.handle), expected) << other.label;
+            EXPECT_EQ(Inspect().traceShown(*other.handle), ShownWith(other, shown)) << other.label;
         }
-        EXPECT_EQ(CopiedTable().section(u'\n', 0, 0), HeaderWith(trace.key));
-        EXPECT_TRUE(Graph()->accessibleDescription().contains(
-            QStringLiteral("; %1 ").arg(QString::fromUtf8(trace.label))))
+        EXPECT_EQ(CopiedTable().section(u'\n', 0, 0), HeaderWith(shown));
+        EXPECT_EQ(Graph()->accessibleDescription().contains(
+                      QStringLiteral("; %1 ").arg(QString::fromUtf8(trace.label))),
+                  shown.contains(trace.key))
             << Graph()->accessibleDescription().toStdString();
-
-        Key(key);
-        EXPECT_FALSE(Inspect().traceShown(*trace.handle));
-        EXPECT_EQ(CopiedTable(), table);
-        EXPECT_EQ(Graph()->accessibleDescription(), description);
+    };
+    for (const bool showing : {true, false}) {
+        for (const ChartTrace& trace : ChartTraces()) {
+            if (trace.key) {
+                SCOPED_TRACE(std::string(showing ? "showing " : "hiding ") + trace.key);
+                if (showing) {
+                    shown.insert(trace.key);
+                } else {
+                    shown.erase(trace.key);
+                }
+                press(trace);
+            }
+        }
     }
+    EXPECT_EQ(CopiedTable(), table);
+    EXPECT_EQ(Graph()->accessibleDescription(), description);
 }
 
 TEST_F(ChartExtras, BShadesBothBandsAtTheirFrequenciesAndTheDescriptionNamesThem)
