@@ -14,9 +14,9 @@
 
 #include "Events.h"
 #include "GraphColours.h"
+#include "GraphContents.h"
 #include "GraphCopy.h"
 #include "GraphDescription.h"
-#include "GraphParts.h"
 #include "LabelPlacement.h"
 #include "NumberText.h"
 
@@ -61,14 +61,14 @@ GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidg
 
 GraphControl::~GraphControl() = default;
 
-GraphParts& GraphControl::parts()
+GraphContents& GraphControl::contents()
 {
     if (built()) {
-        return *parts_;
+        return *contents_;
     }
-    parts_ =
-        std::make_unique<GraphParts>(*this, xText_, yText_, yMargin_, cursorReadouts_, changes_);
-    GraphParts& p = *parts_;
+    contents_ =
+        std::make_unique<GraphContents>(*this, xText_, yText_, yMargin_, cursorReadouts_, changes_);
+    GraphContents& p = *contents_;
     p.axes.setLocale(locale());
     // Later: a click may change the legend whose entry sent it.
     p.series.setOnClick([this](const LegendClick& click) {
@@ -83,7 +83,7 @@ GraphParts& GraphControl::parts()
 
 int GraphControl::plot(const double* x, const double* y, int count, int colour)
 {
-    GraphParts& p = parts();
+    GraphContents& p = contents();
     const int handle = p.traces.add(x, y, count, colour);
     if (handle == 0) {
         return 0;
@@ -98,7 +98,7 @@ int GraphControl::plot(const double* x, const double* y, int count, int colour)
 
 bool GraphControl::deletePlot(int handle)
 {
-    if (!built() || !parts_->traces.remove(handle)) {
+    if (!built() || !contents_->traces.remove(handle)) {
         return false;
     }
     toggles_.forget(handle);
@@ -110,7 +110,7 @@ bool GraphControl::deletePlot(int handle)
 
 bool GraphControl::setPlotLabel(int handle, const QString& label)
 {
-    if (!built() || !parts_->traces.setLabel(handle, label)) {
+    if (!built() || !contents_->traces.setLabel(handle, label)) {
         return false;
     }
     scheduleSync();
@@ -119,16 +119,16 @@ bool GraphControl::setPlotLabel(int handle, const QString& label)
 
 bool GraphControl::setPlotColumn(int handle, const QString& column)
 {
-    return built() && parts_->traces.setColumn(handle, column);
+    return built() && contents_->traces.setColumn(handle, column);
 }
 
 bool GraphControl::setPlotKey(int handle, const QString& key)
 {
-    if (!built() || !parts_->traces.find(handle) || !IsGraphKey(key) ||
+    if (!built() || !contents_->traces.find(handle) || !IsGraphKey(key) ||
         !toggles_.setTraceKey(handle, KeyOf(key))) {
         return false;
     }
-    toggles_.applyTo(parts_->traces);
+    toggles_.applyTo(contents_->traces);
     // Traces plotted since the last sync are fitted then; one drawn already is
     // taken out of the axes and the legend now.
     if (newChart_) {
@@ -142,22 +142,22 @@ bool GraphControl::setPlotKey(int handle, const QString& key)
 
 bool GraphControl::cursorIndex(int cursor, int& plotHandle, int& index) const
 {
-    if (cursor != 1 || !built() || parts_->traces.empty()) {
+    if (cursor != 1 || !built() || contents_->traces.empty()) {
         return false;
     }
-    plotHandle = parts_->traces.traces().front().handle;
+    plotHandle = contents_->traces.traces().front().handle;
     index = cursorPosition();
     return true;
 }
 
 int GraphControl::cursorPosition() const
 {
-    return built() ? parts_->cursor.position(parts_->traces) : -1;
+    return built() ? contents_->cursor.position(contents_->traces) : -1;
 }
 
 int GraphControl::pointCount() const
 {
-    return built() ? parts_->traces.pointCount() : 0;
+    return built() ? contents_->traces.pointCount() : 0;
 }
 
 bool GraphControl::setCursorPosition(int index)
@@ -165,7 +165,7 @@ bool GraphControl::setCursorPosition(int index)
     if (index < 0 || index >= pointCount()) {
         return false;
     }
-    parts_->cursor.set(index);
+    contents_->cursor.set(index);
     cursorMoved();
     return true;
 }
@@ -179,7 +179,7 @@ void GraphControl::moveCursorByAccess(int index)
 
 bool GraphControl::setMarker(int marker, double x, const QString& name)
 {
-    GraphParts& p = parts();
+    GraphContents& p = contents();
     if (!p.markers.set(marker, x, name)) {
         return false;
     }
@@ -192,7 +192,7 @@ bool GraphControl::setMarker(int marker, double x, const QString& name)
 
 bool GraphControl::setBand(int band, double lo, double hi, const QString& name)
 {
-    if (!parts().bands.set(band, lo, hi, name)) {
+    if (!contents().bands.set(band, lo, hi, name)) {
         return false;
     }
     scheduleSync();
@@ -216,7 +216,7 @@ bool GraphControl::event(QEvent* event)
 {
     if (event->type() == SyncEventType()) {
         syncPosted_ = false;
-        parts();
+        contents();
         sync();
         return true;
     }
@@ -235,7 +235,7 @@ bool GraphControl::event(QEvent* event)
         changes_.bump();
     }
     if (event->type() == QEvent::LocaleChange) {
-        parts_->axes.setLocale(locale());
+        contents_->axes.setLocale(locale());
         arrange();
         updateDescription();
     }
@@ -244,7 +244,7 @@ bool GraphControl::event(QEvent* event)
 
 void GraphControl::showEvent(QShowEvent* event)
 {
-    parts();
+    contents();
     QChartView::showEvent(event);
 }
 
@@ -260,7 +260,7 @@ void GraphControl::scheduleSync()
 
 void GraphControl::sync()
 {
-    GraphParts& p = *parts_;
+    GraphContents& p = *contents_;
     // Without traces the axes stay as they are: the program deletes its traces
     // and draws before plotting the next ones.
     if (newChart_ && !p.traces.empty()) {
@@ -284,7 +284,7 @@ void GraphControl::sync()
 
 void GraphControl::arrange()
 {
-    GraphParts& p = *parts_;
+    GraphContents& p = *contents_;
     p.axes.arrange();
     p.cursor.draw(p.traces, p.axes);
     p.markers.draw(p.axes, p.traces.xExtent());
@@ -296,7 +296,7 @@ void GraphControl::arrange()
 
 void GraphControl::placeLabels()
 {
-    GraphParts& p = *parts_;
+    GraphContents& p = *contents_;
     std::vector<double> lines;
     std::vector<LabelRequest> requests;
     std::vector<QGraphicsRectItem*> boxes;
@@ -323,7 +323,7 @@ void GraphControl::placeLabels()
 
 void GraphControl::applyColours()
 {
-    GraphParts& p = *parts_;
+    GraphContents& p = *contents_;
     const GraphColours c = ColoursFor(palette());
     chart()->setBackgroundBrush(c.background);
     chart()->setPlotAreaBackgroundBrush(c.plot);
@@ -345,14 +345,14 @@ void GraphControl::applyColours()
 
 void GraphControl::drawBackground(QPainter* painter, const QRectF& rect)
 {
-    if (!built() || !parts_->picture.paintBackground(*painter)) {
+    if (!built() || !contents_->picture.paintBackground(*painter)) {
         QChartView::drawBackground(painter, rect);
     }
 }
 
 GraphInputState GraphControl::inputState()
 {
-    GraphParts& p = parts();
+    GraphContents& p = contents();
     const int here = cursorPosition();
     std::optional<double> cursorDecade;
     if (here >= 0 && !p.traces.empty()) {
@@ -420,13 +420,13 @@ void GraphControl::contextMenuEvent(QContextMenuEvent* event)
 
 void GraphControl::focusInEvent(QFocusEvent* event)
 {
-    parts().cursor.setFocused(true);
+    contents().cursor.setFocused(true);
     QChartView::focusInEvent(event);
 }
 
 void GraphControl::focusOutEvent(QFocusEvent* event)
 {
-    parts().cursor.setFocused(false);
+    contents().cursor.setFocused(false);
     QChartView::focusOutEvent(event);
 }
 
@@ -439,7 +439,7 @@ QPointF GraphControl::chartPoint(QPointF viewportPosition) const
 void GraphControl::perform(const GraphRequest& request)
 {
     using Kind = GraphRequest::Kind;
-    GraphParts& p = parts();
+    GraphContents& p = contents();
     switch (request.kind) {
     case Kind::PassOn:
     case Kind::Nothing:
@@ -494,7 +494,7 @@ void GraphControl::perform(const GraphRequest& request)
 
 bool GraphControl::moveCursorTo(int index)
 {
-    GraphParts& p = *parts_;
+    GraphContents& p = *contents_;
     if (index == cursorPosition()) {
         return false;
     }
@@ -516,7 +516,7 @@ bool GraphControl::moveCursorTo(int index)
 
 void GraphControl::cursorMoved()
 {
-    GraphParts& p = *parts_;
+    GraphContents& p = *contents_;
     p.cursor.draw(p.traces, p.axes);
     placeLabels();
     updateDescription();
@@ -529,7 +529,7 @@ void GraphControl::toggled(GraphToggles::Target target)
     if (target == GraphToggles::Target::Nothing) {
         return;
     }
-    GraphParts& p = *parts_;
+    GraphContents& p = *contents_;
     if (target == GraphToggles::Target::Bands) {
         p.bands.toggleAll();
     } else {
@@ -540,7 +540,7 @@ void GraphControl::toggled(GraphToggles::Target target)
 
 void GraphControl::legendClicked(const LegendClick& click)
 {
-    GraphParts& p = *parts_;
+    GraphContents& p = *contents_;
     if (click.band != 0) {
         p.bands.setShown(click.band, !p.bands.shown(click.band));
         refitShown();
@@ -551,7 +551,7 @@ void GraphControl::legendClicked(const LegendClick& click)
 
 void GraphControl::refitShown()
 {
-    GraphParts& p = *parts_;
+    GraphContents& p = *contents_;
     if (!p.traces.empty()) {
         p.zoom.refit();
     }
@@ -563,14 +563,14 @@ void GraphControl::refitShown()
 
 void GraphControl::copyToClipboard()
 {
-    GraphParts& p = parts();
+    GraphContents& p = contents();
     CopyToClipboard(grab().toImage(),
                     CopiedText(p.traces, xColumn_, p.note->text(), DecimalMark(locale())));
 }
 
 void GraphControl::updateNote()
 {
-    QGraphicsSimpleTextItem& note = *parts_->note;
+    QGraphicsSimpleTextItem& note = *contents_->note;
     const QString text = NoteText(words(title()));
     note.setVisible(!text.isEmpty());
     if (note.isVisible()) {
@@ -590,7 +590,7 @@ QString GraphControl::cursorSummary() const
 
 GraphWords GraphControl::words(const QString& drawnFor) const
 {
-    const GraphParts& p = *parts_;
+    const GraphContents& p = *contents_;
     return {
         p.traces,         p.axes,      p.markers,         p.bands.shownSpans(p.traces.xExtent()),
         cursorPosition(), drawnFor,    announceNewChart_, p.stale.worthSaying(),

@@ -20,7 +20,7 @@
 struct GraphWords;
 struct LegendClick;
 
-class GraphParts;
+class GraphContents;
 
 // Traces of y against x on logarithmic axes, with one cursor that snaps to the
 // sweep points, labelled markers and bands, traces shown on request, zoom and
@@ -85,9 +85,9 @@ class GraphControl : public QChartView, public GraphApi
     void drawBackground(QPainter* painter, const QRectF& rect) override;
 
   private:
-    // The chart's parts, made on the first call.
-    GraphParts& parts();
-    bool built() const { return parts_ != nullptr; }
+    // The traces and what the chart is drawn with, made on the first call.
+    GraphContents& contents();
+    bool built() const { return contents_ != nullptr; }
     void scheduleSync();
     void sync();
     void arrange();
@@ -124,10 +124,10 @@ class GraphControl : public QChartView, public GraphApi
     ChangeCount changes_; // of what the plot's picture shows; outlives the parts
     ChartTitle title_;
     std::vector<QPointer<QWidget>> cursorReadouts_;
-    std::unique_ptr<GraphParts> parts_; // also a child of this, for what reads the graph
-    TracePoints readoutsFor_;           // the traces when the program last wrote the read-outs
-    bool readoutsTrue_ = false;         // readoutsFor_ holds the traces drawn now
-    bool announceNewChart_ = false;     // until the cursor first moves on it
+    std::unique_ptr<GraphContents> contents_; // also a child of this, for what reads the graph
+    TracePoints readoutsFor_;       // the traces when the program last wrote the read-outs
+    bool readoutsTrue_ = false;     // readoutsFor_ holds the traces drawn now
+    bool announceNewChart_ = false; // until the cursor first moves on it
     bool syncPosted_ = false;
     bool newChart_ = false; // traces were added since the last sync
 };

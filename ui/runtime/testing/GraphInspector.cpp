@@ -11,13 +11,13 @@
 #include <QLineSeries>
 
 #include "ChartScene.h"
+#include "GraphContents.h"
 #include "GraphControl.h"
-#include "GraphParts.h"
 
-const GraphParts* GraphInspector::parts() const
+const GraphContents* GraphInspector::contents() const
 {
     for (const QObject* child : graph_.children()) {
-        if (const auto* parts = dynamic_cast<const GraphParts*>(child)) {
+        if (const auto* parts = dynamic_cast<const GraphContents*>(child)) {
             return parts;
         }
     }
@@ -26,25 +26,25 @@ const GraphParts* GraphInspector::parts() const
 
 const Trace* GraphInspector::trace(int handle) const
 {
-    return parts() ? parts()->traces.find(handle) : nullptr;
+    return contents() ? contents()->traces.find(handle) : nullptr;
 }
 
 bool GraphInspector::partsBuilt() const
 {
-    return parts() != nullptr;
+    return contents() != nullptr;
 }
 
 int GraphInspector::traceCount() const
 {
-    return parts() ? static_cast<int>(parts()->traces.traces().size()) : 0;
+    return contents() ? static_cast<int>(contents()->traces.traces().size()) : 0;
 }
 
 int GraphInspector::shownTraceCount() const
 {
-    if (!parts()) {
+    if (!contents()) {
         return 0;
     }
-    const auto& traces = parts()->traces.traces();
+    const auto& traces = contents()->traces.traces();
     return static_cast<int>(
         std::count_if(traces.begin(), traces.end(), [](const Trace& t) { return t.shown; }));
 }
@@ -84,16 +84,16 @@ int GraphInspector::cursorMarkersShown() const
 
 QString GraphInspector::note() const
 {
-    const QGraphicsSimpleTextItem* note = parts() ? parts()->note : nullptr;
+    const QGraphicsSimpleTextItem* note = contents() ? contents()->note : nullptr;
     return note && note->isVisible() ? note->text() : QString();
 }
 
 QString GraphInspector::staleHint() const
 {
-    if (!parts() || !parts()->stale.hintItem().isVisible()) {
+    if (!contents() || !contents()->stale.hintItem().isVisible()) {
         return QString();
     }
-    for (const QGraphicsItem* child : parts()->stale.hintItem().childItems()) {
+    for (const QGraphicsItem* child : contents()->stale.hintItem().childItems()) {
         if (const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(child)) {
             // As one sentence, however many lines it is drawn on.
             return text->text().replace(u'\n', u' ');
@@ -104,31 +104,31 @@ QString GraphInspector::staleHint() const
 
 QRectF GraphInspector::staleHintRect() const
 {
-    if (!parts()) {
+    if (!contents()) {
         return {};
     }
-    const QGraphicsRectItem& hint = parts()->stale.hintItem();
+    const QGraphicsRectItem& hint = contents()->stale.hintItem();
     return hint.mapRectToParent(hint.rect());
 }
 
 LogSpan GraphInspector::wholeX() const
 {
-    return parts() ? parts()->axes.wholeX() : LogSpan{};
+    return contents() ? contents()->axes.wholeX() : LogSpan{};
 }
 
 LogSpan GraphInspector::wholeY() const
 {
-    return parts() ? parts()->axes.wholeY() : LogSpan{};
+    return contents() ? contents()->axes.wholeY() : LogSpan{};
 }
 
 LogSpan GraphInspector::viewX() const
 {
-    return parts() ? parts()->axes.viewX() : LogSpan{};
+    return contents() ? contents()->axes.viewX() : LogSpan{};
 }
 
 LogSpan GraphInspector::viewY() const
 {
-    return parts() ? parts()->axes.viewY() : LogSpan{};
+    return contents() ? contents()->axes.viewY() : LogSpan{};
 }
 
 QStringList GraphInspector::xLabels() const
@@ -153,7 +153,7 @@ QPointF GraphInspector::chartPosition(double x, double y) const
 
 QString GraphInspector::markerText(int marker) const
 {
-    return parts() ? parts()->markers.shownText(marker) : QString();
+    return contents() ? contents()->markers.shownText(marker) : QString();
 }
 
 std::vector<std::pair<QString, QColor>> GraphInspector::texts() const
@@ -201,14 +201,14 @@ QColor GraphInspector::markerLineColour() const
 std::vector<std::pair<QRectF, QColor>> GraphInspector::labelBoxes() const
 {
     std::vector<std::pair<QRectF, QColor>> boxes;
-    if (!parts()) {
+    if (!contents()) {
         return boxes;
     }
-    for (const MarkerLabel& label : parts()->markers.shownLabels()) {
+    for (const MarkerLabel& label : contents()->markers.shownLabels()) {
         boxes.emplace_back(label.box->mapRectToParent(label.box->rect()),
                            label.box->brush().color());
     }
-    if (const QGraphicsRectItem& hint = parts()->stale.hintItem(); hint.isVisible()) {
+    if (const QGraphicsRectItem& hint = contents()->stale.hintItem(); hint.isVisible()) {
         boxes.emplace_back(hint.mapRectToParent(hint.rect()), hint.brush().color());
     }
     return boxes;
@@ -217,8 +217,8 @@ std::vector<std::pair<QRectF, QColor>> GraphInspector::labelBoxes() const
 std::vector<double> GraphInspector::markerLineXs() const
 {
     std::vector<double> xs;
-    if (parts()) {
-        for (const MarkerLabel& label : parts()->markers.shownLabels()) {
+    if (contents()) {
+        for (const MarkerLabel& label : contents()->markers.shownLabels()) {
             xs.push_back(label.lineX);
         }
     }
@@ -227,17 +227,17 @@ std::vector<double> GraphInspector::markerLineXs() const
 
 std::optional<double> GraphInspector::cursorLineX() const
 {
-    return parts() ? parts()->cursor.lineX() : std::nullopt;
+    return contents() ? contents()->cursor.lineX() : std::nullopt;
 }
 
 QRectF GraphInspector::bandRect(int band) const
 {
-    return parts() ? ShadedRect(*graph_.chart(), parts()->bands.fill(band)) : QRectF();
+    return contents() ? ShadedRect(*graph_.chart(), contents()->bands.fill(band)) : QRectF();
 }
 
 QColor GraphInspector::bandFill(int band) const
 {
-    return parts() ? parts()->bands.fill(band) : QColor();
+    return contents() ? contents()->bands.fill(band) : QColor();
 }
 
 namespace {

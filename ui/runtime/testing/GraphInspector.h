@@ -14,7 +14,7 @@
 #include "TraceStore.h"
 
 class GraphControl;
-class GraphParts;
+class GraphContents;
 
 // What tests and benchmarks read of a graph beyond what the program can ask of
 // it: its traces as given, the cursor and what is drawn of it, the axes, the
@@ -84,7 +84,7 @@ class GraphInspector
 
   private:
     // The graph's parts, which it makes when first needed; null until then.
-    const GraphParts* parts() const;
+    const GraphContents* contents() const;
     const Trace* trace(int handle) const;
 
     const GraphControl& graph_;

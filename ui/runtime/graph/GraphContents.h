@@ -26,14 +26,14 @@ class QWidget;
 // The graph makes them when it is first shown or given something to draw, so
 // a panel loaded hidden costs little until then; they are its child in Qt's
 // object tree, so that what reads a graph from outside finds them there.
-class GraphParts : public QObject
+class GraphContents : public QObject
 {
   public:
     // The view and its chart, the graph's read-outs and its count of the
     // changes to the plot's picture outlive the parts.
-    GraphParts(QChartView& view, const AxisText& x, const AxisText& y, double yMargin,
-               const std::vector<QPointer<QWidget>>& cursorReadouts, ChangeCount& changes);
-    ~GraphParts() override;
+    GraphContents(QChartView& view, const AxisText& x, const AxisText& y, double yMargin,
+                  const std::vector<QPointer<QWidget>>& cursorReadouts, ChangeCount& changes);
+    ~GraphContents() override;
 
     QChart& chart;
     TraceStore traces;

@@ -1,4 +1,4 @@
-#include "GraphParts.h"
+#include "GraphContents.h"
 
 #include <QChart>
 #include <QChartView>
@@ -39,8 +39,9 @@ QGraphicsSimpleTextItem* MakeNote(QChart& chart)
 
 } // namespace
 
-GraphParts::GraphParts(QChartView& view, const AxisText& x, const AxisText& y, double yMargin,
-                       const std::vector<QPointer<QWidget>>& cursorReadouts, ChangeCount& changes)
+GraphContents::GraphContents(QChartView& view, const AxisText& x, const AxisText& y, double yMargin,
+                             const std::vector<QPointer<QWidget>>& cursorReadouts,
+                             ChangeCount& changes)
     : QObject(&view), chart(Readied(*view.chart())), axes(chart, x, y, changes),
       series(chart, *axes.xAxis(), *axes.yAxis(), changes), markers(chart), bands(chart, changes),
       cursor(chart), note(MakeNote(chart)), stale(cursorReadouts, chart),
@@ -48,4 +49,4 @@ GraphParts::GraphParts(QChartView& view, const AxisText& x, const AxisText& y, d
 {
 }
 
-GraphParts::~GraphParts() = default;
+GraphContents::~GraphContents() = default;
