@@ -338,6 +338,18 @@ Sie den Cursor</translation>
         <source>Tolerance</source>
         <translation>Toleranz</translation>
     </message>
+    <message>
+        <source>XL (Ω)</source>
+        <translation>XL (Ω)</translation>
+    </message>
+    <message>
+        <source>XC (Ω)</source>
+        <translation>XC (Ω)</translation>
+    </message>
+    <message>
+        <source>Z (Ω)</source>
+        <translation>Z (Ω)</translation>
+    </message>
 </context>
 <context>
     <name>Ondel.uir</name>
@@ -360,14 +372,6 @@ Sie den Cursor</translation>
     <message>
         <source>f (Hz)</source>
         <translation>f (Hz)</translation>
-    </message>
-    <message>
-        <source>XL (Ω)</source>
-        <translation>XL (Ω)</translation>
-    </message>
-    <message>
-        <source>XC (Ω)</source>
-        <translation>XC (Ω)</translation>
     </message>
     <message>
         <source>the resonant frequency</source>
@@ -724,10 +728,6 @@ Sie den Cursor</translation>
     <message>
         <source>%</source>
         <translation>%</translation>
-    </message>
-    <message>
-        <source>Z (Ω)</source>
-        <translation>Z (Ω)</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,8 @@
 #include "Calculations.h"
 #include "Callbacks.h"
+#include "ChartTraces.h"
 #include "PanelIds.h"
 #include "ProgramState.h"
-#include "TraceColours.h"
 
 namespace {
 
@@ -46,9 +46,10 @@ int DisplayChart(int, int, int event, void*, int, int)
 void DrawChart()
 {
     CalculateChart();
-    SetPlotAttribute(chartPanel, kChartGraph, pHand1, kAttrTraceLabel, Translatable("Inductive"));
-    SetPlotAttribute(chartPanel, kChartGraph, pHand2, kAttrTraceLabel, Translatable("Capacitive"));
-    SetPlotAttribute(chartPanel, kChartGraph, pHand3, kAttrTraceLabel, Translatable("Impedance"));
+    for (const ChartTrace& trace : ChartTraces()) {
+        SetPlotAttribute(chartPanel, kChartGraph, *trace.handle, kAttrTraceLabel, trace.label);
+        SetPlotAttribute(chartPanel, kChartGraph, *trace.handle, kAttrTraceColumn, trace.column);
+    }
     ShowChartMarkers();
 }
 
@@ -95,20 +96,20 @@ void FollowDesignChange()
 
 void PaintPlot()
 {
-    if (pHand1 != 0) {
-        DeleteGraphPlot(chartPanel, kChartGraph, pHand1, 1);
-    }
-    if (pHand2 != 0) {
-        DeleteGraphPlot(chartPanel, kChartGraph, pHand2, 1);
-    }
-    if (pHand3 != 0) {
-        DeleteGraphPlot(chartPanel, kChartGraph, pHand3, 1);
+    for (const ChartTrace& trace : ChartTraces()) {
+        if (*trace.handle != 0) {
+            DeleteGraphPlot(chartPanel, kChartGraph, *trace.handle, 1);
+        }
     }
     ProcessDrawEvents();
-    pHand1 = DrawTrace(XLc, kRed);
-    pHand2 = DrawTrace(XCc, kBlue);
-    // Shown only when asked for; the graph keeps the choice from chart to chart.
-    pHand3 = DrawTrace(ZSc, kMagenta);
+    for (const ChartTrace& trace : ChartTraces()) {
+        *trace.handle = DrawTrace(trace.y, trace.colour);
+        // Hidden from the moment it is drawn until its key shows it; the graph
+        // keeps the choice from chart to chart.
+        if (trace.key) {
+            SetPlotAttribute(chartPanel, kChartGraph, *trace.handle, kAttrTraceKey, trace.key);
+        }
+    }
 }
 
 int CursorUpdate(int, int, int event, void*, int, int)

@@ -25,7 +25,7 @@ QStringList TextsOf(PanelDesc panel)
     return texts;
 }
 
-// The chart's texts: its title, the graph's label, axis titles, columns and
+// The chart's texts: its title, the graph's label, axis titles, x column and
 // marker name, then the captions' and read-outs' labels; its units are none.
 TEST(LayoutTexts, AreTheTitleLabelsAndKindTextsButNoUnits)
 {
@@ -35,9 +35,6 @@ TEST(LayoutTexts, AreTheTitleLabelsAndKindTextsButNoUnits)
                             QStringLiteral("Frequency"),
                             QStringLiteral("Reactance"),
                             QStringLiteral("f (Hz)"),
-                            QStringLiteral("XL (Ω)"),
-                            QStringLiteral("XC (Ω)"),
-                            QStringLiteral("Z (Ω)"),
                             QStringLiteral("the resonant frequency"),
                             QStringLiteral("Frequency")};
     EXPECT_EQ(texts.mid(0, first.size()), first);

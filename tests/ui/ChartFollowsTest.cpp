@@ -87,8 +87,8 @@ TEST_F(ChartFollows, EnterRedrawsTheShownChartWithTheNewSweepAndTheCalculatorKee
     ASSERT_EQ(CVal, 100.0);
     ASSERT_EQ(CMult, 1e-9);
     const GraphInspector g(Graph());
-    EXPECT_EQ(g.traceCount(), 3);
-    EXPECT_EQ(g.shownTraceCount(), 2);
+    EXPECT_EQ(g.traceCount(), PlottedTraces());
+    EXPECT_EQ(g.shownTraceCount(), TracesShownAtFirst());
     EXPECT_TRUE(g.traceY(oldL).empty()) << "the previous chart's trace is gone";
     EXPECT_TRUE(g.traceY(oldC).empty());
     const Drawn expected = SweepNow();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include <QPalette>
 #include <QTest>
 
+#include "ChartTraces.h"
 #include "Contrast.h"
 #include "GraphControl.h"
 #include "GraphInspector.h"
@@ -78,6 +80,25 @@ class ChartExtras : public ProgramFixture
         return QApplication::clipboard()->text();
     }
 
+    // Whether the trace is shown with the traces under these keys shown.
+    static bool ShownWith(const ChartTrace& trace, const std::set<std::string>& keys)
+    {
+        return !trace.key || keys.contains(trace.key);
+    }
+
+    // The copied table's header with the traces under these keys shown: the x
+    // column, then each trace shown in the order they are plotted.
+    static QString HeaderWith(const std::set<std::string>& keys)
+    {
+        QString header = QStringLiteral("f (Hz)");
+        for (const ChartTrace& trace : ChartTraces()) {
+            if (ShownWith(trace, keys)) {
+                header += u'\t' + QString::fromUtf8(trace.column);
+            }
+        }
+        return header;
+    }
+
     static bool Shown(int band) { return !Inspect().bandRect(band).isEmpty(); }
     static bool ImpedanceShown() { return Inspect().traceShown(pHand3); }
     static double ChartX(double frequency) { return Inspect().chartPosition(frequency, 1).x(); }
@@ -86,7 +107,7 @@ class ChartExtras : public ProgramFixture
 TEST_F(ChartExtras, TheDefaultChartIsTheTwoReactancesWithTheExtrasOfferedDimmed)
 {
     PressChart();
-    EXPECT_EQ(Inspect().shownTraceCount(), 2);
+    EXPECT_EQ(Inspect().shownTraceCount(), TracesShownAtFirst());
     EXPECT_EQ(Inspect().drawnTraceColours(),
               (std::vector<QColor>{QColor(0xFF0000), QColor(0x0000FF)}));
     EXPECT_FALSE(Shown(kHalfPowerBand));
@@ -124,11 +145,11 @@ TEST_F(ChartExtras, ZShowsTheImpedanceInTheTableAndDescriptionAndTheChoiceHoldsF
 
     Key(Qt::Key_Z);
     ASSERT_TRUE(ImpedanceShown());
-    EXPECT_EQ(Inspect().shownTraceCount(), 3);
+    EXPECT_EQ(Inspect().shownTraceCount(), TracesShownAtFirst() + TracesUnderKey("Z"));
     EXPECT_LT(Inspect().wholeY().lo, yBefore.lo) << "the axis takes in the dip";
     const QStringList rows = CopiedTable().split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), kSweepPoints + 1);
-    EXPECT_EQ(rows[0], QStringLiteral("f (Hz)\tXL (Ω)\tXC (Ω)\tZ (Ω)"));
+    EXPECT_EQ(rows[0], HeaderWith({"Z"}));
     for (int i : {0, 500, 851, kSweepPoints - 1}) {
         const QStringList cells = rows[i + 1].split(u'\t');
         ASSERT_EQ(cells.size(), 4) << i;
@@ -153,6 +174,44 @@ TEST_F(ChartExtras, ZShowsTheImpedanceInTheTableAndDescriptionAndTheChoiceHoldsF
     EXPECT_EQ(Graph()->accessibleDescription(), descriptionBefore);
 }
 
+// Each trace shown on request answers to its own key alone: pressed in turn,
+// each key shows its trace beside those shown before it, and pressed again
+// hides only its own; the copied table and the description follow.
+TEST_F(ChartExtras, EachTraceShownOnRequestAnswersToItsOwnKeyAlone)
+{
+    PressChart();
+    const QString table = CopiedTable();
+    const QString description = Graph()->accessibleDescription();
+    std::set<std::string> shown;
+    auto press = [&](const ChartTrace& trace) {
+        // A letter's or a digit's Qt::Key is its upper-case code.
+        Key(static_cast<Qt::Key>(QChar::fromLatin1(trace.key[0]).toUpper().unicode()));
+        for (const ChartTrace& other : ChartTraces()) {
+            EXPECT_EQ(Inspect().traceShown(*other.handle), ShownWith(other, shown)) << other.label;
+        }
+        EXPECT_EQ(CopiedTable().section(u'\n', 0, 0), HeaderWith(shown));
+        EXPECT_EQ(Graph()->accessibleDescription().contains(
+                      QStringLiteral("; %1 ").arg(QString::fromUtf8(trace.label))),
+                  shown.contains(trace.key))
+            << Graph()->accessibleDescription().toStdString();
+    };
+    for (const bool showing : {true, false}) {
+        for (const ChartTrace& trace : ChartTraces()) {
+            if (trace.key) {
+                SCOPED_TRACE(std::string(showing ? "showing " : "hiding ") + trace.key);
+                if (showing) {
+                    shown.insert(trace.key);
+                } else {
+                    shown.erase(trace.key);
+                }
+                press(trace);
+            }
+        }
+    }
+    EXPECT_EQ(CopiedTable(), table);
+    EXPECT_EQ(Graph()->accessibleDescription(), description);
+}
+
 TEST_F(ChartExtras, BShadesBothBandsAtTheirFrequenciesAndTheDescriptionNamesThem)
 {
     PressChart();
@@ -173,7 +232,8 @@ TEST_F(ChartExtras, BShadesBothBandsAtTheirFrequenciesAndTheDescriptionNamesThem
         << description.toStdString();
     EXPECT_TRUE(description.contains(QStringLiteral(" Tolerance: 4.68306 kHz to 5.44299 kHz.")))
         << description.toStdString();
-    EXPECT_EQ(Inspect().shownTraceCount(), 2) << "the bands leave the traces as they are";
+    EXPECT_EQ(Inspect().shownTraceCount(), TracesShownAtFirst())
+        << "the bands leave the traces as they are";
 
     Key(Qt::Key_B);
     EXPECT_FALSE(Shown(kHalfPowerBand));
@@ -206,7 +266,7 @@ TEST_F(ChartExtras, ALegendClickTogglesWhatItsEntryNames)
 
     // A click on a fixed trace's entry changes nothing.
     ClickLegend(QStringLiteral("Inductive"));
-    EXPECT_EQ(Inspect().shownTraceCount(), 2);
+    EXPECT_EQ(Inspect().shownTraceCount(), TracesShownAtFirst());
     EXPECT_TRUE(Inspect().traceShown(pHand1));
 }
 

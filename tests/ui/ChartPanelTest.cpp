@@ -225,8 +225,8 @@ TEST_F(ChartPanel, FirstChartCommandShowsTwoLabelledTracesAndNoReadouts)
     ASSERT_FALSE(PanelWindow(chartPanel)->isVisible());
     PressChart();
     ASSERT_TRUE(PanelWindow(chartPanel)->isVisible());
-    EXPECT_EQ(GraphInspector(Graph()).traceCount(), 3);
-    EXPECT_EQ(GraphInspector(Graph()).shownTraceCount(), 2);
+    EXPECT_EQ(GraphInspector(Graph()).traceCount(), PlottedTraces());
+    EXPECT_EQ(GraphInspector(Graph()).shownTraceCount(), TracesShownAtFirst());
     EXPECT_NE(pHand1, 0);
     EXPECT_NE(pHand2, 0);
     EXPECT_NE(pHand1, pHand2);
@@ -260,8 +260,8 @@ TEST_F(ChartPanel, EachChartCommandReplacesBothTraces)
     const auto firstXL = Array(XLc);
 
     PressChart();
-    EXPECT_EQ(GraphInspector(Graph()).traceCount(), 3);
-    EXPECT_EQ(GraphInspector(Graph()).shownTraceCount(), 2);
+    EXPECT_EQ(GraphInspector(Graph()).traceCount(), PlottedTraces());
+    EXPECT_EQ(GraphInspector(Graph()).shownTraceCount(), TracesShownAtFirst());
     EXPECT_NE(pHand1, firstL);
     EXPECT_TRUE(GraphInspector(Graph()).traceY(firstL).empty()) << "the old trace is gone";
     EXPECT_EQ(GraphInspector(Graph()).traceY(pHand1), firstXL)
@@ -269,8 +269,8 @@ TEST_F(ChartPanel, EachChartCommandReplacesBothTraces)
 
     Enter(kCalcInductance, "2");
     PressChart();
-    EXPECT_EQ(GraphInspector(Graph()).traceCount(), 3);
-    EXPECT_EQ(GraphInspector(Graph()).shownTraceCount(), 2);
+    EXPECT_EQ(GraphInspector(Graph()).traceCount(), PlottedTraces());
+    EXPECT_EQ(GraphInspector(Graph()).shownTraceCount(), TracesShownAtFirst());
     EXPECT_TRUE(GraphInspector(Graph()).traceY(firstC).empty());
     EXPECT_EQ(GraphInspector(Graph()).traceY(pHand1), Array(XLc));
     EXPECT_EQ(GraphInspector(Graph()).traceY(pHand2), Array(XCc));
@@ -381,8 +381,8 @@ TEST_F(ChartPanel, DegenerateCircuitsChartWithoutCrashing)
         PressChart();
         SCOPED_TRACE(c.text);
         EXPECT_TRUE(PanelWindow(chartPanel)->isVisible());
-        EXPECT_EQ(GraphInspector(Graph()).traceCount(), 3);
-        EXPECT_EQ(GraphInspector(Graph()).shownTraceCount(), 2);
+        EXPECT_EQ(GraphInspector(Graph()).traceCount(), PlottedTraces());
+        EXPECT_EQ(GraphInspector(Graph()).shownTraceCount(), TracesShownAtFirst());
         // Every frequency is undrawable here, so nothing reaches the chart.
         EXPECT_FALSE(GraphInspector(Graph()).note().isEmpty());
         Graph()->setFocus();
@@ -407,8 +407,8 @@ TEST_F(ChartPanel, ClosingTheChartHidesItAndTheCommandBringsItBack)
     EXPECT_FALSE(PanelWindow(chartPanel)->isVisible());
     QTest::mouseClick(Calc(kCalcChartButton), Qt::LeftButton);
     EXPECT_TRUE(PanelWindow(chartPanel)->isVisible());
-    EXPECT_EQ(GraphInspector(Graph()).traceCount(), 3);
-    EXPECT_EQ(GraphInspector(Graph()).shownTraceCount(), 2);
+    EXPECT_EQ(GraphInspector(Graph()).traceCount(), PlottedTraces());
+    EXPECT_EQ(GraphInspector(Graph()).shownTraceCount(), TracesShownAtFirst());
 }
 
 // Charts at inductances from the bench's to beyond any real coil: the axes must

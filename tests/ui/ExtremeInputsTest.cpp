@@ -81,8 +81,8 @@ TEST_F(ExtremeInputs, EveryReadoutStaysReadableAndTheChartOpens)
         QTest::mouseClick(Calc(kCalcChartButton), Qt::LeftButton);
         auto* graph = ChartAs<GraphControl>(kChartGraph);
         EXPECT_TRUE(PanelWindow(chartPanel)->isVisible());
-        EXPECT_EQ(GraphInspector(graph).traceCount(), 3);
-        EXPECT_EQ(GraphInspector(graph).shownTraceCount(), 2);
+        EXPECT_EQ(GraphInspector(graph).traceCount(), PlottedTraces());
+        EXPECT_EQ(GraphInspector(graph).shownTraceCount(), TracesShownAtFirst());
         graph->setFocus();
         const int before = GraphInspector(graph).cursorPosition();
         QTest::keyClick(graph, before > 0 ? Qt::Key_Left : Qt::Key_Right);

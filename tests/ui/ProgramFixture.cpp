@@ -1,11 +1,15 @@
 #include "ProgramFixture.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QTest>
 
 #include "Callbacks.h"
+#include "ChartTraces.h"
 #include "PanelIds.h"
 #include "ProgramState.h"
 #include "ReadLayoutFile.h"
@@ -129,4 +133,21 @@ const LayoutDesc& ProgramFixture::Layout()
         return std::move(*read.layout);
     }();
     return layout;
+}
+
+int ProgramFixture::PlottedTraces()
+{
+    return static_cast<int>(ChartTraces().size());
+}
+
+int ProgramFixture::TracesShownAtFirst()
+{
+    return static_cast<int>(std::ranges::count(ChartTraces(), nullptr, &ChartTrace::key));
+}
+
+int ProgramFixture::TracesUnderKey(const char* key)
+{
+    return static_cast<int>(std::ranges::count_if(ChartTraces(), [key](const ChartTrace& t) {
+        return t.key && std::string_view(t.key) == key;
+    }));
 }

@@ -34,5 +34,11 @@ class ProgramFixture : public ::testing::Test
     // The layout file the program loads, as the real reader reads it.
     static const LayoutDesc& Layout();
 
+    // The chart's traces as the program plots them: all of them, those shown
+    // from the start, and those a key shows.
+    static int PlottedTraces();
+    static int TracesShownAtFirst();
+    static int TracesUnderKey(const char* key);
+
     QStringList popups; // "title|message" of each message popup
 };

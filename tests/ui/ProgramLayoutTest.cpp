@@ -488,11 +488,8 @@ TEST(GraphKeys, TheProgramsChartHasUnitsAndColumnTitles)
     ASSERT_TRUE(graph);
     EXPECT_EQ(graph->xUnit, QStringLiteral("Hz"));
     EXPECT_EQ(graph->yUnit, QStringLiteral("Ω"));
-    EXPECT_EQ(graph->columns, QStringList({QStringLiteral("f (Hz)"), QStringLiteral("XL (Ω)"),
-                                           QStringLiteral("XC (Ω)"), QStringLiteral("Z (Ω)")}));
-    // The impedance, plotted third, waits for its key; so do the bands.
-    EXPECT_EQ(graph->optionalTraces, std::vector<int>{3});
-    EXPECT_EQ(graph->optionalTracesKey, QStringLiteral("Z"));
+    // The traces' own headings and keys come with them from the program.
+    EXPECT_EQ(graph->xColumn, QStringLiteral("f (Hz)"));
     EXPECT_EQ(graph->bandsKey, QStringLiteral("B"));
 }
 

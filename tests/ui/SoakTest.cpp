@@ -51,9 +51,9 @@ TEST_F(Soak, TenThousandCyclesKeepMemoryAndTracesSteady)
                 kWarmUp, afterWarmUp / 1048576.0, kCycles, atEnd / 1048576.0,
                 (atEnd - afterWarmUp) / 1048576.0);
     EXPECT_LT(atEnd - afterWarmUp, 2L * 1024 * 1024);
-    // The two reactances and the impedance, which stays hidden until asked for.
-    EXPECT_EQ(GraphInspector(graph).traceCount(), 3);
-    EXPECT_EQ(GraphInspector(graph).shownTraceCount(), 2);
+    // Every trace of the chart, those shown on request still hidden.
+    EXPECT_EQ(GraphInspector(graph).traceCount(), PlottedTraces());
+    EXPECT_EQ(GraphInspector(graph).shownTraceCount(), TracesShownAtFirst());
     EXPECT_EQ(GraphInspector(graph).traceY(pHand1), std::vector<double>(XLc, XLc + kSweepPoints));
 }
 

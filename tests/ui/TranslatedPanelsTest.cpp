@@ -184,8 +184,8 @@ TEST_F(TranslatedPanels, LabelTheChartInGerman)
 {
     QTest::mouseClick(CalcAs<QAbstractButton>(kCalcChartButton), Qt::LeftButton);
     const GraphInspector graph(ChartAs<GraphControl>(kChartGraph));
-    ASSERT_EQ(graph.traceCount(), 3);
-    EXPECT_EQ(graph.shownTraceCount(), 2);
+    ASSERT_EQ(graph.traceCount(), PlottedTraces());
+    EXPECT_EQ(graph.shownTraceCount(), TracesShownAtFirst());
     EXPECT_EQ(graph.traceLabel(pHand1), u"Induktiv");
     EXPECT_EQ(graph.traceLabel(pHand2), u"Kapazitiv");
     EXPECT_EQ(graph.traceLabel(pHand3), u"Impedanz");

@@ -36,10 +36,20 @@ int ProcessDrawEvents()
 int SetPlotAttribute(int panel, int control, int plot, int attribute, const char* value)
 {
     GraphApi* g = FindGraph(panel, control);
-    if (!g || attribute != kAttrTraceLabel || !value) {
+    if (!g || !value) {
         return kFailure;
     }
-    return g->setPlotLabel(plot, ProgramText(value)) ? 0 : kFailure;
+    switch (attribute) {
+    case kAttrTraceLabel:
+        return g->setPlotLabel(plot, ProgramText(value)) ? 0 : kFailure;
+    case kAttrTraceColumn:
+        return g->setPlotColumn(plot, ProgramText(value)) ? 0 : kFailure;
+    case kAttrTraceKey:
+        // A key is pressed, not read: it is never translated.
+        return g->setPlotKey(plot, QString::fromUtf8(value)) ? 0 : kFailure;
+    default:
+        return kFailure;
+    }
 }
 
 int GetGraphCursorIndex(int panel, int control, int cursor, int* plot, int* index)

@@ -26,9 +26,10 @@ constexpr int kHighestPrefix = 8;   // yotta
 
 } // namespace
 
-AxisFrame::AxisFrame(QChart& chart, const AxisText& x, const AxisText& y)
-    : chart_(chart), xAxis_(new QValueAxis(&chart)), yAxis_(new QValueAxis(&chart)), xText_(x),
-      yText_(y), xTitle_(new QGraphicsSimpleTextItem(x.title, &chart)),
+AxisFrame::AxisFrame(QChart& chart, const AxisText& x, const AxisText& y, ChangeCount& changes)
+    : chart_(chart), changes_(changes), xAxis_(new QValueAxis(&chart)),
+      yAxis_(new QValueAxis(&chart)), xText_(x), yText_(y),
+      xTitle_(new QGraphicsSimpleTextItem(x.title, &chart)),
       yTitle_(new QGraphicsSimpleTextItem(y.title, &chart)), minorGrid_(new GridLines(&chart)),
       majorGrid_(new GridLines(&chart))
 {
@@ -63,9 +64,29 @@ void AxisFrame::setWhole(const LogSpan& x, const LogSpan& y)
 
 void AxisFrame::setView(const LogSpan& x, const LogSpan& y)
 {
+    if (x == viewX_ && y == viewY_) {
+        return;
+    }
     viewX_ = x;
     viewY_ = y;
     applyRange();
+    changes_.bump();
+}
+
+void AxisFrame::setBlank(bool blank)
+{
+    if (blank != blank_) {
+        blank_ = blank;
+        changes_.bump();
+    }
+}
+
+void AxisFrame::setLocale(const QLocale& locale)
+{
+    if (locale != locale_) {
+        locale_ = locale;
+        changes_.bump();
+    }
 }
 
 void AxisFrame::applyRange()
@@ -175,6 +196,10 @@ QGraphicsSimpleTextItem* AxisFrame::label(std::vector<QGraphicsSimpleTextItem*>&
 void AxisFrame::arrange()
 {
     const QRectF area = chart_.plotArea();
+    if (area != arrangedFor_) {
+        arrangedFor_ = area;
+        changes_.bump();
+    }
     if (area.width() <= 0 || area.height() <= 0) {
         return;
     }
@@ -208,7 +233,6 @@ void AxisFrame::arrange()
     for (std::size_t k = x.labels.size(); k < xLabels_.size(); ++k) {
         xLabels_[k]->hide();
     }
-    xShown_ = x.labels.size();
 
     double widestY = 0;
     for (std::size_t k = 0; k < y.labels.size(); ++k) {
@@ -225,7 +249,6 @@ void AxisFrame::arrange()
     for (std::size_t k = y.labels.size(); k < yLabels_.size(); ++k) {
         yLabels_[k]->hide();
     }
-    yShown_ = y.labels.size();
 
     const double line = metrics.height();
     xTitle_->setPos(area.center().x() - xTitle_->boundingRect().width() / 2,
@@ -253,6 +276,7 @@ void AxisFrame::arrange()
 
 void AxisFrame::setColours(const GraphColours& colours)
 {
+    changes_.bump();
     colours_ = colours;
     for (QValueAxis* axis : {xAxis_, yAxis_}) {
         axis->setLinePenColor(colours.axis);
@@ -264,24 +288,6 @@ void AxisFrame::setColours(const GraphColours& colours)
     majorGrid_->setColour(colours.grid);
 }
 
-QStringList AxisFrame::xLabels() const
-{
-    QStringList out;
-    for (std::size_t k = 0; k < xShown_; ++k) {
-        out << xLabels_[k]->text();
-    }
-    return out;
-}
-
-QStringList AxisFrame::yLabels() const
-{
-    QStringList out;
-    for (std::size_t k = 0; k < yShown_; ++k) {
-        out << yLabels_[k]->text();
-    }
-    return out;
-}
-
 std::vector<QGraphicsSimpleTextItem*> AxisFrame::textItems() const
 {
     std::vector<QGraphicsSimpleTextItem*> items(xLabels_.begin(), xLabels_.end());
@@ -289,9 +295,4 @@ std::vector<QGraphicsSimpleTextItem*> AxisFrame::textItems() const
     items.push_back(xTitle_);
     items.push_back(yTitle_);
     return items;
-}
-
-int AxisFrame::gridLines(bool minor) const
-{
-    return (minor ? minorGrid_ : majorGrid_)->count();
 }

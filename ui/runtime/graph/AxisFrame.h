@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QString>
 
+#include "ChangeCount.h"
 #include "GraphColours.h"
 #include "LogAxisRange.h"
 #include "LogAxisTicks.h"
@@ -29,7 +30,8 @@ struct AxisText
 class AxisFrame
 {
   public:
-    AxisFrame(QChart& chart, const AxisText& x, const AxisText& y);
+    // What it changes of the plot's picture it counts in changes, which outlives it.
+    AxisFrame(QChart& chart, const AxisText& x, const AxisText& y, ChangeCount& changes);
 
     QValueAxis* xAxis() const { return xAxis_; }
     QValueAxis* yAxis() const { return yAxis_; }
@@ -40,7 +42,7 @@ class AxisFrame
     const LogSpan& wholeY() const { return wholeY_; }
     void setView(const LogSpan& x, const LogSpan& y);
     // With nothing to draw the axes carry no labels and no grid, only their titles.
-    void setBlank(bool blank) { blank_ = blank; }
+    void setBlank(bool blank);
     bool blank() const { return blank_; }
     const LogSpan& viewX() const { return viewX_; }
     const LogSpan& viewY() const { return viewY_; }
@@ -55,24 +57,20 @@ class AxisFrame
     // Places labels, titles and grid for the current plot area and view.
     void arrange();
     void setColours(const GraphColours& colours);
-    void setLocale(const QLocale& locale) { locale_ = locale; }
+    void setLocale(const QLocale& locale);
     const QLocale& locale() const { return locale_; }
     const AxisText& xText() const { return xText_; }
     const AxisText& yText() const { return yText_; }
 
-    // What is drawn, for tests and the accessible description.
-    QStringList xLabels() const;
-    QStringList yLabels() const;
-    std::vector<QGraphicsSimpleTextItem*> textItems() const;
-    int gridLines(bool minor) const;
-
   private:
+    std::vector<QGraphicsSimpleTextItem*> textItems() const;
     void applyRange();
     LogAxisLayout layoutFor(double length, bool horizontal) const;
     LogAxisTicks ticksFor(const LogSpan& span, double length, bool horizontal) const;
     QGraphicsSimpleTextItem* label(std::vector<QGraphicsSimpleTextItem*>& pool, std::size_t index);
 
     QChart& chart_;
+    ChangeCount& changes_;
     QValueAxis* xAxis_;
     QValueAxis* yAxis_;
     AxisText xText_, yText_;
@@ -84,7 +82,7 @@ class AxisFrame
     GridLines* minorGrid_;
     GridLines* majorGrid_;
     std::vector<QGraphicsSimpleTextItem*> xLabels_, yLabels_;
-    std::size_t xShown_ = 0, yShown_ = 0;
     bool marginsFollowData_ = true;
     bool blank_ = false;
+    QRectF arrangedFor_; // the plot area the labels and grid were last placed in
 };

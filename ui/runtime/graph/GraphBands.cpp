@@ -35,7 +35,7 @@ QColor Hue(int id)
 
 } // namespace
 
-GraphBands::GraphBands(QChart& chart) : chart_(chart) {}
+GraphBands::GraphBands(QChart& chart, ChangeCount& changes) : chart_(chart), changes_(changes) {}
 
 bool GraphBands::set(int id, double lo, double hi, const QString& name)
 {
@@ -117,28 +117,40 @@ std::vector<LegendEntry> GraphBands::legendEntries(const PositiveExtent& data) c
 void GraphBands::draw(const AxisFrame& axes, const PositiveExtent& data)
 {
     const QRectF area = chart_.plotArea();
-    for (auto& [id, b] : bands_) {
-        b.rect->hide();
-    }
-    if (area.width() <= 0) {
-        return;
-    }
-    for (const BandSpan& s : shownSpans(data)) {
-        const double left = std::max(axes.chartX(std::log10(s.drawnLo)), area.left());
-        const double right = std::min(axes.chartX(std::log10(s.drawnHi)), area.right());
-        if (right < area.left() || left > area.right()) {
-            continue; // outside the view
+    std::map<int, QRectF> drawn;
+    if (area.width() > 0) {
+        for (const BandSpan& s : shownSpans(data)) {
+            const double left = std::max(axes.chartX(std::log10(s.drawnLo)), area.left());
+            const double right = std::min(axes.chartX(std::log10(s.drawnHi)), area.right());
+            if (right < area.left() || left > area.right()) {
+                continue; // outside the view
+            }
+            const double width = std::max(right - left, kNarrowestPixels);
+            drawn[s.id] =
+                QRectF(std::min(left, area.right() - width), area.top(), width, area.height());
         }
-        const double width = std::max(right - left, kNarrowestPixels);
-        QGraphicsRectItem* rect = bands_[s.id].rect;
-        rect->setRect(std::min(left, area.right() - width), area.top(), width, area.height());
-        rect->show();
+    }
+    bool changed = false;
+    for (auto& [id, b] : bands_) {
+        const auto it = drawn.find(id);
+        const bool shown = it != drawn.end();
+        if (shown != b.rect->isVisible() || (shown && it->second != b.rect->rect())) {
+            changed = true;
+            b.rect->setVisible(shown);
+            if (shown) {
+                b.rect->setRect(it->second);
+            }
+        }
+    }
+    if (changed) {
+        changes_.bump();
     }
 }
 
 void GraphBands::setColours(const QColor& plot)
 {
     plot_ = plot;
+    changes_.bump();
     for (auto& [id, b] : bands_) {
         b.rect->setBrush(fill(id));
     }
@@ -149,13 +161,4 @@ QColor GraphBands::fill(int id) const
     QColor colour = Hue(id);
     colour.setAlphaF(IsDarkPlot(plot_) ? kDarkShare : kLightShare);
     return colour;
-}
-
-QRectF GraphBands::drawnRect(int id) const
-{
-    const auto it = bands_.find(id);
-    if (it == bands_.end() || !it->second.rect->isVisible()) {
-        return {};
-    }
-    return it->second.rect->rect();
 }

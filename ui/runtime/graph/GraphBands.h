@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 
+#include "ChangeCount.h"
 #include "LegendEntry.h"
 #include "LogAxisRange.h"
 
@@ -33,7 +34,8 @@ struct BandSpan
 class GraphBands
 {
   public:
-    explicit GraphBands(QChart& chart);
+    // What it changes of the plot's picture it counts in changes, which outlives it.
+    GraphBands(QChart& chart, ChangeCount& changes);
 
     // False for an identifier out of range.
     bool set(int id, double lo, double hi, const QString& name);
@@ -51,10 +53,8 @@ class GraphBands
 
     void draw(const AxisFrame& axes, const PositiveExtent& data);
     void setColours(const QColor& plot);
-    // A band's fill as drawn over the plot, and the rectangle it covers in the
-    // chart; an empty one while it is not drawn.
+    // A band's fill as drawn over the plot.
     QColor fill(int id) const;
-    QRectF drawnRect(int id) const;
 
     static constexpr int kMaxId = 4;
 
@@ -68,6 +68,7 @@ class GraphBands
     };
 
     QChart& chart_;
+    ChangeCount& changes_;
     std::map<int, Band> bands_;
     QColor plot_ = Qt::white;
 };

@@ -1,25 +1,24 @@
 #include "GraphControl.h"
 
+#include <cmath>
+
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QGraphicsLayout>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLegend>
-#include <QValueAxis>
+#include <QMouseEvent>
+#include <QWheelEvent>
 
-#include "AxisFrame.h"
 #include "Events.h"
-#include "GraphBands.h"
 #include "GraphColours.h"
-#include "GraphCursor.h"
+#include "GraphContents.h"
+#include "GraphCopy.h"
 #include "GraphDescription.h"
-#include "GraphMarkers.h"
 #include "LabelPlacement.h"
-#include "PlotPicture.h"
-#include "SeriesPool.h"
-#include "StaleReadouts.h"
+#include "NumberText.h"
 
 namespace {
 
@@ -28,10 +27,6 @@ int KeyOf(const QString& letter)
     return letter.isEmpty() ? 0 : QKeySequence::fromString(letter)[0].key();
 }
 
-constexpr double kNoteZ = 1000;
-// What a cursor move may change stands from the markers' height up; the rest
-// of the chart is painted from a picture.
-constexpr double kOverPictureZ = 900;
 constexpr double kLabelGap = 4; // pixels between a label and its line, or the next label
 
 QEvent::Type SyncEventType()
@@ -43,12 +38,12 @@ QEvent::Type SyncEventType()
 } // namespace
 
 GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent)
-    : QChartView(parent), columns_(kind.columns), yMargin_(kind.yMargin),
-      snapKey_(KeyOf(kind.snapKey)), snapMarker_(kind.snapMarker),
-      snapMarkerName_(kind.snapMarkerName), optionalTraces_(kind.optionalTraces),
-      optionalTracesKey_(KeyOf(kind.optionalTracesKey)),
-      bandsKey_(KeyOf(kind.bandsKey)), xText_{kind.xTitle, kind.xUnit}, yText_{kind.yTitle,
-                                                                               kind.yUnit}
+    : QChartView(parent), xColumn_(kind.xColumn), yMargin_(kind.yMargin),
+      snapMarker_(kind.snapMarker),
+      snapMarkerName_(kind.snapMarkerName), xText_{kind.xTitle, kind.xUnit}, yText_{kind.yTitle,
+                                                                                    kind.yUnit},
+      toggles_(KeyOf(kind.bandsKey), KeyOf(kind.snapKey)), input_(toggles_, KeyOf(kind.snapKey)),
+      title_(*chart(), changes_)
 {
     setAccessibleName(desc.label);
     setFocusPolicy(Qt::StrongFocus);
@@ -64,62 +59,36 @@ GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidg
     }
 }
 
-void GraphControl::ensureParts()
+GraphControl::~GraphControl() = default;
+
+GraphContents& GraphControl::contents()
 {
-    if (!built()) {
-        buildParts();
+    if (built()) {
+        return *contents_;
     }
-}
-
-void GraphControl::buildParts()
-{
-    QChart* chart = this->chart();
-    chart->setBackgroundRoundness(0);
-    chart->setDropShadowEnabled(false);
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->legend()->setVisible(true);
-    chart->legend()->setAlignment(Qt::AlignTop);
-    // Above the plot's picture: the legend lays out an entry shown or hidden
-    // only later, and so paints itself, away from where the cursor moves.
-    chart->legend()->setZValue(kOverPictureZ);
-    chart->setPlotAreaBackgroundVisible(true);
-
-    axes_ = std::make_unique<AxisFrame>(*chart, xText_, yText_);
-    axes_->setLocale(locale());
-    series_ = std::make_unique<SeriesPool>(*chart, *axes_->xAxis(), *axes_->yAxis());
-    markers_ = std::make_unique<GraphMarkers>(*chart);
-    bands_ = std::make_unique<GraphBands>(*chart);
+    contents_ =
+        std::make_unique<GraphContents>(*this, xText_, yText_, yMargin_, cursorReadouts_, changes_);
+    GraphContents& p = *contents_;
+    p.axes.setLocale(locale());
     // Later: a click may change the legend whose entry sent it.
-    series_->setOnClick([this](const LegendClick& click) {
+    p.series.setOnClick([this](const LegendClick& click) {
         QMetaObject::invokeMethod(
             this, [this, click] { legendClicked(click); }, Qt::QueuedConnection);
     });
-    cursor_ = std::make_unique<GraphCursor>(*chart);
-    cursor_->setFocused(hasFocus());
-
-    note_ = new QGraphicsSimpleTextItem(chart);
-    note_->setZValue(kNoteZ);
-    note_->hide();
-
-    stale_ = std::make_unique<StaleReadouts>(cursorReadouts_, *chart);
-    picture_ = std::make_unique<PlotPicture>(*this, *chart, kOverPictureZ);
-
-    connect(chart, &QChart::plotAreaChanged, this, [this] { arrange(); });
-
+    p.cursor.setFocused(hasFocus());
+    connect(chart(), &QChart::plotAreaChanged, this, [this] { arrange(); });
     applyColours();
+    return p;
 }
-
-GraphControl::~GraphControl() = default;
 
 int GraphControl::plot(const double* x, const double* y, int count, int colour)
 {
-    const int handle = traces_.add(x, y, count, colour);
+    GraphContents& p = contents();
+    const int handle = p.traces.add(x, y, count, colour);
     if (handle == 0) {
         return 0;
     }
-    applyShown();
-    ensureParts();
-    cursor_->traceAdded(count);
+    p.cursor.traceAdded(count);
     newChart_ = true;
     readoutsTrue_ = false;
     scheduleSync();
@@ -129,10 +98,10 @@ int GraphControl::plot(const double* x, const double* y, int count, int colour)
 
 bool GraphControl::deletePlot(int handle)
 {
-    if (!traces_.remove(handle)) {
+    if (!built() || !contents_->traces.remove(handle)) {
         return false;
     }
-    applyShown();
+    toggles_.forget(handle);
     readoutsTrue_ = false;
     scheduleSync();
     updateDescription();
@@ -141,58 +110,113 @@ bool GraphControl::deletePlot(int handle)
 
 bool GraphControl::setPlotLabel(int handle, const QString& label)
 {
-    if (!traces_.setLabel(handle, label)) {
+    if (!built() || !contents_->traces.setLabel(handle, label)) {
         return false;
     }
     scheduleSync();
     return true;
 }
 
-bool GraphControl::cursorIndex(int cursor, int& plotHandle, int& index) const
+bool GraphControl::setPlotColumn(int handle, const QString& column)
 {
-    if (cursor != 1 || traces_.empty()) {
+    return built() && contents_->traces.setColumn(handle, column);
+}
+
+bool GraphControl::setPlotKey(int handle, const QString& key)
+{
+    if (!built() || !contents_->traces.find(handle) || !IsGraphKey(key) ||
+        !toggles_.setTraceKey(handle, KeyOf(key))) {
         return false;
     }
-    plotHandle = traces_.traces().front().handle;
+    toggles_.applyTo(contents_->traces);
+    // Traces plotted since the last sync are fitted then; one drawn already is
+    // taken out of the axes and the legend now.
+    if (newChart_) {
+        scheduleSync();
+        updateDescription();
+    } else {
+        refitShown();
+    }
+    return true;
+}
+
+bool GraphControl::cursorIndex(int cursor, int& plotHandle, int& index) const
+{
+    if (cursor != 1 || !built() || contents_->traces.empty()) {
+        return false;
+    }
+    plotHandle = contents_->traces.traces().front().handle;
     index = cursorPosition();
     return true;
 }
 
+int GraphControl::cursorPosition() const
+{
+    return built() ? contents_->cursor.position(contents_->traces) : -1;
+}
+
+int GraphControl::pointCount() const
+{
+    return built() ? contents_->traces.pointCount() : 0;
+}
+
 bool GraphControl::setCursorPosition(int index)
 {
-    if (traces_.empty() || index < 0 || index >= traces_.pointCount()) {
+    if (index < 0 || index >= pointCount()) {
         return false;
     }
-    cursor_->set(index);
+    contents_->cursor.set(index);
     cursorMoved();
     return true;
 }
 
+void GraphControl::moveCursorByAccess(int index)
+{
+    if (index >= 0 && index < pointCount()) {
+        moveCursorTo(index);
+    }
+}
+
 bool GraphControl::setMarker(int marker, double x, const QString& name)
 {
-    ensureParts();
-    if (!markers_->set(marker, x, name)) {
+    GraphContents& p = contents();
+    if (!p.markers.set(marker, x, name)) {
         return false;
     }
-    markers_->draw(*axes_, traces_.xExtent());
+    p.markers.draw(p.axes, p.traces.xExtent());
     placeLabels();
     updateNote();
     updateDescription();
     return true;
 }
 
-void GraphControl::moveCursorByAccess(int index)
+bool GraphControl::setBand(int band, double lo, double hi, const QString& name)
 {
-    if (!traces_.empty() && index >= 0 && index < traces_.pointCount()) {
-        moveCursorTo(index);
+    if (!contents().bands.set(band, lo, hi, name)) {
+        return false;
     }
+    scheduleSync();
+    updateDescription();
+    return true;
+}
+
+void GraphControl::setTitleValue(int part, const QString& name, double value, const QString& unit)
+{
+    if (title_.set(part, TitlePart(name, value, unit, locale()))) {
+        updateDescription();
+    }
+}
+
+void GraphControl::setCursorReadouts(std::vector<QPointer<QWidget>> readouts)
+{
+    cursorReadouts_ = std::move(readouts);
 }
 
 bool GraphControl::event(QEvent* event)
 {
     if (event->type() == SyncEventType()) {
         syncPosted_ = false;
-        ensureParts();
+        contents();
         sync();
         return true;
     }
@@ -200,17 +224,18 @@ bool GraphControl::event(QEvent* event)
         setMinimumSize(minimumSizeHint());
     }
     if (!built()) {
-        return QChartView::event(event); // the parts take colours and locale when built
+        return QChartView::event(event); // the parts take colours and locale when made
     }
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         applyColours();
     }
+    // What the whole chart is drawn in: its colours, style, font and language.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange ||
         event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange) {
-        picture_->invalidate();
+        changes_.bump();
     }
     if (event->type() == QEvent::LocaleChange) {
-        axes_->setLocale(locale());
+        contents_->axes.setLocale(locale());
         arrange();
         updateDescription();
     }
@@ -219,7 +244,7 @@ bool GraphControl::event(QEvent* event)
 
 void GraphControl::showEvent(QShowEvent* event)
 {
-    ensureParts();
+    contents();
     QChartView::showEvent(event);
 }
 
@@ -235,75 +260,61 @@ void GraphControl::scheduleSync()
 
 void GraphControl::sync()
 {
+    GraphContents& p = *contents_;
     // Without traces the axes stay as they are: the program deletes its traces
     // and draws before plotting the next ones.
-    if (newChart_ && !traces_.empty()) {
-        const LogSpan x = WholeDecades(traces_.xExtent()).value_or(LogSpan{});
-        const LogSpan y = PaddedSpan(traces_.yExtent(), yMargin_).value_or(LogSpan{});
-        if (x != axes_->wholeX() || y != axes_->wholeY() || axes_->zoomed()) {
-            axes_->setWhole(x, y);
-        }
+    if (newChart_ && !p.traces.empty()) {
+        p.zoom.fitNewChart();
         newChart_ = false;
-        yZoomedAlone_ = false;
-        // Placeholder ranges would read as a scale of data that is not there.
-        axes_->setBlank(!traces_.anyDrawable());
         // The read-outs hold the values of the traces the cursor last moved on:
         // the same traces drawn again leave them true.
-        readoutsTrue_ = readoutsFor_.sameAs(traces_);
+        readoutsTrue_ = readoutsFor_.sameAs(p.traces);
         if (readoutsTrue_) {
-            stale_->markFresh();
+            p.stale.markFresh();
         } else {
-            stale_->markStale();
+            p.stale.markStale();
         }
         announceNewChart_ = true;
     }
-    series_->setLegendExtras(bands_->legendEntries(traces_.xExtent()));
-    if (series_->show(traces_)) {
-        picture_->invalidate();
-    }
+    p.series.setLegendExtras(p.bands.legendEntries(p.traces.xExtent()));
+    p.series.show(p.traces);
     arrange();
     updateDescription();
 }
 
 void GraphControl::arrange()
 {
-    const QRectF area = chart()->plotArea();
-    if (area != pictureArea_ || axes_->viewX() != pictureViewX_ ||
-        axes_->viewY() != pictureViewY_) {
-        picture_->invalidate();
-        pictureArea_ = area;
-        pictureViewX_ = axes_->viewX();
-        pictureViewY_ = axes_->viewY();
-    }
-    axes_->arrange();
-    cursor_->draw(traces_, *axes_);
-    markers_->draw(*axes_, traces_.xExtent());
-    bands_->draw(*axes_, traces_.xExtent());
+    GraphContents& p = *contents_;
+    p.axes.arrange();
+    p.cursor.draw(p.traces, p.axes);
+    p.markers.draw(p.axes, p.traces.xExtent());
+    p.bands.draw(p.axes, p.traces.xExtent());
     updateNote();
-    stale_->placeHint(chart()->plotArea(), !traces_.empty());
+    p.stale.placeHint(chart()->plotArea(), !p.traces.empty());
     placeLabels();
 }
 
 void GraphControl::placeLabels()
 {
+    GraphContents& p = *contents_;
     std::vector<double> lines;
     std::vector<LabelRequest> requests;
     std::vector<QGraphicsRectItem*> boxes;
-    for (const MarkerLabel& label : markers_->shownLabels()) {
+    for (const MarkerLabel& label : p.markers.shownLabels()) {
         lines.push_back(label.lineX);
         requests.push_back({{label.box->rect().size()}, label.lineX});
         boxes.push_back(label.box);
     }
-    QGraphicsRectItem& hint = stale_->hintItem();
+    QGraphicsRectItem& hint = p.stale.hintItem();
     const bool hinting = hint.isVisible();
     if (hinting) {
-        requests.push_back({stale_->hintSizes(), std::nullopt});
+        requests.push_back({p.stale.hintSizes(), std::nullopt});
         boxes.push_back(&hint);
     }
     const std::vector<PlacedLabel> placed =
-        PlaceLabels(chart()->plotArea(), requests, lines, cursor_->lineX(), kLabelGap);
+        PlaceLabels(chart()->plotArea(), requests, lines, p.cursor.lineX(), kLabelGap);
     if (hinting) {
-        stale_->setHintShape(placed.back().shape);
+        p.stale.setHintShape(placed.back().shape);
     }
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         boxes[k]->setPos(placed[k].box.topLeft() - boxes[k]->rect().topLeft());
@@ -312,99 +323,260 @@ void GraphControl::placeLabels()
 
 void GraphControl::applyColours()
 {
+    GraphContents& p = *contents_;
     const GraphColours c = ColoursFor(palette());
     chart()->setBackgroundBrush(c.background);
     chart()->setPlotAreaBackgroundBrush(c.plot);
     chart()->legend()->setLabelColor(c.text);
     chart()->setTitleBrush(c.text);
-    stale_->setHintColours(c.plot, c.text);
-    axes_->setColours(c);
-    cursor_->setColours(c.cursor, c.plot);
-    markers_->setColours(c.marker, c.text, c.plot);
-    bands_->setColours(c.plot);
-    note_->setBrush(c.text);
+    p.stale.setHintColours(c.plot, c.text);
+    p.axes.setColours(c);
+    p.cursor.setColours(c.cursor, c.plot);
+    p.markers.setColours(c.marker, c.text, c.plot);
+    p.bands.setColours(c.plot);
+    p.note->setBrush(c.text);
     // The traces and the cursor's dots take their colours for this plot.
-    series_->setPlotColour(c.plot);
-    series_->setLegendColours(c.text, c.background);
-    series_->setLegendExtras(bands_->legendEntries(traces_.xExtent()));
-    series_->show(traces_);
-    cursor_->draw(traces_, *axes_);
-    picture_->invalidate();
+    p.series.setPlotColour(c.plot);
+    p.series.setLegendColours(c.text, c.background);
+    p.series.setLegendExtras(p.bands.legendEntries(p.traces.xExtent()));
+    p.series.show(p.traces);
+    p.cursor.draw(p.traces, p.axes);
 }
 
 void GraphControl::drawBackground(QPainter* painter, const QRectF& rect)
 {
-    if (!built() || !picture_->paintBackground(*painter)) {
+    if (!built() || !contents_->picture.paintBackground(*painter)) {
         QChartView::drawBackground(painter, rect);
+    }
+}
+
+GraphInputState GraphControl::inputState()
+{
+    GraphContents& p = contents();
+    const int here = cursorPosition();
+    std::optional<double> cursorDecade;
+    if (here >= 0 && !p.traces.empty()) {
+        const double x = p.traces.traces().front().x[static_cast<std::size_t>(here)];
+        if (Drawable(x)) {
+            cursorDecade = std::log10(x);
+        }
+    }
+    return {p.axes, chart()->plotArea(), p.traces.pointCount(), here, cursorDecade};
+}
+
+void GraphControl::keyPressEvent(QKeyEvent* event)
+{
+    const GraphRequest request = input_.key(*event, inputState());
+    if (request.kind == GraphRequest::Kind::PassOn) {
+        QChartView::keyPressEvent(event);
+        return;
+    }
+    perform(request);
+    event->accept();
+}
+
+void GraphControl::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    const GraphRequest request = input_.press(*event, chartPoint(event->position()), inputState());
+    if (request.kind == GraphRequest::Kind::PassOn) {
+        QChartView::mousePressEvent(event);
+        return;
+    }
+    perform(request);
+}
+
+void GraphControl::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    perform(input_.move(*event, chartPoint(event->position()), inputState()));
+}
+
+void GraphControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (input_.release(*event).kind == GraphRequest::Kind::PassOn) {
+        QChartView::mouseReleaseEvent(event);
+    }
+    event->accept();
+}
+
+void GraphControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    perform(input_.doubleClick(*event));
+}
+
+void GraphControl::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    perform(input_.wheel(*event, chartPoint(event->position()), inputState()));
+}
+
+void GraphControl::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Left to the panel, which watches this widget for it.
+    event->ignore();
+}
+
+void GraphControl::focusInEvent(QFocusEvent* event)
+{
+    contents().cursor.setFocused(true);
+    QChartView::focusInEvent(event);
+}
+
+void GraphControl::focusOutEvent(QFocusEvent* event)
+{
+    contents().cursor.setFocused(false);
+    QChartView::focusOutEvent(event);
+}
+
+QPointF GraphControl::chartPoint(QPointF viewportPosition) const
+{
+    // Sweep points can lie closer together than a pixel: keep the fraction.
+    return chart()->mapFromScene(viewportTransform().inverted().map(viewportPosition));
+}
+
+void GraphControl::perform(const GraphRequest& request)
+{
+    using Kind = GraphRequest::Kind;
+    GraphContents& p = contents();
+    switch (request.kind) {
+    case Kind::PassOn:
+    case Kind::Nothing:
+        return;
+    case Kind::Copy:
+        copyToClipboard();
+        return;
+    case Kind::ResetZoom:
+        if (p.zoom.reset()) {
+            arrange();
+            updateDescription();
+        }
+        return;
+    case Kind::ZoomX:
+        p.zoom.zoomX(request.at, request.factor);
+        arrange();
+        updateDescription();
+        return;
+    case Kind::ZoomY:
+        p.zoom.zoomY(request.at, request.factor);
+        arrange();
+        updateDescription();
+        return;
+    case Kind::Pan:
+        p.zoom.pan(request.fromX, request.fromY, request.dx, request.dy);
+        arrange();
+        return;
+    case Kind::MoveCursor:
+        moveCursorTo(request.index);
+        return;
+    case Kind::CursorNear:
+        if (const int index = NearestIndex(p.traces.traces().front().x, request.at, p.axes.viewX());
+            index >= 0) {
+            moveCursorTo(index);
+        }
+        return;
+    case Kind::Toggle:
+        toggled(toggles_.press(request.key));
+        return;
+    case Kind::Snap:
+        if (const auto marked = p.markers.value(snapMarker_)) {
+            const LogSpan everywhere{-1e9, 1e9};
+            const int index =
+                NearestIndex(p.traces.traces().front().x, std::log10(*marked), everywhere);
+            if (index >= 0) {
+                moveCursorTo(index);
+            }
+        }
+        return;
     }
 }
 
 bool GraphControl::moveCursorTo(int index)
 {
+    GraphContents& p = *contents_;
     if (index == cursorPosition()) {
         return false;
     }
-    cursor_->set(index);
+    p.cursor.set(index);
     announceNewChart_ = false;
-    picture_->engage();
+    p.picture.engage();
     report(kEventCommit);
     if (!readoutsTrue_) {
-        readoutsFor_ = TracePoints(traces_);
+        readoutsFor_ = TracePoints(p.traces);
         readoutsTrue_ = true;
     }
     // The program has written the read-outs for this point; what is announced
     // of the move now agrees with them.
-    stale_->markFresh();
-    stale_->placeHint(chart()->plotArea(), !traces_.empty());
+    p.stale.markFresh();
+    p.stale.placeHint(chart()->plotArea(), !p.traces.empty());
     cursorMoved();
     return true;
 }
 
-void GraphControl::setCursorReadouts(std::vector<QPointer<QWidget>> readouts)
-{
-    cursorReadouts_ = std::move(readouts);
-}
-
-void GraphControl::setTitleValue(int part, const QString& name, double value, const QString& unit)
-{
-    QString text = TitlePart(name, value, unit, locale());
-    if (titleParts_[part] == text) {
-        return; // a new title lays the whole chart out again
-    }
-    titleParts_[part] = std::move(text);
-    chart()->setTitle(title());
-    if (built()) {
-        picture_->invalidate();
-    }
-    updateDescription();
-}
-
-QString GraphControl::title() const
-{
-    QStringList parts;
-    for (const auto& [part, text] : titleParts_) {
-        parts << text;
-    }
-    return parts.join(QStringLiteral(", "));
-}
-
 void GraphControl::cursorMoved()
 {
-    cursor_->draw(traces_, *axes_);
+    GraphContents& p = *contents_;
+    p.cursor.draw(p.traces, p.axes);
     placeLabels();
     updateDescription();
     QAccessibleValueChangeEvent changed(this, cursorPosition());
     QAccessible::updateAccessibility(&changed);
 }
 
+void GraphControl::toggled(GraphToggles::Target target)
+{
+    if (target == GraphToggles::Target::Nothing) {
+        return;
+    }
+    GraphContents& p = *contents_;
+    if (target == GraphToggles::Target::Bands) {
+        p.bands.toggleAll();
+    } else {
+        toggles_.applyTo(p.traces);
+    }
+    refitShown();
+}
+
+void GraphControl::legendClicked(const LegendClick& click)
+{
+    GraphContents& p = *contents_;
+    if (click.band != 0) {
+        p.bands.setShown(click.band, !p.bands.shown(click.band));
+        refitShown();
+        return;
+    }
+    toggled(toggles_.click(click.trace));
+}
+
+void GraphControl::refitShown()
+{
+    GraphContents& p = *contents_;
+    if (!p.traces.empty()) {
+        p.zoom.refit();
+    }
+    p.series.setLegendExtras(p.bands.legendEntries(p.traces.xExtent()));
+    p.series.show(p.traces);
+    arrange();
+    updateDescription();
+}
+
+void GraphControl::copyToClipboard()
+{
+    GraphContents& p = contents();
+    CopyToClipboard(grab().toImage(),
+                    CopiedText(p.traces, xColumn_, p.note->text(), DecimalMark(locale())));
+}
+
 void GraphControl::updateNote()
 {
-    const QString note = NoteText(words(title()));
-    note_->setVisible(!note.isEmpty());
-    if (note_->isVisible()) {
-        note_->setText(note);
+    QGraphicsSimpleTextItem& note = *contents_->note;
+    const QString text = NoteText(words(title()));
+    note.setVisible(!text.isEmpty());
+    if (note.isVisible()) {
+        note.setText(text);
         const QRectF area = chart()->plotArea();
-        note_->setPos(area.center() - note_->boundingRect().center());
+        note.setPos(area.center() - note.boundingRect().center());
     }
 }
 
@@ -418,9 +590,11 @@ QString GraphControl::cursorSummary() const
 
 GraphWords GraphControl::words(const QString& drawnFor) const
 {
-    return {traces_,          *axes_,      *markers_,         bands_->shownSpans(traces_.xExtent()),
-            cursorPosition(), drawnFor,    announceNewChart_, stale_->worthSaying(),
-            locale(),         snapMarker_, snapMarkerName_};
+    const GraphContents& p = *contents_;
+    return {
+        p.traces,         p.axes,      p.markers,         p.bands.shownSpans(p.traces.xExtent()),
+        cursorPosition(), drawnFor,    announceNewChart_, p.stale.worthSaying(),
+        locale(),         snapMarker_, snapMarkerName_};
 }
 
 void GraphControl::updateDescription()

@@ -1,38 +1,33 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <vector>
 
 #include <QChartView>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 #include "AxisFrame.h"
+#include "ChangeCount.h"
+#include "ChartTitle.h"
 #include "GraphApi.h"
-#include "GraphCursor.h"
+#include "GraphInput.h"
 #include "GraphKind.h"
+#include "GraphToggles.h"
 #include "LayoutDescription.h"
 #include "TracePoints.h"
-#include "TraceStore.h"
 
 struct GraphWords;
 struct LegendClick;
 
-class GraphBands;
-class GraphMarkers;
-class PlotPicture;
-class QGraphicsSimpleTextItem;
-class SeriesPool;
-class StaleReadouts;
+class GraphContents;
 
 // Traces of y against x on logarithmic axes, with one cursor that snaps to the
-// sweep points, labelled markers, zoom and pan, and copy to the clipboard.
-// Changes to the traces reach the chart in one step at the next event pass,
-// ahead of the repaint they cause. The axes, series, cursor and markers are
-// built when the graph is first shown or first given something to draw, so a
-// panel loaded hidden costs little until then.
+// sweep points, labelled markers and bands, traces shown on request, zoom and
+// pan, and copy to the clipboard. Changes to the traces reach the chart in one
+// step at the next event pass, ahead of the repaint they cause. The chart's
+// parts are made when the graph is first shown or first given something to
+// draw, so a panel loaded hidden costs little until then.
 class GraphControl : public QChartView, public GraphApi
 {
   public:
@@ -46,6 +41,8 @@ class GraphControl : public QChartView, public GraphApi
     int plot(const double* x, const double* y, int count, int colour) override;
     bool deletePlot(int handle) override;
     bool setPlotLabel(int handle, const QString& label) override;
+    bool setPlotColumn(int handle, const QString& column) override;
+    bool setPlotKey(int handle, const QString& key) override;
     // Only cursor 1 exists; false while no trace is plotted.
     bool cursorIndex(int cursor, int& plotHandle, int& index) const override;
     // Places the cursor without reporting; false when index is not a point.
@@ -56,12 +53,10 @@ class GraphControl : public QChartView, public GraphApi
     bool setBand(int band, double lo, double hi, const QString& name) override;
     // Part of the title, "name = value unit"; parts stand in the order of their numbers.
     void setTitleValue(int part, const QString& name, double value, const QString& unit) override;
-    QString title() const;
+    QString title() const { return title_.text(); }
     // The read-outs that show the values at the cursor, marked while they are
     // left from the previous chart.
     void setCursorReadouts(std::vector<QPointer<QWidget>> readouts) override;
-    // Builds the chart's parts if they are not built yet.
-    void ensureParts();
 
     // The picture and the traces as text, both on the clipboard.
     void copyToClipboard();
@@ -70,7 +65,7 @@ class GraphControl : public QChartView, public GraphApi
     QString cursorSummary() const override;
     int cursorPositionForAccess() const override { return cursorPosition(); }
     void moveCursorByAccess(int index) override;
-    int pointCount() const override { return traces_.pointCount(); }
+    int pointCount() const override;
 
     QSize sizeHint() const override { return SizeInLines(fontMetrics().height()); }
     QSize minimumSizeHint() const override { return MinimumSizeInLines(fontMetrics().height()); }
@@ -90,10 +85,9 @@ class GraphControl : public QChartView, public GraphApi
     void drawBackground(QPainter* painter, const QRectF& rect) override;
 
   private:
-    friend class GraphInspector; // what tests read of the parts
-
-    void buildParts();
-    bool built() const { return axes_ != nullptr; }
+    // The traces and what the chart is drawn with, made on the first call.
+    GraphContents& contents();
+    bool built() const { return contents_ != nullptr; }
     void scheduleSync();
     void sync();
     void arrange();
@@ -101,70 +95,41 @@ class GraphControl : public QChartView, public GraphApi
     // The markers' names and the stale hint, clear of each other and of the
     // cursor's and markers' lines, inside the plot.
     void placeLabels();
+    // What the input needs of the graph now, and what it asks done.
+    GraphInputState inputState();
+    void perform(const GraphRequest& request);
     bool moveCursorTo(int index);
     void cursorMoved();
-    // Moves the cursor to the point in view nearest chartX, as a click there does.
-    void moveCursorNear(double chartX);
     QPointF chartPoint(QPointF viewportPosition) const;
-    bool inPlot(QPointF chartPosition) const;
-    void zoomX(double about, double factor);
-    void zoomY(double about, double factor);
-    // The x view given, and y fitted to what the traces show in it unless the
-    // y axis was zoomed on its own.
-    void setViewX(const LogSpan& x);
-    void resetZoom();
-    double narrowestX() const;
     void updateNote();
     void updateDescription();
-    // Whether the trace at this place in the plot order is shown now: the
-    // optional traces only while they are toggled on.
-    bool shownAt(std::size_t position) const;
-    void applyShown();
-    // The optional traces or the bands, on a key or a click on a legend entry;
-    // false for a key that toggles nothing.
-    bool toggleByKey(int key);
+    // Shows or hides what a key or a click on a legend entry stands for.
+    void toggled(GraphToggles::Target target);
     void legendClicked(const LegendClick& click);
-    void toggleOptionalTraces();
     // The axes and the legend after what is shown has changed.
     void refitShown();
-    // What the graph's words are made from, as it holds it now.
+    // What the graph's words are made from, as it holds it now, for a chart
+    // drawn for drawnFor, its title.
     GraphWords words(const QString& drawnFor) const;
     // The point the cursor is at, or -1 before anything was plotted.
-    int cursorPosition() const { return built() ? cursor_->position(traces_) : -1; }
+    int cursorPosition() const;
 
-    QStringList columns_;
+    QString xColumn_;
     double yMargin_;
-    int snapKey_; // a Qt::Key; 0 when no key snaps the cursor to a marker
     int snapMarker_;
     QString snapMarkerName_;
-    std::vector<int> optionalTraces_; // places in the plot order, from 1
-    int optionalTracesKey_;           // a Qt::Key, or 0
-    int bandsKey_;                    // a Qt::Key, or 0
-    bool optionalShown_ = false;
+    AxisText xText_, yText_; // for the axes, when they are made
+    GraphToggles toggles_;
+    GraphInput input_;
+    ChangeCount changes_; // of what the plot's picture shows; outlives the parts
+    ChartTitle title_;
     std::vector<QPointer<QWidget>> cursorReadouts_;
-    AxisText xText_, yText_; // for the axes, when they are built
-    TraceStore traces_;
-    std::unique_ptr<AxisFrame> axes_;
-    std::unique_ptr<SeriesPool> series_;
-    std::unique_ptr<GraphCursor> cursor_;
-    std::unique_ptr<GraphMarkers> markers_;
-    std::unique_ptr<GraphBands> bands_;
-    QGraphicsSimpleTextItem* note_ = nullptr;
-    std::map<int, QString> titleParts_;
-    std::unique_ptr<StaleReadouts> stale_;
-    std::unique_ptr<PlotPicture> picture_;
-    QRectF pictureArea_; // the plot and the view the picture was last made for
-    LogSpan pictureViewX_, pictureViewY_;
+    std::unique_ptr<GraphContents> contents_; // also a child of this, for what reads the graph
     TracePoints readoutsFor_;       // the traces when the program last wrote the read-outs
     bool readoutsTrue_ = false;     // readoutsFor_ holds the traces drawn now
     bool announceNewChart_ = false; // until the cursor first moves on it
     bool syncPosted_ = false;
-    bool newChart_ = false;     // traces were added since the last sync
-    bool yZoomedAlone_ = false; // Ctrl+wheel set the y view; x zooms leave it
-    bool dragging_ = false;
-    bool panning_ = false;
-    QPointF panFrom_;
-    LogSpan panViewX_, panViewY_;
+    bool newChart_ = false; // traces were added since the last sync
 };
 
 // The graph maker that the chart module hands out, and that programs linking

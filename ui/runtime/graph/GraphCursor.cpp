@@ -109,28 +109,6 @@ std::optional<double> GraphCursor::lineX() const
     return line_->isVisible() ? std::optional<double>(line_->line().x1()) : std::nullopt;
 }
 
-bool GraphCursor::lineShown() const
-{
-    return line_->isVisible();
-}
-
-int GraphCursor::dotsShown() const
-{
-    return static_cast<int>(
-        std::count_if(dots_.begin(), dots_.end(), [](const auto* d) { return d->isVisible(); }));
-}
-
-std::vector<QColor> GraphCursor::shownDotColours() const
-{
-    std::vector<QColor> colours;
-    for (const auto* dot : dots_) {
-        if (dot->isVisible()) {
-            colours.push_back(dot->pen().color());
-        }
-    }
-    return colours;
-}
-
 int CursorStep(int key, int here, int points)
 {
     const int last = points - 1;

@@ -30,13 +30,8 @@ class GraphCursor
     void setColours(const QColor& line, const QColor& dotFill);
     void setFocused(bool focused);
 
-    bool lineShown() const;
     // Where the line stands, while it is shown.
     std::optional<double> lineX() const;
-    int dotsShown() const;
-    // The line's colour and the ring colour of each dot shown, for tests.
-    QColor lineColour() const { return lineColour_; }
-    std::vector<QColor> shownDotColours() const;
 
   private:
     QChart& chart_;

@@ -139,12 +139,3 @@ QString GraphMarkers::shownText(int id) const
     return it != markers_.end() && it->second.text->isVisible() ? it->second.text->text()
                                                                 : QString();
 }
-
-std::vector<QGraphicsSimpleTextItem*> GraphMarkers::textItems() const
-{
-    std::vector<QGraphicsSimpleTextItem*> items;
-    for (const auto& [id, m] : markers_) {
-        items.push_back(m.text);
-    }
-    return items;
-}

@@ -45,8 +45,6 @@ class GraphMarkers
 
     // The text of a shown marker, empty when it is not drawn.
     QString shownText(int id) const;
-    std::vector<QGraphicsSimpleTextItem*> textItems() const;
-    QColor lineColour() const { return lineColour_; }
 
     static constexpr int kMaxId = 8;
 

@@ -1,103 +1,59 @@
-#include "GraphControl.h"
+#include "GraphToggles.h"
 
-#include <algorithm>
+#include "TraceStore.h"
 
-#include "GraphBands.h"
-#include "PlotPicture.h"
-#include "SeriesPool.h"
+GraphToggles::GraphToggles(int bandsKey, int snapKey) : bandsKey_(bandsKey), snapKey_(snapKey) {}
 
-// What the graph shows beyond its fixed traces: the optional traces and the
-// bands, each toggled by its key or its legend entry, for as long as the graph lives.
-
-bool GraphControl::shownAt(std::size_t position) const
+bool GraphToggles::setTraceKey(int handle, int key)
 {
-    const int place = static_cast<int>(position) + 1;
-    return optionalShown_ || std::find(optionalTraces_.begin(), optionalTraces_.end(), place) ==
-                                 optionalTraces_.end();
-}
-
-bool GraphControl::setBand(int band, double lo, double hi, const QString& name)
-{
-    ensureParts();
-    const std::vector<BandSpan> drawn = bands_->shownSpans(traces_.xExtent());
-    if (!bands_->set(band, lo, hi, name)) {
+    if (key == 0 || key == bandsKey_ || key == snapKey_) {
         return false;
     }
-    // The bands lie under the cursor, in the plot's picture.
-    if (bands_->shownSpans(traces_.xExtent()) != drawn) {
-        picture_->invalidate();
-    }
-    scheduleSync();
-    updateDescription();
+    keyOf_[handle] = key;
+    shown_.try_emplace(key, false);
     return true;
 }
 
-bool GraphControl::toggleByKey(int key)
+void GraphToggles::forget(int handle)
 {
-    if (optionalTracesKey_ != 0 && key == optionalTracesKey_) {
-        toggleOptionalTraces();
-        return true;
-    }
-    if (bandsKey_ != 0 && key == bandsKey_) {
-        bands_->toggleAll();
-        refitShown();
-        return true;
-    }
-    return false;
+    keyOf_.erase(handle);
 }
 
-void GraphControl::legendClicked(const LegendClick& click)
+GraphToggles::Target GraphToggles::target(int key) const
 {
-    if (click.band != 0) {
-        bands_->setShown(click.band, !bands_->shown(click.band));
-        refitShown();
-        return;
+    if (key == 0) {
+        return Target::Nothing;
     }
-    const auto& traces = traces_.traces();
-    const auto it = std::find_if(traces.begin(), traces.end(),
-                                 [&](const Trace& t) { return t.handle == click.trace; });
-    const int place = static_cast<int>(it - traces.begin()) + 1;
-    if (it != traces.end() &&
-        std::find(optionalTraces_.begin(), optionalTraces_.end(), place) != optionalTraces_.end()) {
-        toggleOptionalTraces();
+    if (key == bandsKey_) {
+        return Target::Bands;
     }
+    return shown_.contains(key) ? Target::Traces : Target::Nothing;
 }
 
-void GraphControl::applyShown()
+GraphToggles::Target GraphToggles::press(int key)
 {
-    const auto& traces = traces_.traces();
-    for (std::size_t t = 0; t < traces.size(); ++t) {
-        traces_.setShown(traces[t].handle, shownAt(t));
+    const Target t = target(key);
+    if (t == Target::Traces) {
+        shown_[key] = !shown_[key];
     }
+    return t;
 }
 
-void GraphControl::toggleOptionalTraces()
+GraphToggles::Target GraphToggles::click(int handle)
 {
-    optionalShown_ = !optionalShown_;
-    applyShown();
-    refitShown();
+    const auto it = keyOf_.find(handle);
+    return it == keyOf_.end() ? Target::Nothing : press(it->second);
 }
 
-void GraphControl::refitShown()
+bool GraphToggles::shown(int handle) const
 {
-    if (!traces_.empty()) {
-        // The whole spans fit what is shown; a zoom into x stays where it is,
-        // with y fitted to what the traces now show there.
-        const LogSpan viewX = axes_->viewX();
-        const bool zoomedX = viewX != axes_->wholeX();
-        const LogSpan x = WholeDecades(traces_.xExtent()).value_or(LogSpan{});
-        const LogSpan y = PaddedSpan(traces_.yExtent(), yMargin_).value_or(LogSpan{});
-        const bool sameX = x == axes_->wholeX();
-        axes_->setWhole(x, y);
-        yZoomedAlone_ = false;
-        if (zoomedX && sameX) {
-            setViewX(viewX);
-        }
-        axes_->setBlank(!traces_.anyDrawable());
+    const auto it = keyOf_.find(handle);
+    return it == keyOf_.end() || shown_.at(it->second);
+}
+
+void GraphToggles::applyTo(TraceStore& traces) const
+{
+    for (const Trace& trace : traces.traces()) {
+        traces.setShown(trace.handle, shown(trace.handle));
     }
-    series_->setLegendExtras(bands_->legendEntries(traces_.xExtent()));
-    series_->show(traces_);
-    picture_->invalidate();
-    arrange();
-    updateDescription();
 }

@@ -19,7 +19,6 @@ class GridLines : public QGraphicsPathItem
     // unchanged view repaints nothing of the grid beyond what else is dirty.
     void setLines(const std::vector<QLineF>& lines);
     void setColour(const QColor& colour);
-    int count() const { return static_cast<int>(lines_.size()); }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

@@ -44,22 +44,33 @@ constexpr int kInPictureOnly = 0x504c4f54;
 
 } // namespace
 
-PlotPicture::PlotPicture(QGraphicsView& view, QGraphicsItem& chart, double liveZ)
-    : view_(view), chart_(chart), liveZ_(liveZ)
+PlotPicture::PlotPicture(QGraphicsView& view, QGraphicsItem& chart, double liveZ,
+                         ChangeCount& changes)
+    : view_(view), chart_(chart), liveZ_(liveZ), changes_(changes)
 {
+    changes_.setOnBump([this] { changed(); });
+}
+
+PlotPicture::~PlotPicture()
+{
+    changes_.setOnBump(nullptr);
+}
+
+bool PlotPicture::current() const
+{
+    return !picture_.isNull() && madeAt_ == changes_.value();
 }
 
 void PlotPicture::engage()
 {
     if (!engaged_) {
         engaged_ = true;
-        invalidate();
+        changed();
     }
 }
 
-void PlotPicture::invalidate()
+void PlotPicture::changed()
 {
-    valid_ = false;
     if (!engaged_ || refreshPosted_) {
         return;
     }
@@ -76,7 +87,7 @@ void PlotPicture::invalidate()
 
 void PlotPicture::refresh()
 {
-    if (valid_) {
+    if (current()) {
         return;
     }
     const QImage before = picture_.toImage();
@@ -124,7 +135,7 @@ void PlotPicture::render()
     chart_.setFlag(QGraphicsItem::ItemHasNoContents, false);
     QPainter painter(&picture);
     painter.setRenderHints(view_.renderHints());
-    valid_ = true; // the background the view draws meanwhile is its own
+    madeAt_ = changes_.value(); // the background the view draws meanwhile is its own
     engaged_ = false;
     view_.render(&painter, QRectF(QPointF(0, 0), QSizeF(viewport.size())), viewport.rect());
     engaged_ = true;
@@ -145,7 +156,7 @@ bool PlotPicture::paintBackground(QPainter& painter)
     const qreal ratio = viewport.devicePixelRatioF();
     const bool sameSize =
         picture_.size() == viewport.size() * ratio && picture_.devicePixelRatio() == ratio;
-    if (takeOutNewItems() || !valid_ || !sameSize) {
+    if (takeOutNewItems() || !current() || !sameSize) {
         const QImage before = sameSize ? picture_.toImage() : QImage();
         render();
         // The screen holds the old picture outside this repaint.

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QPixmap>
 #include <QRectF>
+
+#include "ChangeCount.h"
 
 class QGraphicsItem;
 class QGraphicsView;
@@ -13,23 +17,31 @@ class QPainter;
 // the number of points the traces have. Those are the chart's children from
 // liveZ up; once the cursor has first moved, everything under them is drawn
 // only into the picture, so that what changes there repaints nothing by
-// itself: the graph says when it changed (the traces, the view, the plot's
-// size, the colours, the title), and the picture is made again at once and
-// what differs from the one before is repainted.
+// itself. Every change that can alter the picture (the traces, the view, the
+// plot's size, the colours, the title, the bands) bumps the graph's change
+// count; the picture is made again when the count differs from the one it
+// was made at, at once after the change and at the latest when it is painted,
+// and what differs from the picture before is repainted.
 class PlotPicture
 {
   public:
-    PlotPicture(QGraphicsView& view, QGraphicsItem& chart, double liveZ);
+    // The view, the chart and the count outlive the picture.
+    PlotPicture(QGraphicsView& view, QGraphicsItem& chart, double liveZ, ChangeCount& changes);
+    ~PlotPicture();
+    PlotPicture(const PlotPicture&) = delete;
+    PlotPicture& operator=(const PlotPicture&) = delete;
 
     // Paints the picture under rect's part of the view; false when the view
     // should paint its background itself, as before the first cursor move.
     bool paintBackground(QPainter& painter);
-    void invalidate();
     // The cursor moved: from now on the chart under the live items is a picture.
     void engage();
-    bool holds() const { return !picture_.isNull(); }
 
   private:
+    // Whether the picture shows the chart as the count says it stands.
+    bool current() const;
+    // After a change: the picture is made again once what is on its way is done.
+    void changed();
     // Takes any item under the live ones out of the view's drawing; true when
     // there was one not taken out yet, which the picture lacks.
     bool takeOutNewItems();
@@ -40,8 +52,9 @@ class PlotPicture
     QGraphicsView& view_;
     QGraphicsItem& chart_;
     double liveZ_;
+    ChangeCount& changes_;
     QPixmap picture_;
-    bool valid_ = false;
+    std::uint64_t madeAt_ = 0; // the count the picture was made at
     bool engaged_ = false;
     bool refreshPosted_ = false;
 };

@@ -30,8 +30,8 @@ QPen TracePen(const QColor& colour)
 
 } // namespace
 
-SeriesPool::SeriesPool(QChart& chart, QAbstractAxis& x, QAbstractAxis& y)
-    : chart_(chart), x_(x), y_(y)
+SeriesPool::SeriesPool(QChart& chart, QAbstractAxis& x, QAbstractAxis& y, ChangeCount& changes)
+    : chart_(chart), x_(x), y_(y), changes_(changes)
 {
 }
 
@@ -88,6 +88,9 @@ bool SeriesPool::show(const TraceStore& store)
         std::unique_ptr<QLineSeries> detached(slots_.back().series);
         chart_.removeSeries(detached.get());
         slots_.pop_back();
+    }
+    if (changed_) {
+        changes_.bump();
     }
     return changed_;
 }

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QString>
 
+#include "ChangeCount.h"
 #include "LegendEntry.h"
 #include "TraceStore.h"
 
@@ -20,7 +21,8 @@ class QLineSeries;
 class SeriesPool
 {
   public:
-    SeriesPool(QChart& chart, QAbstractAxis& x, QAbstractAxis& y);
+    // What it changes of the plot's picture it counts in changes, which outlives it.
+    SeriesPool(QChart& chart, QAbstractAxis& x, QAbstractAxis& y, ChangeCount& changes);
 
     // Shows the traces as log10 of their drawable points, each in its colour
     // as drawn on a plot area of the given colour; true when anything drawn
@@ -69,6 +71,7 @@ class SeriesPool
     QChart& chart_;
     QAbstractAxis& x_;
     QAbstractAxis& y_;
+    ChangeCount& changes_;
     std::vector<Slot> slots_; // in the chart's series order, which the legend follows
     QColor plot_ = Qt::white;
     QColor text_ = Qt::black;

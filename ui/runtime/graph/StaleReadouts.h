@@ -42,7 +42,6 @@ class StaleReadouts
     // The hint's box on one to four lines, widest first, and the shape to show.
     std::vector<QSizeF> hintSizes();
     void setHintShape(int shape);
-    const QGraphicsSimpleTextItem& hintText() const { return *hintText_; }
 
     static QString Hint();
 

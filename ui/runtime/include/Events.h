@@ -12,3 +12,9 @@ inline constexpr int kAttrIndicatorColour = 880;
 inline constexpr int kAttrVisible = 530;
 // The label of a graph's trace in its legend.
 inline constexpr int kAttrTraceLabel = 1276;
+// This run-time's own attributes of a trace, numbered apart from the others: its
+// heading in the graph's copied table, and the key, one letter or digit, that
+// shows or hides it. A trace given a key is hidden until the key, or a click on
+// its legend entry, shows it.
+inline constexpr int kAttrTraceColumn = 20001;
+inline constexpr int kAttrTraceKey = 20002;

@@ -10,114 +10,140 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 
-#include "AxisFrame.h"
-#include "GraphBands.h"
+#include "ChartScene.h"
+#include "GraphContents.h"
 #include "GraphControl.h"
-#include "GraphCursor.h"
-#include "GraphMarkers.h"
-#include "StaleReadouts.h"
+
+const GraphContents* GraphInspector::contents() const
+{
+    for (const QObject* child : graph_.children()) {
+        if (const auto* parts = dynamic_cast<const GraphContents*>(child)) {
+            return parts;
+        }
+    }
+    return nullptr;
+}
+
+const Trace* GraphInspector::trace(int handle) const
+{
+    return contents() ? contents()->traces.find(handle) : nullptr;
+}
 
 bool GraphInspector::partsBuilt() const
 {
-    return graph_.built();
+    return contents() != nullptr;
 }
 
 int GraphInspector::traceCount() const
 {
-    return static_cast<int>(graph_.traces_.traces().size());
+    return contents() ? static_cast<int>(contents()->traces.traces().size()) : 0;
 }
 
 int GraphInspector::shownTraceCount() const
 {
-    const auto& traces = graph_.traces_.traces();
+    if (!contents()) {
+        return 0;
+    }
+    const auto& traces = contents()->traces.traces();
     return static_cast<int>(
         std::count_if(traces.begin(), traces.end(), [](const Trace& t) { return t.shown; }));
 }
 
 bool GraphInspector::traceShown(int handle) const
 {
-    const Trace* trace = graph_.traces_.find(handle);
-    return trace && trace->shown;
+    const Trace* t = trace(handle);
+    return t && t->shown;
 }
 
 QString GraphInspector::traceLabel(int handle) const
 {
-    const Trace* trace = graph_.traces_.find(handle);
-    return trace ? trace->label : QString();
+    const Trace* t = trace(handle);
+    return t ? t->label : QString();
 }
 
 std::vector<double> GraphInspector::traceY(int handle) const
 {
-    const Trace* trace = graph_.traces_.find(handle);
-    return trace ? trace->y : std::vector<double>();
+    const Trace* t = trace(handle);
+    return t ? t->y : std::vector<double>();
 }
 
 int GraphInspector::cursorPosition() const
 {
-    return graph_.cursorPosition();
+    return graph_.cursorPositionForAccess();
 }
 
 bool GraphInspector::cursorLineShown() const
 {
-    return graph_.cursor_->lineShown();
+    return cursorLineX().has_value();
 }
 
 int GraphInspector::cursorMarkersShown() const
 {
-    return graph_.cursor_->dotsShown();
+    return static_cast<int>(cursorDotColours().size());
 }
 
 QString GraphInspector::note() const
 {
-    return graph_.note_->isVisible() ? graph_.note_->text() : QString();
+    const QGraphicsSimpleTextItem* note = contents() ? contents()->note : nullptr;
+    return note && note->isVisible() ? note->text() : QString();
 }
 
 QString GraphInspector::staleHint() const
 {
-    const StaleReadouts& stale = *graph_.stale_;
-    // As one sentence, however many lines it is drawn on.
-    return stale.hintItem().isVisible() ? stale.hintText().text().replace(u'\n', u' ') : QString();
+    if (!contents() || !contents()->stale.hintItem().isVisible()) {
+        return QString();
+    }
+    for (const QGraphicsItem* child : contents()->stale.hintItem().childItems()) {
+        if (const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(child)) {
+            // As one sentence, however many lines it is drawn on.
+            return text->text().replace(u'\n', u' ');
+        }
+    }
+    return QString();
 }
 
 QRectF GraphInspector::staleHintRect() const
 {
-    const QGraphicsRectItem& hint = graph_.stale_->hintItem();
+    if (!contents()) {
+        return {};
+    }
+    const QGraphicsRectItem& hint = contents()->stale.hintItem();
     return hint.mapRectToParent(hint.rect());
 }
 
 LogSpan GraphInspector::wholeX() const
 {
-    return graph_.axes_->wholeX();
+    return contents() ? contents()->axes.wholeX() : LogSpan{};
 }
 
 LogSpan GraphInspector::wholeY() const
 {
-    return graph_.axes_->wholeY();
+    return contents() ? contents()->axes.wholeY() : LogSpan{};
 }
 
 LogSpan GraphInspector::viewX() const
 {
-    return graph_.axes_->viewX();
+    return contents() ? contents()->axes.viewX() : LogSpan{};
 }
 
 LogSpan GraphInspector::viewY() const
 {
-    return graph_.axes_->viewY();
+    return contents() ? contents()->axes.viewY() : LogSpan{};
 }
 
 QStringList GraphInspector::xLabels() const
 {
-    return graph_.axes_->xLabels();
+    return AxisLabels(*graph_.chart(), Qt::Horizontal);
 }
 
 QStringList GraphInspector::yLabels() const
 {
-    return graph_.axes_->yLabels();
+    return AxisLabels(*graph_.chart(), Qt::Vertical);
 }
 
 int GraphInspector::gridLines(bool minor) const
 {
-    return graph_.axes_->gridLines(minor);
+    return GridLineCount(*graph_.chart(), minor);
 }
 
 QPointF GraphInspector::chartPosition(double x, double y) const
@@ -127,27 +153,12 @@ QPointF GraphInspector::chartPosition(double x, double y) const
 
 QString GraphInspector::markerText(int marker) const
 {
-    return graph_.markers_->shownText(marker);
+    return contents() ? contents()->markers.shownText(marker) : QString();
 }
 
 std::vector<std::pair<QString, QColor>> GraphInspector::texts() const
 {
-    std::vector<std::pair<QString, QColor>> out;
-    auto items = graph_.axes_->textItems();
-    const auto markers = graph_.markers_->textItems();
-    items.insert(items.end(), markers.begin(), markers.end());
-    for (const QGraphicsSimpleTextItem* item : items) {
-        if (item->isVisible() && !item->text().isEmpty()) {
-            out.emplace_back(item->text(), item->brush().color());
-        }
-    }
-    if (const StaleReadouts& stale = *graph_.stale_; stale.hintItem().isVisible()) {
-        out.emplace_back(staleHint(), stale.hintText().brush().color());
-    }
-    if (!graph_.chart()->title().isEmpty()) {
-        out.emplace_back(graph_.chart()->title(), graph_.chart()->titleBrush().color());
-    }
-    return out;
+    return ShownTexts(*graph_.chart());
 }
 
 QColor GraphInspector::background() const
@@ -174,27 +185,30 @@ std::vector<QColor> GraphInspector::drawnTraceColours() const
 
 QColor GraphInspector::cursorLineColour() const
 {
-    return graph_.cursor_->lineColour();
+    return CursorLineColour(*graph_.chart());
 }
 
 std::vector<QColor> GraphInspector::cursorDotColours() const
 {
-    return graph_.cursor_->shownDotColours();
+    return CursorDotColours(*graph_.chart());
 }
 
 QColor GraphInspector::markerLineColour() const
 {
-    return graph_.markers_->lineColour();
+    return MarkerLineColour(*graph_.chart());
 }
 
 std::vector<std::pair<QRectF, QColor>> GraphInspector::labelBoxes() const
 {
     std::vector<std::pair<QRectF, QColor>> boxes;
-    for (const MarkerLabel& label : graph_.markers_->shownLabels()) {
+    if (!contents()) {
+        return boxes;
+    }
+    for (const MarkerLabel& label : contents()->markers.shownLabels()) {
         boxes.emplace_back(label.box->mapRectToParent(label.box->rect()),
                            label.box->brush().color());
     }
-    if (const QGraphicsRectItem& hint = graph_.stale_->hintItem(); hint.isVisible()) {
+    if (const QGraphicsRectItem& hint = contents()->stale.hintItem(); hint.isVisible()) {
         boxes.emplace_back(hint.mapRectToParent(hint.rect()), hint.brush().color());
     }
     return boxes;
@@ -203,25 +217,27 @@ std::vector<std::pair<QRectF, QColor>> GraphInspector::labelBoxes() const
 std::vector<double> GraphInspector::markerLineXs() const
 {
     std::vector<double> xs;
-    for (const MarkerLabel& label : graph_.markers_->shownLabels()) {
-        xs.push_back(label.lineX);
+    if (contents()) {
+        for (const MarkerLabel& label : contents()->markers.shownLabels()) {
+            xs.push_back(label.lineX);
+        }
     }
     return xs;
 }
 
 std::optional<double> GraphInspector::cursorLineX() const
 {
-    return graph_.cursor_->lineX();
+    return contents() ? contents()->cursor.lineX() : std::nullopt;
 }
 
 QRectF GraphInspector::bandRect(int band) const
 {
-    return graph_.bands_->drawnRect(band);
+    return contents() ? ShadedRect(*graph_.chart(), contents()->bands.fill(band)) : QRectF();
 }
 
 QColor GraphInspector::bandFill(int band) const
 {
-    return graph_.bands_->fill(band);
+    return contents() ? contents()->bands.fill(band) : QColor();
 }
 
 namespace {

@@ -11,12 +11,15 @@
 #include <QStringList>
 
 #include "LogAxisRange.h"
+#include "TraceStore.h"
 
 class GraphControl;
+class GraphContents;
 
 // What tests and benchmarks read of a graph beyond what the program can ask of
 // it: its traces as given, the cursor and what is drawn of it, the axes, the
-// markers and the note.
+// markers and the note. It reads the graph's parts where Qt's object tree
+// holds them, and what is drawn from the chart's scene.
 class GraphInspector
 {
   public:
@@ -80,5 +83,9 @@ class GraphInspector
     std::optional<double> cursorLineX() const;
 
   private:
+    // The graph's parts, which it makes when first needed; null until then.
+    const GraphContents* contents() const;
+    const Trace* trace(int handle) const;
+
     const GraphControl& graph_;
 };

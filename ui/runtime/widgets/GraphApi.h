@@ -22,6 +22,13 @@ class GraphApi : public Control
     virtual int plot(const double* x, const double* y, int count, int colour) = 0;
     virtual bool deletePlot(int handle) = 0;
     virtual bool setPlotLabel(int handle, const QString& label) = 0;
+    // The trace's heading in the copied table; its label heads it until then.
+    virtual bool setPlotColumn(int handle, const QString& column) = 0;
+    // Makes the trace one shown on request: hidden until `key`, one letter or
+    // digit, or a click on its legend entry shows it; a trace plotted later
+    // under the same key takes the choice. False for a key that is not one
+    // letter or digit, or that the graph has for something else.
+    virtual bool setPlotKey(int handle, const QString& key) = 0;
     // Only cursor 1 exists; false while no trace is plotted.
     virtual bool cursorIndex(int cursor, int& plotHandle, int& index) const = 0;
     // A vertical line at x named "name = x unit"; hidden while x is not a

@@ -3,10 +3,14 @@
 #include <QGraphicsRectItem>
 
 #include "GraphTestFixture.h"
+#include "RowNames.h"
 
 namespace {
 
-// The program's kind of graph, whose third trace waits for Z and bands for B.
+using row_names::PrintTo;
+
+// The program's kind of graph, whose bands wait for B, and whose traces wait
+// for the keys the program gives them.
 class GraphExtras : public GraphControlTest
 {
   protected:
@@ -15,10 +19,18 @@ class GraphExtras : public GraphControlTest
     static GraphKind withExtras()
     {
         GraphKind kind = axes();
-        kind.optionalTraces = {3};
-        kind.optionalTracesKey = QStringLiteral("Z");
         kind.bandsKey = QStringLiteral("B");
         return kind;
+    }
+
+    // A trace of the sweep's frequencies shown on request, under key.
+    int plotOptional(const std::vector<double>& f, const std::vector<double>& y, const char* key)
+    {
+        const int handle = graph_.plot(f.data(), y.data(), kPoints, 0xB000B0);
+        graph_.setPlotLabel(handle, QString::fromLatin1(key));
+        EXPECT_TRUE(graph_.setPlotKey(handle, QString::fromLatin1(key))) << key;
+        settle();
+        return handle;
     }
 };
 
@@ -132,9 +144,7 @@ TEST_F(GraphExtras, ShowingAThirdTraceFitsTheAxesToItAndHidingItRestoresThem)
         dip[i] = std::abs(s.xl[i] - s.xc[i]) + 1e-3;
     }
     const int xlHandle = plotSweep(s).first;
-    const int z = graph_.plot(s.f.data(), dip.data(), kPoints, 0xB000B0);
-    graph_.setPlotLabel(z, QStringLiteral("Z"));
-    settle();
+    const int z = plotOptional(s.f, dip, "Z");
     const LogSpan before = inspect().wholeY();
     const QString description = graph_.accessibleDescription();
     EXPECT_FALSE(inspect().traceShown(z));
@@ -153,14 +163,85 @@ TEST_F(GraphExtras, ShowingAThirdTraceFitsTheAxesToItAndHidingItRestoresThem)
     EXPECT_EQ(graph_.accessibleDescription(), description);
     EXPECT_EQ(drawnRuns().size(), 2u);
 
-    // Optional is a place in the plot order: the trace that comes to be third
-    // waits too, and the one that leaves that place is shown.
+    // Waiting for its key is the trace's own, not its place in the plot order:
+    // it keeps waiting when a trace before it goes, and one plotted after it
+    // without a key is shown.
     graph_.deletePlot(xlHandle);
     settle();
-    EXPECT_TRUE(inspect().traceShown(z));
+    EXPECT_FALSE(inspect().traceShown(z));
     const int again = graph_.plot(s.f.data(), s.xl.data(), kPoints, 0xFF0000);
     settle();
-    EXPECT_FALSE(inspect().traceShown(again));
+    EXPECT_TRUE(inspect().traceShown(again));
 }
+
+TEST_F(GraphExtras, TracesUnderTwoKeysAreShownAndHiddenEachOnItsOwn)
+{
+    const Sweep s = exampleSweep();
+    plotSweep(s);
+    std::vector<double> low(s.f.size()), high(s.f.size());
+    for (std::size_t i = 0; i < low.size(); ++i) {
+        low[i] = s.xl[i] / 10;
+        high[i] = s.xc[i] * 10;
+    }
+    const int z = plotOptional(s.f, low, "Z");
+    const int y = plotOptional(s.f, high, "Y");
+    ASSERT_FALSE(inspect().traceShown(z));
+    ASSERT_FALSE(inspect().traceShown(y));
+
+    struct Step
+    {
+        Qt::Key key;
+        bool zShown, yShown;
+    };
+    for (const Step step : {Step{Qt::Key_Z, true, false}, Step{Qt::Key_Y, true, true},
+                            Step{Qt::Key_Z, false, true}, Step{Qt::Key_Y, false, false}}) {
+        QTest::keyClick(&graph_, step.key);
+        settle();
+        EXPECT_EQ(inspect().traceShown(z), step.zShown) << "after " << step.key;
+        EXPECT_EQ(inspect().traceShown(y), step.yShown) << "after " << step.key;
+        EXPECT_EQ(drawnRuns().size(), 2u + step.zShown + step.yShown) << "after " << step.key;
+    }
+
+    // A trace plotted again under a key takes that key's choice; the other
+    // key's trace keeps its own.
+    QTest::keyClick(&graph_, Qt::Key_Y);
+    graph_.deletePlot(z);
+    const int zAgain = plotOptional(s.f, low, "Z");
+    EXPECT_FALSE(inspect().traceShown(zAgain));
+    EXPECT_TRUE(inspect().traceShown(y));
+}
+
+// A key shows a trace only when it is one letter or digit and no other key of
+// the graph's own.
+struct TraceKeyCase
+{
+    const char* name;
+    const char* key;
+    bool taken;
+};
+
+class TraceKeys : public GraphExtras, public ::testing::WithParamInterface<TraceKeyCase>
+{
+};
+
+TEST_P(TraceKeys, AreTakenOnlyWhenTheyAreFreeLettersOrDigits)
+{
+    const TraceKeyCase& c = GetParam();
+    const Sweep s = exampleSweep();
+    const int xl = plotSweep(s).first;
+    EXPECT_EQ(graph_.setPlotKey(xl, QString::fromUtf8(c.key)), c.taken);
+    settle();
+    EXPECT_EQ(inspect().traceShown(xl), !c.taken);
+    EXPECT_FALSE(graph_.setPlotKey(xl + 100, QStringLiteral("Z"))) << "no such trace";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TraceKeys,
+    ::testing::Values(TraceKeyCase{"Letter", "Z", true}, TraceKeyCase{"LowerCase", "z", true},
+                      TraceKeyCase{"Digit", "3", true}, TraceKeyCase{"TheBandsKey", "B", false},
+                      TraceKeyCase{"TheSnapKey", "f", false}, TraceKeyCase{"Empty", "", false},
+                      TraceKeyCase{"TwoLetters", "ZZ", false},
+                      TraceKeyCase{"NotALetter", "%", false}, TraceKeyCase{"NotAscii", "Ä", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

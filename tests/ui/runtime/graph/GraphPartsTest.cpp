@@ -9,6 +9,7 @@
 #include <QValueAxis>
 
 #include "AxisFrame.h"
+#include "ChartScene.h"
 #include "GraphCursor.h"
 #include "GraphTestFixture.h"
 #include "RowNames.h"
@@ -24,7 +25,7 @@ class ChartParts : public ::testing::Test
   protected:
     ChartParts()
         : axes_(*view_.chart(), {QStringLiteral("x"), QStringLiteral("Hz")},
-                {QStringLiteral("y"), QStringLiteral("V")})
+                {QStringLiteral("y"), QStringLiteral("V")}, changes_)
     {
         view_.resize(800, 600);
         view_.show();
@@ -32,6 +33,7 @@ class ChartParts : public ::testing::Test
     }
 
     QChartView view_;
+    ChangeCount changes_;
     AxisFrame axes_;
 };
 
@@ -69,9 +71,9 @@ TEST_P(AxisSpans, OurMappingAgreesWithQtChartsAndLabelsBothEnds)
         EXPECT_NEAR(axes_.decadeAtX(axes_.chartX(x)), x, 1e-9 * c.x.decades());
         EXPECT_NEAR(axes_.decadeAtY(axes_.chartY(y)), y, 1e-9 * c.y.decades());
     }
-    EXPECT_GE(axes_.xLabels().size(), 2);
-    EXPECT_GE(axes_.yLabels().size(), 2);
-    EXPECT_GT(axes_.gridLines(false) + axes_.gridLines(true), 0) << "even zoomed in deep";
+    EXPECT_GE(AxisLabels(chart, Qt::Horizontal).size(), 2);
+    EXPECT_GE(AxisLabels(chart, Qt::Vertical).size(), 2);
+    EXPECT_GT(GridLineCount(chart, false) + GridLineCount(chart, true), 0) << "even zoomed in deep";
 }
 
 INSTANTIATE_TEST_SUITE_P(Spans, AxisSpans,
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Spans, AxisSpans,
 
 TEST_F(ChartParts, SeriesAreReusedAcrossShowsWithOneLegendEntryPerLabelledTrace)
 {
-    SeriesPool pool(*view_.chart(), *axes_.xAxis(), *axes_.yAxis());
+    SeriesPool pool(*view_.chart(), *axes_.xAxis(), *axes_.yAxis(), changes_);
     const std::vector<double> x = {1, 10, 100, 1000, 1e4};
     const std::vector<double> gap = {1, kNaN, 3, 4, 5};
     TraceStore store;

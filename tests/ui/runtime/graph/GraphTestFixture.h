@@ -58,8 +58,7 @@ class GraphControlTest : public ::testing::Test
         graph.yTitle = QStringLiteral("Reactance");
         graph.xUnit = QStringLiteral("Hz");
         graph.yUnit = QStringLiteral("ohm");
-        graph.columns = {QStringLiteral("f (Hz)"), QStringLiteral("XL (ohm)"),
-                         QStringLiteral("XC (ohm)")};
+        graph.xColumn = QStringLiteral("f (Hz)");
         graph.yMargin = 1.25;
         graph.snapKey = QStringLiteral("F");
         graph.snapMarker = 1;
@@ -73,6 +72,8 @@ class GraphControlTest : public ::testing::Test
         const int xc = graph_.plot(s.f.data(), s.xc.data(), kPoints, 0x0000FF);
         graph_.setPlotLabel(xl, QStringLiteral("XL"));
         graph_.setPlotLabel(xc, QStringLiteral("XC"));
+        graph_.setPlotColumn(xl, QStringLiteral("XL (ohm)"));
+        graph_.setPlotColumn(xc, QStringLiteral("XC (ohm)"));
         settle();
         return {xl, xc};
     }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ChartScene.h"
 #include "GridLines.h"
 #include "RowNames.h"
 
@@ -50,7 +51,7 @@ TEST_P(GridLinesDrawing, InkOneWholeLineOfPixelsInTheirColourAndNothingBeside)
     GridLines grid(nullptr);
     grid.setColour(kInk);
     grid.setLines({c.line});
-    ASSERT_EQ(grid.count(), 1);
+    ASSERT_EQ(LinesIn(grid), 1);
     const QImage image = Paint(grid, c.scale);
     for (int y = c.inked.top(); y <= c.inked.bottom(); ++y) {
         for (int x = c.inked.left(); x <= c.inked.right(); ++x) {
@@ -87,7 +88,7 @@ TEST(GridLines, TakeANewColourAndForgetOldLines)
     grid.setLines({QLineF(10.5, 0, 10.5, 39), QLineF(0, 20.5, 39, 20.5)});
     grid.setLines({QLineF(30.5, 0, 30.5, 39)});
     grid.setColour(kInk);
-    EXPECT_EQ(grid.count(), 1);
+    EXPECT_EQ(LinesIn(grid), 1);
     const QImage image = Paint(grid, 1);
     EXPECT_EQ(image.pixelColor(30, 5), kInk);
     EXPECT_EQ(image.pixelColor(10, 5), kPaper) << "a line no longer in the list";

@@ -30,6 +30,11 @@ struct PictureCase
     // What happens to the graph once its cursor has moved, on the graph
     // under test and on one whose cursor was only placed.
     void (*change)(GraphControl& graph, const Sweep& other);
+    // What the graph has before its cursor first moves, when more than its sweep.
+    void (*before)(GraphControl& graph) = nullptr;
+    // The change leaves the plot where it was, so nothing but the change
+    // itself can tell the picture it is stale.
+    bool keepsThePlotArea = false;
 };
 
 void Nothing(GraphControl&, const Sweep&) {}
@@ -40,6 +45,24 @@ void AnotherSweep(GraphControl& graph, const Sweep& other)
     graph.deletePlot(2);
     graph.plot(other.f.data(), other.xl.data(), kPoints, 0xFF0000);
     graph.plot(other.f.data(), other.xc.data(), kPoints, 0x0000FF);
+}
+
+// The same sweep with its traces' colours swapped: the axes stay as they are.
+void SwapColours(GraphControl& graph, const Sweep&)
+{
+    const Sweep same = exampleSweep();
+    graph.deletePlot(1);
+    graph.deletePlot(2);
+    graph.plot(same.f.data(), same.xl.data(), kPoints, 0x0000FF);
+    graph.plot(same.f.data(), same.xc.data(), kPoints, 0xFF0000);
+}
+
+// The graph paints what it was asked to before the next change.
+void Painted()
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::processEvents();
+    }
 }
 
 void ZoomIn(GraphControl& graph, const Sweep&)
@@ -77,6 +100,11 @@ void Retitle(GraphControl& graph, const Sweep&)
     graph.setTitleValue(1, QStringLiteral("L"), 2e-3, QStringLiteral("H"));
 }
 
+void FirstTitle(GraphControl& graph)
+{
+    graph.setTitleValue(1, QStringLiteral("L"), 1e-3, QStringLiteral("H"));
+}
+
 void German(GraphControl& graph, const Sweep&)
 {
     graph.setLocale(QLocale(QLocale::German, QLocale::Germany));
@@ -88,10 +116,13 @@ void ShowBands(GraphControl& graph, const Sweep&)
     QTest::keyClick(&graph, Qt::Key_B);
 }
 
+// The band is painted where it was before it moves; no key moves the cursor
+// here, which would make the graph whose cursor is only placed paint from a
+// picture too.
 void MoveAShownBand(GraphControl& graph, const Sweep& other)
 {
     ShowBands(graph, other);
-    QTest::keyClick(&graph, Qt::Key_Right);
+    Painted();
     graph.setBand(1, 4000, 6000, QStringLiteral("Band"));
 }
 
@@ -134,6 +165,10 @@ TEST_P(PlotPicture, MovesShowWhatAWholeRepaintShows)
     for (double& xl : second.xl) {
         xl *= 3;
     }
+    if (c.before) {
+        c.before(graph_);
+        c.before(placed_);
+    }
     Draw(graph_, first);
     Draw(placed_, first);
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}) {
@@ -141,9 +176,13 @@ TEST_P(PlotPicture, MovesShowWhatAWholeRepaintShows)
         settle();
     }
     ASSERT_TRUE(placed_.setCursorPosition(inspect().cursorPosition()));
+    const QRectF plotBefore = graph_.chart()->plotArea();
     c.change(graph_, second);
     c.change(placed_, second);
     settle();
+    if (c.keepsThePlotArea) {
+        ASSERT_EQ(graph_.chart()->plotArea(), plotBefore);
+    }
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_PageUp}) {
         QTest::keyClick(&graph_, key);
         settle();
@@ -158,9 +197,11 @@ TEST_P(PlotPicture, MovesShowWhatAWholeRepaintShows)
 INSTANTIATE_TEST_SUITE_P(
     Changes, PlotPicture,
     ::testing::Values(PictureCase{"None", Nothing}, PictureCase{"AnotherSweep", AnotherSweep},
+                      PictureCase{"SwapColours", SwapColours, nullptr, true},
                       PictureCase{"ZoomIn", ZoomIn}, PictureCase{"Resize", Resize},
                       PictureCase{"Recolour", Recolour}, PictureCase{"MoveAMarker", MoveAMarker},
                       PictureCase{"Relabel", Relabel}, PictureCase{"Retitle", Retitle},
+                      PictureCase{"RetitleAtTheSameHeight", Retitle, FirstTitle, true},
                       PictureCase{"German", German}, PictureCase{"ShowBands", ShowBands},
                       PictureCase{"MoveAShownBand", MoveAShownBand}),
     [](const auto& info) { return std::string(info.param.name); });

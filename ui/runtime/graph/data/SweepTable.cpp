@@ -18,20 +18,18 @@ void Append(QString& out, double value, QChar decimalMark)
 
 } // namespace
 
-QString SweepTable(const TraceStore& store, const QStringList& columns, QChar decimalMark)
+QString SweepTable(const TraceStore& store, const QString& xColumn, QChar decimalMark)
 {
     const auto& traces = store.traces();
     if (traces.empty()) {
         return QString();
     }
-    QString out = columns.value(0, QStringLiteral("x"));
-    for (std::size_t t = 0; t < traces.size(); ++t) {
-        if (!traces[t].shown) {
-            continue;
+    QString out = xColumn.isEmpty() ? QStringLiteral("x") : xColumn;
+    for (const Trace& trace : traces) {
+        if (trace.shown) {
+            out += u'\t';
+            out += trace.column.isEmpty() ? trace.label : trace.column;
         }
-        const qsizetype column = static_cast<qsizetype>(t) + 1;
-        out += u'\t';
-        out += column < columns.size() ? columns[column] : traces[t].label;
     }
     out += u'\n';
     const std::vector<double>& x = traces.front().x;

@@ -68,6 +68,16 @@ bool TraceStore::setLabel(int handle, const QString& label)
     return true;
 }
 
+bool TraceStore::setColumn(int handle, const QString& column)
+{
+    const auto it = std::find_if(traces_.begin(), traces_.end(), HasHandle(handle));
+    if (it == traces_.end()) {
+        return false;
+    }
+    it->column = column;
+    return true;
+}
+
 bool TraceStore::setShown(int handle, bool shown)
 {
     const auto it = std::find_if(traces_.begin(), traces_.end(), HasHandle(handle));

@@ -13,6 +13,7 @@ struct Trace
 {
     int handle = 0;
     QString label;
+    QString column; // its heading in the copied table; the label heads it while empty
     int colour = 0; // 0xRRGGBB
     std::vector<double> x, y;
     int drawablePoints = 0;
@@ -41,11 +42,12 @@ class TraceStore
     int add(const double* x, const double* y, int count, int colour);
     bool remove(int handle);
     bool setLabel(int handle, const QString& label);
+    bool setColumn(int handle, const QString& column);
     bool setShown(int handle, bool shown);
 
     const std::vector<Trace>& traces() const { return traces_; }
     bool empty() const { return traces_.empty(); }
-    // The trace with that handle, or null; what the tests read of one trace.
+    // The trace with that handle, or null.
     const Trace* find(int handle) const;
     // Of the traces shown, like the extents below.
     bool anyDrawable() const;

@@ -9,21 +9,24 @@
 #include "KindBase.h"
 #include "NumericReadoutKind.h"
 
+// Whether a text can name one of a graph's keys: one letter or digit of ASCII.
+bool IsGraphKey(const QString& letter);
+
 // Traces on logarithmic axes with a cursor.
 struct GraphKind : KindBase
 {
     static constexpr const char* name = "graph";
     static constexpr unsigned bit = kKindGraph;
     static constexpr TabGroup tabGroup = TabGroup::Entries;
-    static constexpr std::array keys{"xTitle",         "yTitle",         "xUnit",
-                                     "yUnit",          "columns",        "yMargin",
-                                     "snapKey",        "snapMarker",     "snapMarkerName",
-                                     "cursorReadouts", "optionalTraces", "optionalTracesKey",
-                                     "bandsKey"};
+    static constexpr std::array keys{"xTitle",         "yTitle",         "xUnit",   "yUnit",
+                                     "xColumn",        "yMargin",        "snapKey", "snapMarker",
+                                     "snapMarkerName", "cursorReadouts", "bandsKey"};
 
     QString xTitle, yTitle;
     QString xUnit, yUnit; // written after each label's prefix
-    QStringList columns;  // headings of the copied table: x, then each trace in plot order
+    // The heading of the x column in the copied table; each trace's own heading
+    // comes with the trace.
+    QString xColumn;
     double yMargin = 1.0; // the factor between the data's extremes and the y axis's ends
     QString snapKey;      // a letter or digit that moves the cursor to marker snapMarker
     int snapMarker = 0;
@@ -32,11 +35,7 @@ struct GraphKind : KindBase
     // the cause when it is not finite or not positive.
     QString snapMarkerName;
     std::vector<int> cursorReadouts; // the read-outs that show the values at the cursor
-    // Traces, by their place in the plot order from 1, that are hidden until
-    // optionalTracesKey or a click on their legend entry shows them.
-    std::vector<int> optionalTraces;
-    QString optionalTracesKey; // a letter or digit that shows or hides them
-    QString bandsKey;          // a letter or digit that shows or hides the bands
+    QString bandsKey;                // a letter or digit that shows or hides the bands
 
     void read(ObjectReader& r);
     Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;
@@ -59,9 +58,7 @@ struct GraphKind : KindBase
     {
         visit(xTitle);
         visit(yTitle);
-        for (QString& column : columns) {
-            visit(column);
-        }
+        visit(xColumn);
         visit(snapMarkerName);
     }
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "RoundSteps.h"
 #include "RowNames.h"
 #include "SweepTable.h"
@@ -168,12 +170,14 @@ TEST(SweepTable, AHiddenTraceLeavesOutItsColumnAndItsTitle)
     const std::vector<double> x = {1, 2};
     const std::vector<double> a = {10, 20}, b = {30, 40}, c = {50, 60};
     TraceStore store;
-    store.add(x.data(), a.data(), 2, 0);
+    const int first = store.add(x.data(), a.data(), 2, 0);
     const int hidden = store.add(x.data(), b.data(), 2, 0);
-    store.add(x.data(), c.data(), 2, 0);
+    const int last = store.add(x.data(), c.data(), 2, 0);
+    ASSERT_TRUE(store.setColumn(first, QStringLiteral("A")));
+    ASSERT_TRUE(store.setColumn(hidden, QStringLiteral("B")));
+    ASSERT_TRUE(store.setColumn(last, QStringLiteral("C")));
     store.setShown(hidden, false);
-    EXPECT_EQ(SweepTable(store, {QStringLiteral("x"), QStringLiteral("A"), QStringLiteral("B"),
-                                 QStringLiteral("C")}),
+    EXPECT_EQ(SweepTable(store, QStringLiteral("x")),
               QStringLiteral("x\tA\tC\n1\t10\t50\n2\t20\t60\n"));
 }
 
@@ -194,13 +198,13 @@ TEST(SweepTable, HeaderThenOneRowPerPointThatReadsBackBitForBit)
         y2.push_back(i == 7 ? kNaN : 1 / (6.28318 * x.back() * 1e-6));
     }
     TraceStore store;
-    store.add(x.data(), y1.data(), 1000, 0xFF0000);
+    const int xl = store.add(x.data(), y1.data(), 1000, 0xFF0000);
     store.add(x.data(), y2.data(), 1000, 0x0000FF);
+    store.setColumn(xl, QStringLiteral("XL (Ω)"));
     store.setLabel(2, QStringLiteral("Capacitive"));
 
     const QStringList lines =
-        SweepTable(store, {QStringLiteral("f (Hz)"), QStringLiteral("XL (Ω)")})
-            .split(u'\n', Qt::SkipEmptyParts);
+        SweepTable(store, QStringLiteral("f (Hz)")).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1001);
     EXPECT_EQ(lines[0], QStringLiteral("f (Hz)\tXL (Ω)\tCapacitive"))
         << "a trace without a column title is headed by its label";

@@ -1,0 +1,52 @@
+#include "GraphContents.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
+#include <QLegend>
+#include <QValueAxis>
+
+namespace {
+
+constexpr double kNoteZ = 1000;
+// What a cursor move may change stands from the markers' height up; the rest
+// of the chart is painted from a picture.
+constexpr double kOverPictureZ = 900;
+
+// The chart as the graph draws it, readied before any part is put on it.
+QChart& Readied(QChart& chart)
+{
+    chart.setBackgroundRoundness(0);
+    chart.setDropShadowEnabled(false);
+    chart.layout()->setContentsMargins(0, 0, 0, 0);
+    chart.legend()->setVisible(true);
+    chart.legend()->setAlignment(Qt::AlignTop);
+    // Above the plot's picture: the legend lays out an entry shown or hidden
+    // only later, and so paints itself, away from where the cursor moves.
+    chart.legend()->setZValue(kOverPictureZ);
+    chart.setPlotAreaBackgroundVisible(true);
+    return chart;
+}
+
+QGraphicsSimpleTextItem* MakeNote(QChart& chart)
+{
+    auto* note = new QGraphicsSimpleTextItem(&chart);
+    note->setZValue(kNoteZ);
+    note->hide();
+    return note;
+}
+
+} // namespace
+
+GraphContents::GraphContents(QChartView& view, const AxisText& x, const AxisText& y, double yMargin,
+                             const std::vector<QPointer<QWidget>>& cursorReadouts,
+                             ChangeCount& changes)
+    : QObject(&view), chart(Readied(*view.chart())), axes(chart, x, y, changes),
+      series(chart, *axes.xAxis(), *axes.yAxis(), changes), markers(chart), bands(chart, changes),
+      cursor(chart), note(MakeNote(chart)), stale(cursorReadouts, chart),
+      picture(view, chart, kOverPictureZ, changes), zoom(axes, traces, yMargin)
+{
+}
+
+GraphContents::~GraphContents() = default;

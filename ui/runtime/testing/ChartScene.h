@@ -1,0 +1,38 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+class GridLines;
+class QChart;
+
+// What a graph's chart holds in its scene, read through Qt's item tree as a
+// person reads it off the screen: the axes' labels and grid, the cursor's line
+// and dots, the markers' lines, the bands, and every text drawn.
+
+// The labels along the x axis from left to right, or along the y axis from
+// bottom to top, without the axis titles.
+QStringList AxisLabels(const QChart& chart, Qt::Orientation axis);
+// The minor or the major grid lines drawn; the minor grid lies under the major.
+int GridLineCount(const QChart& chart, bool minor);
+int LinesIn(const GridLines& grid);
+
+// The cursor's line, drawn solid; its colour, shown or not.
+QColor CursorLineColour(const QChart& chart);
+// The ring colour of each of the cursor's dots shown, in trace order.
+std::vector<QColor> CursorDotColours(const QChart& chart);
+// The colour of the markers' dashed lines; invalid while there is no marker.
+QColor MarkerLineColour(const QChart& chart);
+
+// The rectangle, in the chart's coordinates, of the shaded span drawn in
+// exactly this fill; empty when none is.
+QRectF ShadedRect(const QChart& chart, const QColor& fill);
+
+// Every text shown over the chart, on one line, with its colour: the axes'
+// labels and titles, the markers' names, the note and the hints, and the title.
+std::vector<std::pair<QString, QColor>> ShownTexts(const QChart& chart);
