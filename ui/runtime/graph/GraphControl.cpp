@@ -366,7 +366,7 @@ GraphInputState GraphControl::inputState()
 
 void GraphControl::keyPressEvent(QKeyEvent* event)
 {
-    const GraphRequest request = input_.key(*event, inputState());
+    const GraphRequest request = input_.keyPressed(*event, inputState());
     if (request.kind == GraphRequest::Kind::PassOn) {
         QChartView::keyPressEvent(event);
         return;
@@ -378,7 +378,8 @@ void GraphControl::keyPressEvent(QKeyEvent* event)
 void GraphControl::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    const GraphRequest request = input_.press(*event, chartPoint(event->position()), inputState());
+    const GraphRequest request =
+        input_.mousePressed(*event, chartPoint(event->position()), inputState());
     if (request.kind == GraphRequest::Kind::PassOn) {
         QChartView::mousePressEvent(event);
         return;
@@ -389,12 +390,12 @@ void GraphControl::mousePressEvent(QMouseEvent* event)
 void GraphControl::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    perform(input_.move(*event, chartPoint(event->position()), inputState()));
+    perform(input_.mouseMoved(*event, chartPoint(event->position()), inputState()));
 }
 
 void GraphControl::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (input_.release(*event).kind == GraphRequest::Kind::PassOn) {
+    if (input_.mouseReleased(*event).kind == GraphRequest::Kind::PassOn) {
         QChartView::mouseReleaseEvent(event);
     }
     event->accept();
@@ -403,13 +404,13 @@ void GraphControl::mouseReleaseEvent(QMouseEvent* event)
 void GraphControl::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
-    perform(input_.doubleClick(*event));
+    perform(input_.mouseDoubleClicked(*event));
 }
 
 void GraphControl::wheelEvent(QWheelEvent* event)
 {
     event->accept();
-    perform(input_.wheel(*event, chartPoint(event->position()), inputState()));
+    perform(input_.wheelTurned(*event, chartPoint(event->position()), inputState()));
 }
 
 void GraphControl::contextMenuEvent(QContextMenuEvent* event)

@@ -42,7 +42,7 @@ GraphInput::GraphInput(const GraphToggles& toggles, int snapKey)
 {
 }
 
-GraphRequest GraphInput::key(const QKeyEvent& event, const GraphInputState& graph) const
+GraphRequest GraphInput::keyPressed(const QKeyEvent& event, const GraphInputState& graph) const
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     if (event.matches(QKeySequence::Copy)) {
@@ -85,7 +85,8 @@ GraphRequest GraphInput::key(const QKeyEvent& event, const GraphInputState& grap
     return r;
 }
 
-GraphRequest GraphInput::press(const QMouseEvent& event, QPointF at, const GraphInputState& graph)
+GraphRequest GraphInput::mousePressed(const QMouseEvent& event, QPointF at,
+                                      const GraphInputState& graph)
 {
     // Only the left and middle buttons act on the graph; the panel gives right
     // clicks their meaning.
@@ -114,8 +115,8 @@ GraphRequest GraphInput::press(const QMouseEvent& event, QPointF at, const Graph
     return r;
 }
 
-GraphRequest GraphInput::move(const QMouseEvent& event, QPointF at,
-                              const GraphInputState& graph) const
+GraphRequest GraphInput::mouseMoved(const QMouseEvent& event, QPointF at,
+                                    const GraphInputState& graph) const
 {
     const QRectF& area = graph.plotArea;
     if (panning_ && !area.isEmpty()) {
@@ -134,7 +135,7 @@ GraphRequest GraphInput::move(const QMouseEvent& event, QPointF at,
     return Request(Kind::Nothing);
 }
 
-GraphRequest GraphInput::release(const QMouseEvent& event)
+GraphRequest GraphInput::mouseReleased(const QMouseEvent& event)
 {
     const bool ours = dragging_ || panning_;
     if (event.button() == Qt::LeftButton) {
@@ -146,13 +147,13 @@ GraphRequest GraphInput::release(const QMouseEvent& event)
     return Request(ours ? Kind::Nothing : Kind::PassOn);
 }
 
-GraphRequest GraphInput::doubleClick(const QMouseEvent& event) const
+GraphRequest GraphInput::mouseDoubleClicked(const QMouseEvent& event) const
 {
     return Request(event.button() == Qt::LeftButton ? Kind::ResetZoom : Kind::Nothing);
 }
 
-GraphRequest GraphInput::wheel(const QWheelEvent& event, QPointF at,
-                               const GraphInputState& graph) const
+GraphRequest GraphInput::wheelTurned(const QWheelEvent& event, QPointF at,
+                                     const GraphInputState& graph) const
 {
     const double notches = event.angleDelta().y() / kWheelNotch;
     if (graph.points == 0 || notches == 0 || !InPlot(at, graph.plotArea)) {

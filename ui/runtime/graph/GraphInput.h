@@ -58,13 +58,15 @@ class GraphInput
     // snapKey is a Qt::Key, 0 for none; the toggles outlive this.
     GraphInput(const GraphToggles& toggles, int snapKey);
 
-    GraphRequest key(const QKeyEvent& event, const GraphInputState& graph) const;
+    GraphRequest keyPressed(const QKeyEvent& event, const GraphInputState& graph) const;
     // At a place in the chart's coordinates.
-    GraphRequest press(const QMouseEvent& event, QPointF at, const GraphInputState& graph);
-    GraphRequest move(const QMouseEvent& event, QPointF at, const GraphInputState& graph) const;
-    GraphRequest release(const QMouseEvent& event);
-    GraphRequest doubleClick(const QMouseEvent& event) const;
-    GraphRequest wheel(const QWheelEvent& event, QPointF at, const GraphInputState& graph) const;
+    GraphRequest mousePressed(const QMouseEvent& event, QPointF at, const GraphInputState& graph);
+    GraphRequest mouseMoved(const QMouseEvent& event, QPointF at,
+                            const GraphInputState& graph) const;
+    GraphRequest mouseReleased(const QMouseEvent& event);
+    GraphRequest mouseDoubleClicked(const QMouseEvent& event) const;
+    GraphRequest wheelTurned(const QWheelEvent& event, QPointF at,
+                             const GraphInputState& graph) const;
 
   private:
     const GraphToggles& toggles_;

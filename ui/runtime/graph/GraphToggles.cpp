@@ -45,7 +45,7 @@ GraphToggles::Target GraphToggles::click(int handle)
     return it == keyOf_.end() ? Target::Nothing : press(it->second);
 }
 
-bool GraphToggles::shown(int handle) const
+bool GraphToggles::traceShown(int handle) const
 {
     const auto it = keyOf_.find(handle);
     return it == keyOf_.end() || shown_.at(it->second);
@@ -54,6 +54,6 @@ bool GraphToggles::shown(int handle) const
 void GraphToggles::applyTo(TraceStore& traces) const
 {
     for (const Trace& trace : traces.traces()) {
-        traces.setShown(trace.handle, shown(trace.handle));
+        traces.setShown(trace.handle, traceShown(trace.handle));
     }
 }

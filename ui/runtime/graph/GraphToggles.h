@@ -32,7 +32,7 @@ class GraphToggles
     Target click(int handle);
 
     // Each trace's shown flag: a trace without a key is always shown.
-    bool shown(int handle) const;
+    bool traceShown(int handle) const;
     void applyTo(TraceStore& traces) const;
 
   private:
