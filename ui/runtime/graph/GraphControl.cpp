@@ -300,10 +300,18 @@ void GraphControl::placeLabels()
         requests.push_back({stale_->hintSizes(), std::nullopt});
         boxes.push_back(&hint);
     }
+    // A band's note beside the traces; the note that nothing is drawn has the plot to itself.
+    const bool bandNote = note_->isVisible() && traces_.anyDrawable();
+    if (bandNote) {
+        requests.push_back({{note_->boundingRect().size()}, std::nullopt});
+    }
     const std::vector<PlacedLabel> placed =
         PlaceLabels(chart()->plotArea(), requests, lines, cursor_->lineX(), kLabelGap);
     if (hinting) {
-        stale_->setHintShape(placed.back().shape);
+        stale_->setHintShape(placed[boxes.size() - 1].shape);
+    }
+    if (bandNote) {
+        note_->setPos(placed.back().box.topLeft() - note_->boundingRect().topLeft());
     }
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         boxes[k]->setPos(placed[k].box.topLeft() - boxes[k]->rect().topLeft());
@@ -401,11 +409,16 @@ void GraphControl::updateNote()
 {
     const QString note = NoteText(words(title()));
     note_->setVisible(!note.isEmpty());
-    if (note_->isVisible()) {
-        note_->setText(note);
-        const QRectF area = chart()->plotArea();
-        note_->setPos(area.center() - note_->boundingRect().center());
+    if (!note_->isVisible()) {
+        return;
     }
+    note_->setText(note);
+    if (traces_.anyDrawable()) {
+        placeLabels(); // over traces, as a label kept clear of the others and the lines
+        return;
+    }
+    const QRectF area = chart()->plotArea();
+    note_->setPos(area.center() - note_->boundingRect().center());
 }
 
 QString GraphControl::cursorSummary() const
@@ -418,9 +431,10 @@ QString GraphControl::cursorSummary() const
 
 GraphWords GraphControl::words(const QString& drawnFor) const
 {
-    return {traces_,          *axes_,      *markers_,         bands_->shownSpans(traces_.xExtent()),
-            cursorPosition(), drawnFor,    announceNewChart_, stale_->worthSaying(),
-            locale(),         snapMarker_, snapMarkerName_};
+    return {
+        traces_,          *axes_,      *markers_,         bands_->shownSpans(traces_.xExtent()),
+        cursorPosition(), drawnFor,    announceNewChart_, stale_->worthSaying(),
+        locale(),         snapMarker_, snapMarkerName_,   bands_->shownNotes(traces_.xExtent())};
 }
 
 void GraphControl::updateDescription()

@@ -32,6 +32,17 @@ bool GraphControl::setBand(int band, double lo, double hi, const QString& name)
     return true;
 }
 
+bool GraphControl::setBandNote(int band, const QString& note)
+{
+    ensureParts();
+    if (!bands_->setNote(band, note)) {
+        return false;
+    }
+    scheduleSync();
+    updateDescription();
+    return true;
+}
+
 bool GraphControl::toggleByKey(int key)
 {
     if (optionalTracesKey_ != 0 && key == optionalTracesKey_) {
