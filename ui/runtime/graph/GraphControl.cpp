@@ -34,6 +34,30 @@ constexpr double kNoteZ = 1000;
 constexpr double kOverPictureZ = 900;
 constexpr double kLabelGap = 4; // pixels between a label and its line, or the next label
 
+// A note on one line, or broken at spaces onto two or three of about even length, so
+// that it can stand between lines where it would not fit whole.
+std::vector<QString> NoteShapes(const QString& note)
+{
+    std::vector<QString> shapes{note};
+    for (int lines = 2; lines <= 3; ++lines) {
+        QStringList broken;
+        for (const QString& paragraph : note.split(u'\n')) {
+            const qsizetype width = paragraph.size() / lines;
+            QString line;
+            for (const QString& word : paragraph.split(u' ')) {
+                if (!line.isEmpty() && line.size() + 1 + word.size() > width + word.size() / 2) {
+                    broken << line;
+                    line.clear();
+                }
+                line += line.isEmpty() ? word : u' ' + word;
+            }
+            broken << line;
+        }
+        shapes.push_back(broken.join(u'\n'));
+    }
+    return shapes;
+}
+
 QEvent::Type SyncEventType()
 {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -302,8 +326,18 @@ void GraphControl::placeLabels()
     }
     // A band's note beside the traces; the note that nothing is drawn has the plot to itself.
     const bool bandNote = note_->isVisible() && traces_.anyDrawable();
+    std::vector<QString> noteShapes;
     if (bandNote) {
-        requests.push_back({{note_->boundingRect().size()}, std::nullopt});
+        noteShapes = NoteShapes(noteText_);
+        // Measured on an item outside the scene, which repaints nothing.
+        QGraphicsSimpleTextItem probe;
+        probe.setFont(note_->font());
+        std::vector<QSizeF> sizes;
+        for (const QString& shape : noteShapes) {
+            probe.setText(shape);
+            sizes.push_back(probe.boundingRect().size());
+        }
+        requests.push_back({sizes, std::nullopt});
     }
     const std::vector<PlacedLabel> placed =
         PlaceLabels(chart()->plotArea(), requests, lines, cursor_->lineX(), kLabelGap);
@@ -311,7 +345,9 @@ void GraphControl::placeLabels()
         stale_->setHintShape(placed[boxes.size() - 1].shape);
     }
     if (bandNote) {
-        note_->setPos(placed.back().box.topLeft() - note_->boundingRect().topLeft());
+        const PlacedLabel& at = placed.back();
+        note_->setText(noteShapes[static_cast<std::size_t>(at.shape)]);
+        note_->setPos(at.box.topLeft() - note_->boundingRect().topLeft());
     }
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         boxes[k]->setPos(placed[k].box.topLeft() - boxes[k]->rect().topLeft());
@@ -407,12 +443,12 @@ void GraphControl::cursorMoved()
 
 void GraphControl::updateNote()
 {
-    const QString note = NoteText(words(title()));
-    note_->setVisible(!note.isEmpty());
+    noteText_ = NoteText(words(title()));
+    note_->setVisible(!noteText_.isEmpty());
     if (!note_->isVisible()) {
         return;
     }
-    note_->setText(note);
+    note_->setText(noteText_);
     if (traces_.anyDrawable()) {
         placeLabels(); // over traces, as a label kept clear of the others and the lines
         return;

@@ -151,6 +151,7 @@ class GraphControl : public QChartView, public GraphApi
     std::unique_ptr<GraphMarkers> markers_;
     std::unique_ptr<GraphBands> bands_;
     QGraphicsSimpleTextItem* note_ = nullptr;
+    QString noteText_; // what the note says, before it is broken onto lines
     std::map<int, QString> titleParts_;
     std::unique_ptr<StaleReadouts> stale_;
     std::unique_ptr<PlotPicture> picture_;

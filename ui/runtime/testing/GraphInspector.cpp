@@ -69,7 +69,13 @@ int GraphInspector::cursorMarkersShown() const
 
 QString GraphInspector::note() const
 {
-    return graph_.note_->isVisible() ? graph_.note_->text() : QString();
+    return graph_.note_->isVisible() ? graph_.noteText_ : QString();
+}
+
+QRectF GraphInspector::noteRect() const
+{
+    const auto& note = *graph_.note_;
+    return note.isVisible() ? note.mapRectToParent(note.boundingRect()) : QRectF();
 }
 
 QString GraphInspector::staleHint() const
