@@ -295,7 +295,7 @@ TEST_F(DesignPanel, ExtremeCircuitsReadWhatADoubleHoldsAndSayWhyWhereNothingDoes
         EnterInCalculator(kCalcFrequency, d.f);
         ASSERT_EQ(Series, d.e6 ? 6.0 : 12.0);
         for (const Shows& s : d.shows) {
-            EXPECT_EQ(Shown(s.id), QString::fromUtf8(s.text)) << "control " << s.id;
+            EXPECT_EQ(Shown(s.id).toStdString(), s.text) << "control " << s.id;
             const QString why = Design(s.id)->accessibleDescription();
             if (Shown(s.id) == QStringLiteral("none")) {
                 EXPECT_EQ(why, kNoneExplanation) << "control " << s.id;
