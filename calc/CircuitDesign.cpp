@@ -15,14 +15,15 @@ double PartFRes;
 // The design's own resonance, which the half-power band is worked from.
 double DesignFRes;
 
-// Whether PairA and PairB are finite, nonzero and of one sign: then a formula in their
-// magnitudes or square roots means what one in their product or quotient does, and is
-// taken where that one leaves the normal doubles.
+// PairOfOneSign: whether PairA and PairB are finite, nonzero and of one sign. Then a
+// formula in their magnitudes or square roots means what one in their product or quotient
+// does, and is taken where that one leaves the normal doubles.
 double PairA, PairB;
-bool PairOfOneSign()
+bool PairOfOneSign;
+void CheckPair()
 {
-    return std::isfinite(PairA) && std::isfinite(PairB) && PairA != 0.0 && PairB != 0.0 &&
-           std::signbit(PairA) == std::signbit(PairB);
+    PairOfOneSign = std::isfinite(PairA) && std::isfinite(PairB) && PairA != 0.0 && PairB != 0.0 &&
+                    std::signbit(PairA) == std::signbit(PairB);
 }
 
 void PartsResonance()
@@ -41,7 +42,8 @@ void PartsResonance()
     // then stays in range unless the frequency itself does not.
     PairA = PartL;
     PairB = PartC;
-    if (PairOfOneSign() && PartLFactor > 0.0 && PartCFactor > 0.0) {
+    CheckPair();
+    if (PairOfOneSign && PartLFactor > 0.0 && PartCFactor > 0.0) {
         PartFRes = 1.0 / (kTwoPi * (std::sqrt(std::abs(PartL)) * std::sqrt(PartLFactor))) /
                    (std::sqrt(std::abs(PartC)) * std::sqrt(PartCFactor));
     }
@@ -55,7 +57,8 @@ void CircuitFigures()
 {
     PairA = L;
     PairB = C;
-    const bool partsOfOneSign = PairOfOneSign();
+    CheckPair();
+    const bool partsOfOneSign = PairOfOneSign;
 
     const double quotient = L / C;
     Z0 = std::sqrt(quotient);
@@ -101,7 +104,8 @@ void HalfPowerBand()
     }
     PairA = L;
     PairB = C;
-    if (QCirc < 1.0 && PairOfOneSign() && std::isfinite(R)) {
+    CheckPair();
+    if (QCirc < 1.0 && PairOfOneSign && std::isfinite(R)) {
         const double k = std::hypot(1.0, 2.0 * QCirc);
         // 1 / (2π C R) with the smaller of C and R taken first, which keeps 2π times it
         // and its reciprocal in range.
