@@ -75,7 +75,7 @@ class GuardedObject : public QDBusVirtualObject
     }
 
   private:
-    Verdict judge(const QDBusMessage& message, const QDBusConnection& connection)
+    Verdict judge(const QDBusMessage& message, const QDBusConnection& connection) const
     {
         const QString interface = message.interface();
         if (interface == u"org.freedesktop.DBus.Introspectable" ||
@@ -121,6 +121,9 @@ class GuardedObject : public QDBusVirtualObject
         if (member == u"GetBoundedRanges") {
             return Answer(BoundedRangesReply(target, message));
         }
+        if (member == u"InsertText") {
+            return Answer(InsertTextReply(target, message));
+        }
         const TextSide side = member == u"GetTextBeforeOffset" ? TextSide::Before
                               : member == u"GetTextAtOffset"   ? TextSide::At
                                                                : TextSide::After;
@@ -128,7 +131,7 @@ class GuardedObject : public QDBusVirtualObject
     }
 
     Verdict judgeProperty(const CallTarget& target, const QDBusMessage& message,
-                          const QDBusConnection& connection)
+                          const QDBusConnection& connection) const
     {
         const QString member = message.member();
         const QString signature = message.signature();
@@ -152,7 +155,7 @@ class GuardedObject : public QDBusVirtualObject
                 return Refuse(message, QDBusError::UnknownInterface,
                               QStringLiteral("the object offers no %1").arg(interface));
             }
-            return Answer(AllPropertiesReply(target, message, connection, applicationId_));
+            return Answer(AllPropertiesReply(target, message, connection));
         }
         const AtSpiProperty* property = FindProperty(interface, name);
         if (get) {
@@ -174,14 +177,12 @@ class GuardedObject : public QDBusVirtualObject
             return Answer(message.createReply());
         }
         if (property->interface == u"org.a11y.atspi.Application") {
-            applicationId_ = value.toInt();
             return {Verdict::Kind::ToBridgeThenReply, {}};
         }
         return {};
     }
 
     QPointer<QDBusVirtualObject> bridge_;
-    int applicationId_ = 0;
 };
 
 void PutGuardInFront()

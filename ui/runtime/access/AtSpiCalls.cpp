@@ -80,7 +80,7 @@ constexpr std::array kMethods{
     AtSpiMethod{kText, u"ScrollSubstringToPoint", u"iiuii", kRefused},
 
     AtSpiMethod{kEditableText, u"SetTextContents", u"s", kBridge},
-    AtSpiMethod{kEditableText, u"InsertText", u"isi", kBridge},
+    AtSpiMethod{kEditableText, u"InsertText", u"isi", kGuard},
     AtSpiMethod{kEditableText, u"CopyText", u"ii", kBridge},
     AtSpiMethod{kEditableText, u"CutText", u"ii", kBridge},
     AtSpiMethod{kEditableText, u"DeleteText", u"ii", kBridge},

@@ -11,6 +11,26 @@
 
 namespace {
 
+// Whether a value a client sent is a number D-Bus has a type for, and not a
+// text, a truth or a structure that Qt would convert to one.
+bool IsNumber(const QVariant& value, bool fractionsToo)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+        return true;
+    case QMetaType::Double:
+        return fractionsToo;
+    default:
+        return false;
+    }
+}
+
 qint64 IntArg(const QList<QVariant>& args, qsizetype i)
 {
     return args.value(i).toLongLong();
@@ -108,7 +128,8 @@ class Checker
         const double d = given.toDouble(&ok);
         const double low = v->minimumValue().toDouble();
         const double high = v->maximumValue().toDouble();
-        if (!ok || !std::isfinite(d) || d < low || d > high) {
+        // A text or a truth would be read as a number, too.
+        if (!IsNumber(given, true) || !ok || !std::isfinite(d) || d < low || d > high) {
             return QStringLiteral("the value must be a finite number from %1 to %2")
                 .arg(low)
                 .arg(high);
@@ -194,22 +215,10 @@ std::optional<QString> RefusalOfSet(const CallTarget& target, QStringView interf
     }
     if (interface == u"org.a11y.atspi.Application" && property == u"Id") {
         // An id is a whole number: Qt's bridge would read a text or a fraction as 0.
-        switch (value.metaType().id()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::UChar: {
-            const qint64 id = value.toLongLong();
-            if (id >= std::numeric_limits<int>::min() && id <= std::numeric_limits<int>::max()) {
-                return std::nullopt;
-            }
-            break;
-        }
-        default:
-            break;
+        const qint64 id = value.toLongLong();
+        if (IsNumber(value, false) && id >= std::numeric_limits<int>::min() &&
+            id <= std::numeric_limits<int>::max()) {
+            return std::nullopt;
         }
         return QStringLiteral("an application's id is a whole number of 32 bits");
     }

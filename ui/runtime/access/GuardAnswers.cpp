@@ -1,14 +1,14 @@
 #include "GuardAnswers.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
-#include <QAccessibleValueInterface>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMetaType>
-#include <QDBusObjectPath>
 #include <QDBusVariant>
 
 #include "AtSpiCalls.h"
@@ -16,12 +16,10 @@
 
 namespace {
 
-// An object as AT-SPI refers to one: the bus name serving it and its path, (so).
-struct ObjectReference
-{
-    QString service;
-    QDBusObjectPath path;
-};
+constexpr QStringView kPropertiesInterface = u"org.freedesktop.DBus.Properties";
+// Milliseconds: a call to the program itself never leaves it, so it needs none
+// of the bus's time; the bound only keeps a surprise from stalling GetAll.
+constexpr int kOwnCallTimeout = 500;
 
 // One run of GetBoundedRanges' answer, (iisv); AT-SPI leaves the variant for
 // later use, and other toolkits send 0 in it.
@@ -35,26 +33,9 @@ struct TextRange
 
 } // namespace
 
-Q_DECLARE_METATYPE(ObjectReference)
 Q_DECLARE_METATYPE(TextRange)
 
 namespace {
-
-QDBusArgument& operator<<(QDBusArgument& argument, const ObjectReference& reference)
-{
-    argument.beginStructure();
-    argument << reference.service << reference.path;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, ObjectReference& reference)
-{
-    argument.beginStructure();
-    argument >> reference.service >> reference.path;
-    argument.endStructure();
-    return argument;
-}
 
 QDBusArgument& operator<<(QDBusArgument& argument, const TextRange& range)
 {
@@ -86,60 +67,6 @@ QPoint WindowOrigin(QAccessibleInterface* object)
         window = parent;
     }
     return window->rect().topLeft();
-}
-
-QVariant ParentReference(QAccessibleInterface* object, const QDBusConnection& connection)
-{
-    QAccessibleInterface* parent = object->parent();
-    const QString path = parent ? PathOf(parent) : kNullPath.toString();
-    return QVariant::fromValue(ObjectReference{connection.baseService(), QDBusObjectPath(path)});
-}
-
-QVariant PropertyValue(const CallTarget& target, const AtSpiProperty& property,
-                       const QDBusConnection& connection, int applicationId)
-{
-    QAccessibleInterface* object = target.object;
-    const QStringView interface = property.interface.mid(kAtSpiPrefix.size());
-    const QStringView name = property.name;
-    if (interface == u"Accessible") {
-        if (name == u"Name") {
-            return object->text(QAccessible::Name);
-        }
-        if (name == u"Description") {
-            return object->text(QAccessible::Description);
-        }
-        if (name == u"ChildCount") {
-            return object->childCount();
-        }
-        return ParentReference(object, connection);
-    }
-    if (interface == u"Application") {
-        if (name == u"ToolkitName") {
-            return QStringLiteral("Qt");
-        }
-        if (name == u"Version") {
-            return QString::fromLatin1(qVersion());
-        }
-        return applicationId;
-    }
-    if (interface == u"Action") {
-        return ActionCount(object);
-    }
-    if (interface == u"Text") {
-        QAccessibleTextInterface* text = object->textInterface();
-        return name == u"CharacterCount" ? text->characterCount() : text->cursorPosition();
-    }
-    QAccessibleValueInterface* value = object->valueInterface();
-    if (name == u"MinimumValue") {
-        return value->minimumValue().toDouble();
-    }
-    if (name == u"MaximumValue") {
-        return value->maximumValue().toDouble();
-    }
-    if (name == u"MinimumIncrement") {
-        return value->minimumStepSize().toDouble();
-    }
-    return value->currentValue().toDouble();
 }
 
 } // namespace
@@ -182,23 +109,41 @@ QDBusMessage BoundedRangesReply(const CallTarget& target, const QDBusMessage& ca
 }
 
 QDBusMessage AllPropertiesReply(const CallTarget& target, const QDBusMessage& call,
-                                const QDBusConnection& connection, int applicationId)
+                                const QDBusConnection& connection)
 {
     const QString wanted = call.arguments().value(0).toString();
     QVariantMap values;
     for (const AtSpiProperty& property : AllProperties()) {
-        if (property.served && Offers(target, property.interface) &&
-            (wanted.isEmpty() || property.interface == wanted)) {
+        if (!property.served || !Offers(target, property.interface) ||
+            (!wanted.isEmpty() && property.interface != wanted)) {
+            continue;
+        }
+        // A call to the program's own name is handled at once in this thread, by
+        // the guard and the bridge as any Get is, so each value is the bridge's.
+        QDBusMessage get =
+            QDBusMessage::createMethodCall(connection.baseService(), call.path(),
+                                           kPropertiesInterface.toString(), QStringLiteral("Get"));
+        get << property.interface.toString() << property.name.toString();
+        const QDBusMessage answer = connection.call(get, QDBus::Block, kOwnCallTimeout);
+        if (answer.type() == QDBusMessage::ReplyMessage) {
             values.insert(property.name.toString(),
-                          PropertyValue(target, property, connection, applicationId));
+                          answer.arguments().value(0).value<QDBusVariant>().variant());
         }
     }
     return call.createReply(QVariant::fromValue(values));
 }
 
+QDBusMessage InsertTextReply(const CallTarget& target, const QDBusMessage& call)
+{
+    const QList<QVariant> args = call.arguments();
+    const QString text = args.value(1).toString();
+    const qsizetype length = std::min<qint64>(args.value(2).toLongLong(), text.size());
+    target.object->editableTextInterface()->insertText(args.value(0).toInt(), text.left(length));
+    return call.createReply(QVariant(true));
+}
+
 void RegisterAnswerTypes()
 {
-    qDBusRegisterMetaType<ObjectReference>();
     qDBusRegisterMetaType<TextRange>();
     qDBusRegisterMetaType<QList<TextRange>>();
 }

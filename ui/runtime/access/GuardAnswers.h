@@ -20,11 +20,17 @@ QDBusMessage TextRunReply(const CallTarget& target, const QDBusMessage& call, Te
 QDBusMessage BoundedRangesReply(const CallTarget& target, const QDBusMessage& call);
 
 // GetAll: the properties Qt's bridge serves of the interface asked for, or of
-// every interface the object offers when the name is empty, with the values
-// the bridge gives for a Get of each. `applicationId` is the id last set on the
-// root.
+// every interface the object offers when the name is empty, each with the
+// bridge's own answer to a Get of it.
 QDBusMessage AllPropertiesReply(const CallTarget& target, const QDBusMessage& call,
-                                const QDBusConnection& connection, int applicationId);
+                                const QDBusConnection& connection);
+
+// InsertText: the text, cut to the length asked for, inserted at the offset.
+// Qt's bridge would pad the text with spaces to a length past its own, which
+// for INT_MAX takes minutes and gigabytes; AT-SPI clients send the length in
+// bytes of UTF-8 as often as in characters, and the length of a text in UTF-16
+// units is never more than its length in bytes.
+QDBusMessage InsertTextReply(const CallTarget& target, const QDBusMessage& call);
 
 // Makes the answers' D-Bus structures known to Qt's D-Bus module; once is enough.
 void RegisterAnswerTypes();
