@@ -4,7 +4,7 @@
 # on a private session bus under a private Xvfb: each call answered within its
 # bounds or refused within 5 s, and nothing written to stderr. A call that hangs
 # or kills the program fails; the program is then started again and the calls go
-# on from the next one, so that one run names every such call, up to a few.
+# on from the next one, so that one run names every such call, up to six.
 set -uo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 PATH-TO-ONDEL" >&2; exit 2; }
 program=$1
@@ -23,7 +23,7 @@ export DBUS_SESSION_BUS_ADDRESS
 unset AT_SPI_BUS_ADDRESS
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-readonly MOST_LOSSES=4
+readonly MOST_LOSSES=6
 next=0 losses=0
 while :; do
   start_calculator "$program"

@@ -221,7 +221,7 @@ class Row:
     must be (reply: its signature; check: None, or what is wrong with it)."""
 
     def __init__(self, interface, member, signature, arguments, reply=None, check=None,
-                 restore=None, only=None, snapshot=None):
+                 restore=None, only=None, snapshot=None, answered=False):
         self.interface = interface if "." in interface else ATSPI + interface
         self.member = member
         self.signature = signature
@@ -230,6 +230,7 @@ class Row:
         self.check = check
         self.restore = restore
         self.snapshot = snapshot  # what the check compares with, taken before each call
+        self.answered = answered  # whether a refusal fails too
         # Which objects the row reaches: those with the interface, unless told.
         self.only = only or (lambda o, i=interface: "." in i or i in o.interfaces)
 
@@ -495,17 +496,40 @@ def one_word(o):
     return o.count > 0 and all(c.isdigit() or c == "." for c in o.text)
 
 
+def named(name):
+    return lambda o: o.name == name and "Text" in o.interfaces
+
+
 ROWS = [
-    # The calls that first froze or killed the program, with the answers they must get.
+    # The calls that first froze or killed the program, each on an object it did so on,
+    # with the answer it must get: the word at the end of "6.28318" is all of it; the
+    # first run of "+7.30 %" is its sign; GetAll answers what Get does; the read-out's
+    # own box holds its text.
     Row("Text", "GetTextAtOffset", "iu", lambda o: [(o.count, WORD_START)],
-        "(sii)", exact(lambda o: (o.text, 0, o.count)), only=one_word),
+        "(sii)", exact(lambda o: (o.text, 0, o.count)), only=named("Inductive Q"),
+        answered=True),
+    Row("Text", "GetTextAtOffset", "iu", lambda o: [(0, WORD_START)], "(sii)",
+        exact(lambda o: (o.text[0], 0, 1)),
+        only=named("Frequency error with the capacitance below"), answered=True),
+    Row(PROPERTIES, "GetAll", "s", one(""), "(a{sv})", get_all_check, only=lambda o: o is root,
+        answered=True),
+    Row(PROPERTIES, "GetAll", "s", one(ATSPI + "Accessible"), "(a{sv})", get_all_check,
+        only=lambda o: o is root, answered=True),
+    Row("Text", "GetBoundedRanges", "iiiiuuu", own_box, "(a(iisv))", whole_text_within_extents,
+        only=named("Inductive Q"), answered=True),
+
+    # The same kinds of call on every read-out and input.
+    Row("Text", "GetTextAtOffset", "iu", lambda o: [(o.count, WORD_START)],
+        "(sii)", exact(lambda o: (o.text, 0, o.count)), only=one_word, answered=True),
     Row("Text", "GetTextAtOffset", "iu", lambda o: [(o.count, SENTENCE_START)],
-        "(sii)", exact(lambda o: (o.text, 0, o.count)), only=lambda o: o.count > 0),
+        "(sii)", exact(lambda o: (o.text, 0, o.count)), only=lambda o: o.count > 0,
+        answered=True),
     Row("Text", "GetTextAtOffset", "iu", lambda o: [(0, WORD_START)],
-        "(sii)", exact(lambda o: (o.text[0], 0, 1)), only=starts_with_sign),
-    Row(PROPERTIES, "GetAll", "s", lambda o: [("",), (ATSPI + "Accessible",)], "(a{sv})",
-        get_all_check, only=lambda o: o is root),
-    Row("Text", "GetBoundedRanges", "iiiiuuu", own_box, "(a(iisv))", whole_text_within_extents),
+        "(sii)", exact(lambda o: (o.text[0], 0, 1)), only=starts_with_sign, answered=True),
+    Row("Text", "GetBoundedRanges", "iiiiuuu", own_box, "(a(iisv))", whole_text_within_extents,
+        answered=True),
+    Row(PROPERTIES, "GetAll", "s", lambda o: [(ATSPI + i,) for i in sorted(o.interfaces)],
+        "(a{sv})", get_all_check, answered=True),
 
     # Accessible, on every object and the root.
     Row("Accessible", "GetChildAtIndex", "i", lambda o: [(i,) for i in indices(o.children)],
@@ -731,7 +755,7 @@ def run(tally, o, args):
         start = time.monotonic()
         outcome, reply = make(o.path, row, args)
         took = time.monotonic() - start
-        problem = None
+        problem = "refused (%s)" % reply if outcome == "refused" and row.answered else None
         if outcome == "answered":
             if row.reply is not None and reply.get_type_string() != row.reply:
                 problem = "answered %s, not %s" % (reply.get_type_string(), row.reply)
@@ -741,7 +765,12 @@ def run(tally, o, args):
             row.restore(o)
     except (Lost, GLib.Error) as lost:
         tally.report()
-        report(False, "%s: no answer within %d s (%s); the program is lost" % (what, BOUND, lost))
+        timed_out = "Timeout" in str(lost)
+        written = noise()
+        report(False, "%s: %s%s" % (
+            what, "no answer within %d s" % BOUND if timed_out else
+            "the program died or left the bus (%s)" % lost,
+            "; it wrote to stderr: %s" % written.strip().replace("\n", " | ") if written else ""))
         print("next: %d" % number, flush=True)
         sys.exit(3)
     written = noise()
