@@ -308,6 +308,27 @@ def whole_text_within_extents(o, args, answer):
         "its box holds %r, not %s" % (covered, "the whole text" if shown else "nothing")
 
 
+def character_boxes(o):
+    """The boxes the object gives its first and last characters, in screen and in window
+    coordinates, as GetBoundedRanges' arguments; which character each holds is kept."""
+    o.boxed = {}
+    if o.width <= 0 or o.height <= 0:
+        return []
+    for offset in sorted({0, o.count - 1} - {-1}):
+        for coords in (0, 1):
+            x, y, width, height = ask(o.path, ATSPI + "Text", "GetCharacterExtents", "iu",
+                                      (offset, coords))
+            o.boxed[(x, y, width, height, coords, 0, 0)] = offset
+    return list(o.boxed)
+
+
+def holds_its_character(o, args, answer):
+    offset = o.boxed[args]
+    if not any(start <= offset < end for start, end, _, _ in answer[0]):
+        return "the box of character %d holds %r" % (offset, answer[0])
+    return None
+
+
 def nothing(o, args, answer):
     return None if answer == ([],) else "a box far off holds %r" % (answer,)
 
@@ -528,6 +549,8 @@ ROWS = [
         "(sii)", exact(lambda o: (o.text[0], 0, 1)), only=starts_with_sign, answered=True),
     Row("Text", "GetBoundedRanges", "iiiiuuu", own_box, "(a(iisv))", whole_text_within_extents,
         answered=True),
+    Row("Text", "GetBoundedRanges", "iiiiuuu", character_boxes, "(a(iisv))",
+        holds_its_character, answered=True),
     Row(PROPERTIES, "GetAll", "s", lambda o: [(ATSPI + i,) for i in sorted(o.interfaces)],
         "(a{sv})", get_all_check, answered=True),
 
