@@ -52,7 +52,6 @@ def report(ok, what, seen=None):
         print("FAIL: %s%s" % (what, "" if seen is None else ": %s" % (seen,)), flush=True)
 
 
-# --- the buses -------------------------------------------------------------
 
 session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
 
@@ -115,7 +114,6 @@ def prop(path, interface, name):
     return ask(path, PROPERTIES, "Get", "ss", (ATSPI + interface, name))[0]
 
 
-# --- the objects -----------------------------------------------------------
 
 class Object:
     """What the calls' arguments and checks need to know of one accessible object."""
@@ -179,7 +177,6 @@ objects = [Object(p, w) for p, w in walk()]
 root = objects[0]
 
 
-# --- the calls -------------------------------------------------------------
 
 def offsets(o):
     return (-1, 0, o.count, o.count + 1, HUGE, LOWEST)
@@ -238,7 +235,6 @@ class Row:
         return "%s.%s" % (self.interface.replace(ATSPI, ""), self.member)
 
 
-# --- what an answer must be ------------------------------------------------
 
 def in_text(o, start, end, text=None):
     """What is wrong with a run from start to end of o's text, if anything."""
@@ -404,7 +400,6 @@ def value_kept_unless_valid(o, args, answer):
     return None
 
 
-# --- putting things back ---------------------------------------------------
 
 def restore_text(o):
     if ask(o.path, ATSPI + "Text", "GetText", "ii", (0, -1))[0] != o.text:
@@ -502,11 +497,15 @@ BAD_PATHS = ("/org/a11y/atspi/accessible", "/org/a11y/atspi/accessible/0",
              "/org/a11y/atspi/accessible/4294967295", "/org/a11y/atspi/accessible/99999999999",
              "/org/a11y/atspi/accessible/abc", "/org/a11y/atspi/accessible/root/x",
              "/org/a11y/atspi/accessible/0002147483648")
-BAD_PATH_CALLS = (("Accessible", "GetRole", "", ()), ("Accessible", "GetChildren", "", ()),
-                  (PROPERTIES, "Get", "ss", (ATSPI + "Accessible", "Name")),
-                  (PROPERTIES, "GetAll", "s", ("",)),
-                  ("Text", "GetTextAtOffset", "iu", (0, 1)),
-                  ("Action", "DoAction", "i", (0,)))
+BAD_PATH_CALLS = (("Accessible", "GetRole", "", (), refused),
+                  ("Accessible", "GetChildren", "", (), refused),
+                  (PROPERTIES, "Get", "ss", (ATSPI + "Accessible", "Name"), refused),
+                  (PROPERTIES, "GetAll", "s", ("",), refused),
+                  ("Text", "GetTextAtOffset", "iu", (0, 1), refused),
+                  ("Action", "DoAction", "i", (0,), refused),
+                  # D-Bus's own interfaces answer on any path.
+                  ("org.freedesktop.DBus.Introspectable", "Introspect", "", (), None),
+                  ("org.freedesktop.DBus.Peer", "Ping", "", (), None))
 
 
 def starts_with_sign(o):
@@ -696,9 +695,11 @@ ROWS = [
 for interface, member, signature, args in WRONG_SIGNATURES:
     ROWS.append(Row(interface, member, signature, lambda o, a=args: [a], None, refused,
                     only=lambda o: True))
+ROWS += [Row("org.freedesktop.DBus.Introspectable", "Introspect", "", none, "(s)"),
+         Row("org.freedesktop.DBus.Peer", "Ping", "", none, "()"),
+         Row("org.freedesktop.DBus.Peer", "GetMachineId", "", none, "(s)")]
 
 
-# --- making the calls ------------------------------------------------------
 
 class Lost(Exception):
     pass
@@ -814,8 +815,8 @@ for row in ROWS:
             for args in row.arguments(o):
                 run(tally, o, args)
     tally.report()
-for interface, member, signature, args in BAD_PATH_CALLS:
-    tally = Tally(Row(interface, member, signature, None, None, refused))
+for interface, member, signature, args, check in BAD_PATH_CALLS:
+    tally = Tally(Row(interface, member, signature, None, None, check))
     for path in BAD_PATHS:
         nowhere = Object.__new__(Object)
         nowhere.path, nowhere.name, nowhere.role = path, "", "path"

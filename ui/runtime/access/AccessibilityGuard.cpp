@@ -48,7 +48,8 @@ class GuardedObject : public QDBusVirtualObject
   public:
     GuardedObject(QDBusVirtualObject* bridge) : QDBusVirtualObject(bridge), bridge_(bridge) {}
 
-    // The bridge would say on standard error that a path names no object.
+    // Asked when the bus introspects a path above the objects; the bridge would
+    // write to standard error for one that names no object.
     QString introspect(const QString& path) const override
     {
         return bridge_ && TargetAt(path).object ? bridge_->introspect(path) : QString();
@@ -78,14 +79,18 @@ class GuardedObject : public QDBusVirtualObject
     Verdict judge(const QDBusMessage& message, const QDBusConnection& connection) const
     {
         const QString interface = message.interface();
-        if (interface == u"org.freedesktop.DBus.Introspectable" ||
-            interface == u"org.freedesktop.DBus.Peer") {
+        if (interface == u"org.freedesktop.DBus.Peer") {
             return {};
         }
+        // The bridge would say on standard error that a path names no object,
+        // even when asked only for its introspection.
         const CallTarget target = TargetAt(message.path());
         if (!target.object) {
             return Refuse(message, QDBusError::UnknownObject,
                           QStringLiteral("no accessible object at %1").arg(message.path()));
+        }
+        if (interface == u"org.freedesktop.DBus.Introspectable") {
+            return {};
         }
         if (interface == kProperties) {
             return judgeProperty(target, message, connection);
