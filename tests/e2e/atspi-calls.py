@@ -340,8 +340,13 @@ def actions_check(o, args, answer):
 
 
 def interfaces_check(o, args, answer):
+    """What an object says it offers, which introspection says too, and which this table
+    calls: an interface it has no rows for would go unchecked."""
     said = {i[len(ATSPI):] for i in answer[0]}
-    return None if said == o.interfaces else "%r, but introspection says %r" % (said, o.interfaces)
+    if said != o.interfaces:
+        return "%r, but introspection says %r" % (said, o.interfaces)
+    unknown = said - set(DOCUMENTED)
+    return "it offers %r, which no row here calls" % (unknown,) if unknown else None
 
 
 def refused(o, args, answer):
@@ -496,7 +501,7 @@ WRONG_SIGNATURES = [
 BAD_PATHS = ("/org/a11y/atspi/accessible", "/org/a11y/atspi/accessible/0",
              "/org/a11y/atspi/accessible/4294967295", "/org/a11y/atspi/accessible/99999999999",
              "/org/a11y/atspi/accessible/abc", "/org/a11y/atspi/accessible/root/x",
-             "/org/a11y/atspi/accessible/0002147483648")
+             "/org/a11y/atspi/accessible/2147483648_1")
 BAD_PATH_CALLS = (("Accessible", "GetRole", "", (), refused),
                   ("Accessible", "GetChildren", "", (), refused),
                   (PROPERTIES, "Get", "ss", (ATSPI + "Accessible", "Name"), refused),

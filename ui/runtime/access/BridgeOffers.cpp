@@ -27,9 +27,9 @@ CallTarget TargetAt(QStringView path)
     if (last == u"root") {
         return {QAccessible::queryAccessibleInterface(QCoreApplication::instance()), true};
     }
-    // Only the digits of an id: toUInt would also take a sign or spaces around them.
-    if (last.size() > 10 ||
-        !std::all_of(last.begin(), last.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+    // Only the digits of an id, with as many zeros before them as the bridge takes:
+    // toUInt would also take a sign or spaces, and refuses a number past 32 bits.
+    if (!std::all_of(last.begin(), last.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
         return {};
     }
     bool ok = false;
