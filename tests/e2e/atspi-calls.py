@@ -52,7 +52,6 @@ def report(ok, what, seen=None):
         print("FAIL: %s%s" % (what, "" if seen is None else ": %s" % (seen,)), flush=True)
 
 
-
 session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
 
 
@@ -112,7 +111,6 @@ def ask(path, interface, member, signature="", args=()):
 
 def prop(path, interface, name):
     return ask(path, PROPERTIES, "Get", "ss", (ATSPI + interface, name))[0]
-
 
 
 class Object:
@@ -177,7 +175,6 @@ objects = [Object(p, w) for p, w in walk()]
 root = objects[0]
 
 
-
 def offsets(o):
     return (-1, 0, o.count, o.count + 1, HUGE, LOWEST)
 
@@ -233,7 +230,6 @@ class Row:
 
     def __str__(self):
         return "%s.%s" % (self.interface.replace(ATSPI, ""), self.member)
-
 
 
 def in_text(o, start, end, text=None):
@@ -403,7 +399,6 @@ def value_kept_unless_valid(o, args, answer):
     if not valid and now != o.snapshot[(ATSPI + "Value", "CurrentValue")]:
         return "the value became %r" % (now,)
     return None
-
 
 
 def restore_text(o):
@@ -705,7 +700,6 @@ ROWS += [Row("org.freedesktop.DBus.Introspectable", "Introspect", "", none, "(s)
          Row("org.freedesktop.DBus.Peer", "GetMachineId", "", none, "(s)")]
 
 
-
 class Lost(Exception):
     pass
 
@@ -745,7 +739,6 @@ def describe(row, o, args):
     shown = ", ".join(repr(a) if not isinstance(a, str) or len(a) < 40 else "<%d characters>"
                       % len(a) for a in args)
     return "%s(%s) on %s" % (row, shown, o)
-
 
 
 number = 0
