@@ -35,5 +35,13 @@ constexpr ModuleIdentityNote MakeModuleIdentityNote(const ModuleIdentity& identi
 // Where a module defines its ModuleIdentityNote: a note section of its own, kept
 // by the linker, at the four-byte alignment a note needs (the compiler would
 // otherwise align an object of this size further, which breaks the note's layout).
+// Clang's AddressSanitizer would pad it with a red zone; GCC's leaves objects in
+// sections of their own alone, and ignores the attribute on an object.
+#ifdef __clang__
+#define ONDEL_MODULE_IDENTITY_UNPADDED no_sanitize("address"),
+#else
+#define ONDEL_MODULE_IDENTITY_UNPADDED
+#endif
 #define ONDEL_MODULE_IDENTITY_NOTE                                                                 \
-    __attribute__((visibility("default"), used, aligned(4), section(".note.ondel.identity")))
+    __attribute__((ONDEL_MODULE_IDENTITY_UNPADDED visibility("default"), used, aligned(4),         \
+                   section(".note.ondel.identity")))
