@@ -117,16 +117,31 @@ std::string LoaderError(const std::string& loadedAs, const std::string& path)
     return error;
 }
 
+// The address of the module's own definition of name, never one of a library it
+// loaded, with its symbol's entry; nullptr where it has none.
+void* OwnSymbol(void* module, const char* name, const ElfW(Sym) * &entry)
+{
+    void* symbol = ::dlsym(module, name);
+    link_map* loaded = nullptr;
+    void* owner = nullptr;
+    void* found = nullptr;
+    Dl_info info;
+    if (symbol == nullptr || ::dlinfo(module, RTLD_DI_LINKMAP, &loaded) != 0 ||
+        ::dladdr1(symbol, &info, &owner, RTLD_DL_LINKMAP) == 0 || owner != loaded ||
+        ::dladdr1(symbol, &info, &found, RTLD_DL_SYMENT) == 0 || found == nullptr) {
+        return nullptr;
+    }
+    entry = static_cast<const ElfW(Sym)*>(found);
+    return symbol;
+}
+
 // The identity the loaded module exports, compared with this program's; its
 // symbol must be an object of the note's size, so no byte past it is read.
 bool SameLoadedIdentity(void* module)
 {
-    void* symbol = ::dlsym(module, kModuleIdentitySymbol);
-    Dl_info info;
-    void* entry = nullptr;
-    if (symbol == nullptr || ::dladdr1(symbol, &info, &entry, RTLD_DL_SYMENT) == 0 ||
-        entry == nullptr ||
-        static_cast<const ElfW(Sym)*>(entry)->st_size != sizeof(ModuleIdentityNote)) {
+    const ElfW(Sym)* entry = nullptr;
+    const void* symbol = OwnSymbol(module, kModuleIdentitySymbol, entry);
+    if (symbol == nullptr || entry->st_size != sizeof(ModuleIdentityNote)) {
         return false;
     }
     const auto* note = static_cast<const ModuleIdentityNote*>(symbol);
@@ -189,8 +204,11 @@ GraphMaker LoadModule(const std::string& path, std::string& cause)
         cause = "from another build: its loaded build identity is not this program's";
         return nullptr;
     }
-    auto maker = reinterpret_cast<GraphMaker>(::dlsym(module, kModuleMakerSymbol));
-    if (maker == nullptr) {
+    const ElfW(Sym)* entry = nullptr;
+    auto maker = reinterpret_cast<GraphMaker>(OwnSymbol(module, kModuleMakerSymbol, entry));
+    // st_info holds its type alike in both ELF classes.
+    if (maker == nullptr || ELF32_ST_TYPE(entry->st_info) != STT_FUNC) {
+        maker = nullptr;
         cause = std::string("no entry point ") + kModuleMakerSymbol;
     }
     return maker;
