@@ -118,16 +118,17 @@ std::string LoaderError(const std::string& loadedAs, const std::string& path)
 }
 
 // The address of the module's own definition of name, never one of a library it
-// loaded, with its symbol's entry; nullptr where it has none.
-void* OwnSymbol(void* module, const char* name, const ElfW(Sym) * &entry)
+// loaded, with its symbol's entry; nullptr where it has none. The dynamic loader
+// names the module by the descriptor it was loaded through, loadedAs.
+void* OwnSymbol(void* module, const char* name, const std::string& loadedAs,
+                const ElfW(Sym) * &entry)
 {
     void* symbol = ::dlsym(module, name);
-    link_map* loaded = nullptr;
     void* owner = nullptr;
     void* found = nullptr;
     Dl_info info;
-    if (symbol == nullptr || ::dlinfo(module, RTLD_DI_LINKMAP, &loaded) != 0 ||
-        ::dladdr1(symbol, &info, &owner, RTLD_DL_LINKMAP) == 0 || owner != loaded ||
+    if (symbol == nullptr || ::dladdr1(symbol, &info, &owner, RTLD_DL_LINKMAP) == 0 ||
+        owner == nullptr || static_cast<const link_map*>(owner)->l_name != loadedAs ||
         ::dladdr1(symbol, &info, &found, RTLD_DL_SYMENT) == 0 || found == nullptr) {
         return nullptr;
     }
@@ -137,10 +138,10 @@ void* OwnSymbol(void* module, const char* name, const ElfW(Sym) * &entry)
 
 // The identity the loaded module exports, compared with this program's; its
 // symbol must be an object of the note's size, so no byte past it is read.
-bool SameLoadedIdentity(void* module)
+bool SameLoadedIdentity(void* module, const std::string& loadedAs)
 {
     const ElfW(Sym)* entry = nullptr;
-    const void* symbol = OwnSymbol(module, kModuleIdentitySymbol, entry);
+    const void* symbol = OwnSymbol(module, kModuleIdentitySymbol, loadedAs, entry);
     if (symbol == nullptr || entry->st_size != sizeof(ModuleIdentityNote)) {
         return false;
     }
@@ -200,12 +201,13 @@ GraphMaker LoadModule(const std::string& path, std::string& cause)
         return nullptr;
     }
     fd.keep();
-    if (!SameLoadedIdentity(module)) {
+    if (!SameLoadedIdentity(module, loadedAs)) {
         cause = "from another build: its loaded build identity is not this program's";
         return nullptr;
     }
     const ElfW(Sym)* entry = nullptr;
-    auto maker = reinterpret_cast<GraphMaker>(OwnSymbol(module, kModuleMakerSymbol, entry));
+    auto maker =
+        reinterpret_cast<GraphMaker>(OwnSymbol(module, kModuleMakerSymbol, loadedAs, entry));
     // st_info holds its type alike in both ELF classes.
     if (maker == nullptr || ELF32_ST_TYPE(entry->st_info) != STT_FUNC) {
         maker = nullptr;
