@@ -89,7 +89,10 @@ std::size_t IdentityNoteAt(const Bytes& bytes)
     const auto* head = reinterpret_cast<const std::byte*>(&note);
     const auto found = std::search(bytes.begin(), bytes.end(), head,
                                    head + offsetof(ModuleIdentityNote, identity));
-    EXPECT_NE(found, bytes.end()) << "no identity note in the file";
+    if (found == bytes.end()) {
+        ADD_FAILURE() << "no identity note in the file";
+        return 0; // a change there still lands inside the file
+    }
     return static_cast<std::size_t>(found - bytes.begin());
 }
 
@@ -137,7 +140,11 @@ TEST_P(BuiltModuleChanged, IsJudgedByWhatItsHeadersAndNotesSay)
     const ModuleFileCheck check = Check(bytes);
     EXPECT_EQ(check.fault, row.fault);
     const std::string text = ModuleFaultText(check, ThisProgramsTarget());
-    EXPECT_NE(text.find(row.says), std::string::npos) << text;
+    if (row.says.empty()) {
+        EXPECT_EQ(text, "");
+    } else {
+        EXPECT_NE(text.find(row.says), std::string::npos) << text;
+    }
     EXPECT_EQ(text.find('\n'), std::string::npos) << text;
 }
 
