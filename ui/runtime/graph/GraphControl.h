@@ -98,7 +98,9 @@ class GraphControl : public QChartView, public GraphApi
     void placeLabels();
     // What the input needs of the graph now, and what it asks done.
     GraphInputState inputState();
+    // Does what the user asked for, and says it.
     void perform(const GraphRequest& request);
+    void act(const GraphRequest& request);
     bool moveCursorTo(int index);
     void cursorMoved();
     QPointF chartPoint(QPointF viewportPosition) const;
@@ -106,6 +108,8 @@ class GraphControl : public QChartView, public GraphApi
     void updateDescription();
     // Shows or hides what a key or a click on a legend entry stands for.
     void toggled(GraphToggles::Target target);
+    // Says what a toggle showed or hid, from which traces were shown before it.
+    void speakShown(GraphToggles::Target target, const std::vector<bool>& shownBefore);
     void legendClicked(const LegendClick& click);
     // The axes and the legend after what is shown has changed.
     void refitShown();

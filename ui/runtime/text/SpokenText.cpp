@@ -170,3 +170,23 @@ QString SpokenInUnit(const QString& writtenUnit)
 {
     return Tr("in %1").arg(SpokenUnit(writtenUnit));
 }
+
+QString SpokenSummary(const QStringList& changed, qsizetype focused, const QString& status)
+{
+    QStringList said;
+    if (focused >= 0 && focused < changed.size()) {
+        said.append(changed[focused]);
+    }
+    const qsizetype first = focused == 0 ? 1 : 0;
+    if (first < changed.size()) {
+        said.append(changed[first]);
+    }
+    if (const auto more = static_cast<int>(changed.size() - said.size()); more > 0) {
+        said.append(more == 1 ? Tr("1 other result changed")
+                              : Tr("%1 other results changed").arg(more));
+    }
+    if (!status.isEmpty()) {
+        said.append(status);
+    }
+    return said.join(QStringLiteral("; "));
+}

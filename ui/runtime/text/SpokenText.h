@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "ReadoutText.h"
 
@@ -24,3 +25,11 @@ QString SpokenQuantity(const ReadoutText& shown);
 
 // What an input's unit adds to its description: "in microhenry".
 QString SpokenInUnit(const QString& writtenUnit);
+
+// What changed in a window in one step, said once: each changed value as
+// "name value" in the window's reading order, the one with the focus (its
+// index, or -1) first, then the first of the others and how many more
+// changed; then the window's status where it was set, in its own words.
+// "Resonant frequency 5.03293 kilohertz; 4 other results changed; Results up
+// to date".
+QString SpokenSummary(const QStringList& changed, qsizetype focused, const QString& status);

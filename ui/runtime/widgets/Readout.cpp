@@ -133,6 +133,9 @@ void Readout::present()
         if (changed) {
             AnnounceValue(this);
         }
+        if (shownChanged_) {
+            shownChanged_(changed);
+        }
         return;
     }
     if (!partner_) {
@@ -161,6 +164,9 @@ void Readout::present()
     // The pair is announced once, as one value, by its number.
     if (changed) {
         AnnounceValue(&mantissa);
+    }
+    if (mantissa.shownChanged_) {
+        mantissa.shownChanged_(changed);
     }
 }
 
