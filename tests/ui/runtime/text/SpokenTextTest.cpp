@@ -106,4 +106,33 @@ TEST(SpokenText, SaysWhatTheReadOutsShow)
     EXPECT_EQ(SpokenInUnit(QStringLiteral("µH")).toStdString(), "in microhenry");
 }
 
+// One step's changes said once: the focused value first, then the first other,
+// then a count of the rest, then the status.
+TEST(SpokenText, SaysAStepsChangesOnceFocusedFirst)
+{
+    const QStringList three{QStringLiteral("A 1 ohm"), QStringLiteral("B 2 ohm"),
+                            QStringLiteral("C 3 ohm")};
+    const QString status = QStringLiteral("Results up to date");
+    const struct
+    {
+        QStringList changed;
+        qsizetype focused;
+        QString status;
+        const char* said;
+    } cases[] = {
+        {three, -1, status, "A 1 ohm; 2 other results changed; Results up to date"},
+        {three, 0, status, "A 1 ohm; B 2 ohm; 1 other result changed; Results up to date"},
+        {three, 2, QString(), "C 3 ohm; A 1 ohm; 1 other result changed"},
+        {three.mid(0, 2), 1, status, "B 2 ohm; A 1 ohm; Results up to date"},
+        {three.mid(0, 1), -1, QString(), "A 1 ohm"},
+        {QStringList(), -1, status, "Results up to date"},
+        {QStringList(), -1, QString(), ""},
+        {three, 7, QString(), "A 1 ohm; 2 other results changed"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SpokenSummary(c.changed, c.focused, c.status).toStdString(), c.said)
+            << c.changed.join(u',').toStdString() << " focused " << c.focused;
+    }
+}
+
 } // namespace
