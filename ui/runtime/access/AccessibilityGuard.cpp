@@ -120,6 +120,11 @@ class GuardedObject : public QDBusVirtualObject
         if (const std::optional<QString> refused = RefusalOfCall(target, message)) {
             return Refuse(message, QDBusError::InvalidArgs, *refused);
         }
+        if (member == u"GetAttributes" && interface == u"org.a11y.atspi.Accessible") {
+            if (std::optional<QDBusMessage> reply = ValueTextReply(target, message)) {
+                return Answer(*reply);
+            }
+        }
         if (method->handling == Handling::Bridge) {
             return {};
         }

@@ -55,8 +55,9 @@ bool SendObjectEvent(QAccessibleInterface* object, const QString& member, const 
         return false;
     }
     QDBusMessage signal = QDBusMessage::createSignal(PathOf(object), kObjectEvents, member);
-    const ObjectReference root{connection.baseService(),
-                               QDBusObjectPath(kAccessiblePath.toString() + QStringLiteral("/root"))};
+    const ObjectReference root{
+        connection.baseService(),
+        QDBusObjectPath(kAccessiblePath.toString() + QStringLiteral("/root"))};
     signal << detail << detail1 << detail2 << QVariant::fromValue(QDBusVariant(data))
            << QVariant::fromValue(root);
     return connection.send(signal);

@@ -142,8 +142,22 @@ QDBusMessage InsertTextReply(const CallTarget& target, const QDBusMessage& call)
     return call.createReply(QVariant(true));
 }
 
+std::optional<QDBusMessage> ValueTextReply(const CallTarget& target, const QDBusMessage& call)
+{
+    if (target.root || !target.object->valueInterface()) {
+        return std::nullopt;
+    }
+    const QString value = target.object->text(QAccessible::Value);
+    if (value.isEmpty()) {
+        return std::nullopt;
+    }
+    return call.createReply(
+        QVariant::fromValue(QMap<QString, QString>{{QStringLiteral("valuetext"), value}}));
+}
+
 void RegisterAnswerTypes()
 {
+    qDBusRegisterMetaType<QMap<QString, QString>>();
     qDBusRegisterMetaType<TextRange>();
     qDBusRegisterMetaType<QList<TextRange>>();
 }

@@ -20,7 +20,7 @@ class PanelPart : public QAccessibleInterface
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
-        return panel_ ? QRect(panel_->mapToGlobal(QPoint(0, 0)), QSize()) : QRect();
+        return panel_ ? QRect(panel_->mapToGlobal(QPoint(0, 0)), QSize(0, 0)) : QRect();
     }
 
   protected:

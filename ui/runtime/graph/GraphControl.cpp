@@ -707,6 +707,11 @@ QString GraphControl::cursorSummary() const
     return CursorSummary(words(title()));
 }
 
+QString GraphControl::valueAxisTitle() const
+{
+    return yText_.title;
+}
+
 GraphWords GraphControl::words(const QString& drawnFor) const
 {
     const GraphContents& p = *contents_;

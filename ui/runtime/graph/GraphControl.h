@@ -64,6 +64,7 @@ class GraphControl : public QChartView, public GraphApi
 
     // For assistive technology.
     QString cursorSummary() const override;
+    QString valueAxisTitle() const override;
     int cursorPositionForAccess() const override { return cursorPosition(); }
     void moveCursorByAccess(int index) override;
     int pointCount() const override;

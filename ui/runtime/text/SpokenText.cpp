@@ -166,6 +166,28 @@ QString SpokenQuantity(const ReadoutText& shown)
     return shown.unit.isEmpty() ? number : number + u' ' + SpokenUnit(shown.unit);
 }
 
+QString SpokenSentence(const QString& sentence)
+{
+    QString said;
+    QString word;
+    const auto flush = [&] {
+        said += SpokenUnit(word) == word || word.isEmpty() ? word : SpokenUnit(word);
+        word.clear();
+    };
+    for (const QChar c : sentence) {
+        // A unit ends where a word does, at the comma, colon or full stop after it too.
+        if (c.isSpace() || c == u',' || c == u':' || c == u';' || c == u'.' || c == u'(' ||
+            c == u')') {
+            flush();
+            said += c;
+        } else {
+            word += c;
+        }
+    }
+    flush();
+    return said;
+}
+
 QString SpokenInUnit(const QString& writtenUnit)
 {
     return Tr("in %1").arg(SpokenUnit(writtenUnit));

@@ -23,6 +23,11 @@ QString SpokenNumber(const QString& written);
 // A value as a read-out shows it, said: "5.03293 kilohertz".
 QString SpokenQuantity(const ReadoutText& shown);
 
+// A sentence with the units it names said ("Resistance is in Ω: use mΩ or
+// kΩ" as "Resistance is in ohm: use milliohm or kiloohm"); every other word
+// stays as it is.
+QString SpokenSentence(const QString& sentence);
+
 // What an input's unit adds to its description: "in microhenry".
 QString SpokenInUnit(const QString& writtenUnit);
 

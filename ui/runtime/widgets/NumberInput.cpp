@@ -184,7 +184,7 @@ QString NumberInput::unitShown() const
 void NumberInput::pointOutProblem()
 {
     setFocus(Qt::OtherFocusReason);
-    Speak(this, problem_);
+    Speak(this, SpokenSentence(problem_));
     QToolTip::showText(mapToGlobal(QPoint(0, height())), problem_, this);
 }
 

@@ -2,11 +2,14 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
 #include "EngineeringText.h"
 #include "LayoutDescription.h"
+#include "SpokenText.h"
+#include "SpokenWords.h"
 
 namespace {
 
@@ -199,6 +202,7 @@ void Readout::keyPressEvent(QKeyEvent* event)
     // Without a selection of part of the text, a copy takes the whole value with its unit.
     if (event == QKeySequence::Copy && (!hasSelectedText() || selectedText() == text())) {
         QGuiApplication::clipboard()->setText(CopyText(shown_));
+        Speak(this, QCoreApplication::translate("Speech", "copied %1").arg(SpokenQuantity(shown_)));
         event->accept();
         return;
     }

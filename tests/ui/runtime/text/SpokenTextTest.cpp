@@ -106,6 +106,20 @@ TEST(SpokenText, SaysWhatTheReadOutsShow)
     EXPECT_EQ(SpokenInUnit(QStringLiteral("µH")).toStdString(), "in microhenry");
 }
 
+TEST(SpokenText, SaysTheUnitsASentenceNamesAndLeavesItsOtherWords)
+{
+    const Said cases[] = {
+        {u"Resistance is in Ω: use mΩ, Ω, kΩ or MΩ.",
+         "Resistance is in ohm: use milliohm, ohm, kiloohm or megaohm."},
+        {u"Cannot read 4.7 µF (in H)", "Cannot read 4.7 microfarad (in henry)"},
+        {u"Enter a number.", "Enter a number."},
+        {u"", ""},
+    };
+    for (const Said& c : cases) {
+        EXPECT_EQ(SpokenSentence(QString::fromUtf16(c.written)).toStdString(), c.said);
+    }
+}
+
 // One step's changes said once: the focused value first, then the first other,
 // then a count of the rest, then the status.
 TEST(SpokenText, SaysAStepsChangesOnceFocusedFirst)
