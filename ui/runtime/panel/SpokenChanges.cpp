@@ -17,7 +17,12 @@ void SpokenChanges::watch(Readout& readout, int row, int column)
         return std::pair(w.row, w.column) > std::pair(row, column);
     });
     results_.insert(at, Watched{&readout, row, column});
+    // What changes while the user is in another window (the Design window
+    // following a calculation, or filled as it first opens) is not theirs to hear.
     readout.watchShown([this, r = &readout](bool changed) {
+        if (!panel_.isActiveWindow()) {
+            return;
+        }
         written_ = true;
         if (changed) {
             for (Watched& w : results_) {
@@ -33,6 +38,10 @@ void SpokenChanges::watch(ColourIndicator& lamp)
     lamp_ = &lamp;
     lampSaid_ = lamp.stateText();
     lamp.watchSet([this] {
+        if (!panel_.isActiveWindow()) {
+            lampSaid_ = lamp_->stateText(); // the state the user comes back to
+            return;
+        }
         lampSet_ = true;
         post();
     });
