@@ -9,6 +9,7 @@
 #include "AtSpiSignals.h"
 #include "NumberInput.h"
 #include "PanelAccessible.h"
+#include "Readout.h"
 #include "SpokenWords.h"
 
 namespace {
@@ -46,14 +47,22 @@ void Handle(QAccessibleEvent* event)
         return;
     }
     const QAccessible::Event type = event->type();
+    const bool textEvent = type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
+                           type == QAccessible::TextUpdated ||
+                           type == QAccessible::TextCaretMoved ||
+                           type == QAccessible::TextSelectionChanged;
     // An input rewriting its own text (its number once an edit ends, the same
     // number again at a calculation) says its value in words where that tells
     // anything; Orca would read the rewritten text out as typed.
     if (const auto* input = dynamic_cast<const NumberInput*>(event->object());
-        input && input->rewriting() &&
-        (type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
-         type == QAccessible::TextUpdated || type == QAccessible::TextCaretMoved ||
-         type == QAccessible::TextSelectionChanged)) {
+        textEvent && input && input->rewriting()) {
+        return;
+    }
+    // A read-out's line edit tells of its own text, the number alone, while the
+    // read-out reads as the value with its unit and says a new value by its
+    // name's change; its text events would mislead a client, and the dozens a
+    // calculation makes would have Orca drop the program's words as a flood.
+    if (textEvent && dynamic_cast<const Readout*>(event->object())) {
         return;
     }
     if (type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged) {
