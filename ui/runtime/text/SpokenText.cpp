@@ -95,10 +95,10 @@ QString PlainDigits(QStringView superscript)
 QString Signed(const QString& number)
 {
     if (number.startsWith(u'-') || number.startsWith(kMinus)) {
-        return Tr("minus") + u' ' + number.mid(1);
+        return QCoreApplication::translate("Speech", "minus") + u' ' + number.mid(1);
     }
     if (number.startsWith(u'+')) {
-        return Tr("plus") + u' ' + number.mid(1);
+        return QCoreApplication::translate("Speech", "plus") + u' ' + number.mid(1);
     }
     return number;
 }
@@ -116,7 +116,7 @@ QString SpokenPower(QStringView written)
     if (plain.isEmpty()) {
         return QString();
     }
-    return Tr("times ten to the %1").arg(Signed(plain));
+    return QCoreApplication::translate("Speech", "times ten to the %1").arg(Signed(plain));
 }
 
 } // namespace
@@ -156,7 +156,7 @@ QString SpokenNumber(const QString& written)
         }
     }
     QString said = Signed(number);
-    said.replace(QStringLiteral("∞"), Tr("infinity"));
+    said.replace(QStringLiteral("∞"), QCoreApplication::translate("Speech", "infinity"));
     return power.isEmpty() ? said : said + u' ' + power;
 }
 
@@ -190,7 +190,7 @@ QString SpokenSentence(const QString& sentence)
 
 QString SpokenInUnit(const QString& writtenUnit)
 {
-    return Tr("in %1").arg(SpokenUnit(writtenUnit));
+    return QCoreApplication::translate("Speech", "in %1").arg(SpokenUnit(writtenUnit));
 }
 
 QString SpokenSummary(const QStringList& changed, qsizetype focused, const QString& status)
@@ -204,8 +204,10 @@ QString SpokenSummary(const QStringList& changed, qsizetype focused, const QStri
         said.append(changed[first]);
     }
     if (const auto more = static_cast<int>(changed.size() - said.size()); more > 0) {
-        said.append(more == 1 ? Tr("1 other result changed")
-                              : Tr("%1 other results changed").arg(more));
+        said.append(
+            more == 1
+                ? QCoreApplication::translate("Speech", "1 other result changed")
+                : QCoreApplication::translate("Speech", "%1 other results changed").arg(more));
     }
     if (!status.isEmpty()) {
         said.append(status);
