@@ -58,6 +58,18 @@ class Listener:
         return self.log.wait(lambda lines: any(words in s for s in speech_of(lines)), self.mark,
                              seconds)
 
+    def took(self, typed):
+        """Waits until Orca has taken the program's report of the text typed last,
+        so that the next key does not pass it: Orca hears a key before the program
+        does, and reads text that comes in after an Enter out as the Enter's."""
+        last = ",%s) from" % typed[-1]  # the event's data: the character put in
+        return self.log.wait(lambda lines: any("Dequeued object:text-changed:insert" in line and
+                                               last in line for line in lines), self.mark)
+
+    def brailled(self, words):
+        """Whether a braille line Orca shows in this step holds the words."""
+        return any("BRAILLE LINE:" in line and words in line for line in self.log.lines(self.mark))
+
     def heard(self, words):
         return [s for s in self.said() if words in s]
 
@@ -79,7 +91,7 @@ def calculator(ear):
     check("Alt+I: the inductance is heard as a text with its unit in words",
           ear.hears("in millihenry"), ear.said())
     ear.step("ctrl+a", typed="4.7")
-    ear.hears("7")
+    ear.took("4.7")
     ear.step("Tab")
     check("Tab: the inductance's list says its unit as shown and in words",
           ear.hears("millihenry") and any(s.startswith("mH") for s in ear.said()),
@@ -92,7 +104,7 @@ def calculator(ear):
     # A prefix typed with the number, then Enter: the unit it chose, the results and
     # the lamp, once, without the rewritten number read out as well.
     ear.step("ctrl+a", typed="10u")
-    ear.hears("u")
+    ear.took("10u")
     ear.step("Return")
     summary = "10 microhenry; Resonant frequency 50.3293 kilohertz; 3 other results changed; " \
               "Results up to date"
@@ -108,7 +120,7 @@ def calculator(ear):
     check("Down in the list says the unit chosen and that the inputs changed",
           ear.hears("millihenry; Inputs changed"), ear.said())
     ear.step("alt+i", "ctrl+a", typed="1")
-    ear.hears("1")
+    ear.took("1")
     ear.step("Return")
     check("Enter calculates and says the new results",
           ear.hears("Resonant frequency 5.03293 kilohertz"), ear.said())
@@ -117,7 +129,7 @@ def calculator(ear):
     ear.step("alt+r")
     ear.hears("in ohm")
     ear.step("ctrl+a", typed="1x")
-    ear.hears("x")
+    ear.took("1x")
     ear.step("Return")
     check("a refused input on Enter says why, its units in words",
           ear.hears("Resistance is in ohm: use milliohm, ohm, kiloohm or megaohm."), ear.said())
@@ -176,6 +188,9 @@ def chart(ear):
     for key, words in steps:
         ear.step(key)
         check("%s on the chart is said: %s" % (key, words), ear.hears(words), ear.said())
+        if key == "Right":
+            check("braille shows the point as the description counts it",
+                  ear.brailled("point 502 of 1000"))
     ear.step("KP_Enter")
     check("where-am-I on the chart reads its whole description",
           ear.hears("Chart for L = 1 mH, C = 1 µF") and ear.hears("Marker F = 1 kHz"), ear.said())
