@@ -44,11 +44,13 @@ const GraphKind& ChartGraph()
 }
 
 // Two traces under one key would be shown and hidden together, and a key the
-// graph has for the cursor or the bands would not reach the trace at all.
+// graph has for the cursor, the view or the bands would not reach the trace at all.
 TEST(ChartTraces, EachTraceShownOnRequestHasAKeyOfItsOwn)
 {
     const GraphKind& graph = ChartGraph();
-    std::set<QString> taken{graph.snapKey.toUpper(), graph.bandsKey.toUpper()};
+    const QStringList own = graph.ownKeys();
+    EXPECT_GE(own.size(), 3) << "the snap, frame and bands keys";
+    std::set<QString> taken(own.begin(), own.end());
     int optional = 0;
     for (const ChartTrace& trace : ChartTraces()) {
         if (!trace.key) {

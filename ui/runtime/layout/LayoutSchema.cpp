@@ -95,6 +95,12 @@ ControlDesc ReadControl(const QJsonValue& value, const LayoutPlace& where,
         r.fail(QStringLiteral("unknown callback %1").arg(Quoted(c.callback)));
     }
     c.fields = readFields(r);
+    // The kind's own callbacks, read with its fields.
+    for (const ControlDesc::Bound& b : c.bound()) {
+        if (b.callback != c.callback && !callbackKnown(b.callback)) {
+            r.fail(QStringLiteral("unknown callback %1").arg(Quoted(b.callback)));
+        }
+    }
     r.rejectUnknownKeys();
     const auto* selector = c.as<MultiplierSelectorKind>();
     const auto* indicator = c.as<ColourIndicatorKind>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include <QList>
@@ -57,16 +58,31 @@ class Control
     // What the control adds to a copy of its whole panel; none when it adds nothing.
     virtual std::optional<ReadoutText> copiedValue() const { return std::nullopt; }
 
-    void setEventSink(EventSink sink) { sink_ = std::move(sink); }
+    // Where the control's events go: its callback, and each further callback
+    // its kind binds, under that callback's key in the layout ("spanCallback").
+    void setEventSink(EventSink sink) { setEventSink(QString(), std::move(sink)); }
+    void setEventSink(const QString& key, EventSink sink) { sinks_[key] = std::move(sink); }
+    // Whether events under key reach a callback.
+    bool reports(const QString& key) const { return sinks_.contains(key); }
 
   protected:
-    void report(int event) const
+    void report(int event) const { report(QString(), event); }
+    void report(const QString& key, int event) const
     {
-        if (sink_) {
-            sink_(event);
+        const auto it = sinks_.find(key);
+        if (it != sinks_.end() && it->second) {
+            it->second(event);
+        }
+    }
+    // What inner, made later in this control's place, reports goes where this
+    // control's events go.
+    void relayEventsOf(Control& inner) const
+    {
+        for (const auto& [key, sink] : sinks_) {
+            inner.setEventSink(key, [this, key](int event) { report(key, event); });
         }
     }
 
   private:
-    EventSink sink_;
+    std::map<QString, EventSink> sinks_; // the callback's under the empty key
 };

@@ -23,6 +23,33 @@ struct ControlDesc
 
     // The fields of kind K, or null when the control is of another kind.
     template <class K> const K* as() const { return std::get_if<K>(&fields); }
+
+    // A callback the control binds, under its key in the layout: kCallbackKey,
+    // or one its kind reads.
+    static constexpr const char* kCallbackKey = "callback";
+    struct Bound
+    {
+        QString key;
+        QString callback;
+    };
+    // Every callback the control binds; a key left empty binds none.
+    std::vector<Bound> bound() const
+    {
+        std::vector<Bound> all;
+        if (!callback.isEmpty()) {
+            all.push_back({QString::fromLatin1(kCallbackKey), callback});
+        }
+        std::visit(
+            [&](const auto& kind) {
+                kind.forEachCallback([&](const char* key, const QString& name) {
+                    if (!name.isEmpty()) {
+                        all.push_back({QString::fromLatin1(key), name});
+                    }
+                });
+            },
+            fields);
+        return all;
+    }
 };
 
 struct PanelDesc
