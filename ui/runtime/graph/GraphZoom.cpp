@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "AxisFrame.h"
 #include "TraceStore.h"
@@ -18,16 +17,16 @@ constexpr double kNarrowestYShare = 1e-3; // of the whole y span
 // closer than 1e-12 of itself to the one it has as unchanged, lagging by less
 // than a pixel at any frequency up to 10^12.
 const double kNarrowestFreeX = std::log10(1.0 + 1e-7);
+// A free view's widest: its ends' ratio, which its sweep is made from, stays a
+// finite double.
+constexpr double kWidestFreeX = 308;
 // Every positive double's decade, subnormal ones included; y may go anywhere there.
 constexpr LogSpan kEveryDecade{-kMaxDecade, kMaxDecade};
 
-// Where a free view may go: between the decades of the smallest and largest
-// normal doubles, so that every frequency of its sweep is one.
-LogSpan DoubleDecades()
-{
-    return {std::log10(std::numeric_limits<double>::min()),
-            std::log10(std::numeric_limits<double>::max())};
-}
+// Where a free view may go: between the whole decades inside the smallest
+// and largest normal doubles, so that its ends and every frequency of its
+// sweep are normal doubles.
+constexpr LogSpan kDoubleDecades{-307, 308};
 
 } // namespace
 
@@ -84,7 +83,11 @@ void GraphZoom::refit()
 
 void GraphZoom::zoomX(double about, double factor)
 {
-    setViewX(ZoomAbout(axes_.viewX(), about, factor, limitsX(), narrowestX()));
+    const LogSpan& view = axes_.viewX();
+    if (free_ && view.decades() * factor > kWidestFreeX) {
+        factor = kWidestFreeX / view.decades();
+    }
+    setViewX(ZoomAbout(view, about, factor, limitsX(), narrowestX()));
 }
 
 void GraphZoom::zoomY(double about, double factor)
@@ -142,7 +145,7 @@ void GraphZoom::setViewX(const LogSpan& x)
 
 LogSpan GraphZoom::limitsX() const
 {
-    return free_ ? DoubleDecades() : axes_.wholeX();
+    return free_ ? kDoubleDecades : axes_.wholeX();
 }
 
 double GraphZoom::narrowestX() const
