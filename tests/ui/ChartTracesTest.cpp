@@ -79,4 +79,24 @@ TEST(ChartTraces, TheManualPageNamesEachTracesKey)
     }
 }
 
+// The graph's own keys (the cursor to the resonance, the frame, the bands)
+// are in the manual page's list of the chart's keys and the README's table.
+TEST(ChartTraces, TheManualPageAndTheReadmeNameTheGraphsOwnKeys)
+{
+    QFile page(QStringLiteral(ONDEL_MANUAL_PAGE));
+    QFile readme(QStringLiteral(ONDEL_README));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly)) << readme.fileName().toStdString();
+    const QString manual = QString::fromUtf8(page.readAll());
+    const QString table = QString::fromUtf8(readme.readAll());
+    const QStringList own = ChartGraph().ownKeys();
+    ASSERT_FALSE(own.isEmpty());
+    for (const QString& key : own) {
+        const QRegularExpression entry(QStringLiteral("^\\.B %1$").arg(key),
+                                       QRegularExpression::MultilineOption);
+        EXPECT_TRUE(manual.contains(entry)) << key.toStdString();
+        EXPECT_TRUE(table.contains(QStringLiteral("\n| %1 | ").arg(key))) << key.toStdString();
+    }
+}
+
 } // namespace
