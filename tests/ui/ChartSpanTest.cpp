@@ -117,8 +117,7 @@ class ChartSpan : public ProgramFixture
             const double om = 6.28318 * f[i];
             ASSERT_EQ(XLc[i], om * L) << i;
             ASSERT_EQ(XCc[i], 1.0 / (om * C)) << i;
-            const double x = XLc[i] - XCc[i];
-            ASSERT_EQ(ZSc[i], std::sqrt(R * R + x * x)) << i;
+            ASSERT_EQ(ZSc[i], std::hypot(R, XLc[i] - XCc[i])) << i;
         }
         const GraphInspector graph = Inspect();
         EXPECT_EQ(graph.traceX(pHand1), Array(f));
