@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -372,6 +373,19 @@ TEST_F(ChartSpan, ASweepDrawnAnewKeepsTheReadoutsAndANewCircuitDoesNot)
     DragBy(60);
     ExpectReadoutsAtTheCursor();
     EXPECT_TRUE(Inspect().staleHint().isEmpty());
+
+    // A screen reader sets the cursor to a point of the sweep in view, and
+    // hears that point's frequency.
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(Graph());
+    ASSERT_TRUE(access && access->valueInterface());
+    access->valueInterface()->setCurrentValue(123);
+    Settle();
+    EXPECT_EQ(access->valueInterface()->currentValue().toInt(), 123);
+    EXPECT_EQ(Inspect().cursorPosition(), 123);
+    ExpectReadoutsAtTheCursor();
+    const QString heard = ChartText(kChartCursorFreq) + u' ' + ChartText(kChartCursorFreqIndex);
+    EXPECT_TRUE(Graph()->accessibleDescription().contains(QStringLiteral("Cursor at ") + heard))
+        << heard.toStdString() << " in " << Graph()->accessibleDescription().toStdString();
 
     Retype(Calc(kCalcInductance), "2");
     QTest::keyClick(Calc(kCalcInductance), Qt::Key_Return);
