@@ -409,8 +409,9 @@ TEST_F(ProgramNeedsTest, EachNeededBindingRemovedOrOnAnotherKindIsRefused)
     for (const PanelDesc& panel : ProgramLayout().panels) {
         closingPanels += panel.closeCallback.isEmpty() ? 0 : 1;
         for (const ControlDesc& c : panel.controls) {
-            boundControls +=
-                KindBit(c.fields) != kKindCommand ? static_cast<int>(c.bound().size()) : 0;
+            if (KindBit(c.fields) != kKindCommand) {
+                c.forEachBound([&](QLatin1StringView, const QString&) { ++boundControls; });
+            }
         }
     }
     EXPECT_EQ(onControls, boundControls)

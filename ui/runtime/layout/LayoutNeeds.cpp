@@ -39,16 +39,16 @@ void CheckPanel(const PanelDesc& panel, const LayoutNeeds& needs)
     // kind while keeping its callback is reported with that callback.
     for (std::size_t i = 0; i < panel.controls.size(); ++i) {
         const ControlDesc& c = panel.controls[i];
-        for (const ControlDesc::Bound& b : c.bound()) {
-            const LayoutNeeds::Use* use = FindUse(needs, b.callback);
+        c.forEachBound([&](QLatin1StringView, const QString& callback) {
+            const LayoutNeeds::Use* use = FindUse(needs, callback);
             if (use && !(use->kinds & KindBit(c.fields))) {
                 throw Fault{ControlPlace(panel, i),
                             QStringLiteral("callback %1 cannot be bound to kind %2, which does not "
                                            "raise its events; it takes kind %3")
-                                .arg(Quoted(b.callback), KindNames(KindBit(c.fields)),
+                                .arg(Quoted(callback), KindNames(KindBit(c.fields)),
                                      KindNames(use->kinds))};
             }
-        }
+        });
     }
     for (const ControlNeed& need : needs.controls) {
         if (need.panel != panel.resource) {
@@ -119,9 +119,9 @@ void CheckPanel(const PanelDesc& panel, const LayoutNeeds& needs)
                             .arg(wanted)};
         }
         QString bound;
-        for (const ControlDesc::Bound& b : panel.controls[*index].bound()) {
-            bound = b.key == binding.key ? b.callback : bound;
-        }
+        panel.controls[*index].forEachBound([&](QLatin1StringView key, const QString& callback) {
+            bound = key == binding.key ? callback : bound;
+        });
         if (bound != binding.callback) {
             // A control's own callback is "callback"; a kind's other ones are named by their key.
             const bool own = binding.key == QLatin1StringView(ControlDesc::kCallbackKey);

@@ -96,11 +96,11 @@ ControlDesc ReadControl(const QJsonValue& value, const LayoutPlace& where,
     }
     c.fields = readFields(r);
     // The kind's own callbacks, read with its fields.
-    for (const ControlDesc::Bound& b : c.bound()) {
-        if (b.callback != c.callback && !callbackKnown(b.callback)) {
-            r.fail(QStringLiteral("unknown callback %1").arg(Quoted(b.callback)));
+    c.forEachBound([&](QLatin1StringView key, const QString& name) {
+        if (key != QLatin1StringView(ControlDesc::kCallbackKey) && !callbackKnown(name)) {
+            r.fail(QStringLiteral("unknown callback %1").arg(Quoted(name)));
         }
-    }
+    });
     r.rejectUnknownKeys();
     const auto* selector = c.as<MultiplierSelectorKind>();
     const auto* indicator = c.as<ColourIndicatorKind>();

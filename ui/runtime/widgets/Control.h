@@ -68,17 +68,20 @@ class Control
 
     // Where the control's events go: its callback, and each further callback
     // its kind binds, under that callback's key in the layout ("spanCallback").
-    void setEventSink(EventSink sink) { setEventSink(QString(), std::move(sink)); }
-    void setEventSink(const QString& key, EventSink sink) { sinks_[key] = std::move(sink); }
-    // Whether events under key reach a callback.
-    bool reports(const QString& key) const { return sinks_.contains(key); }
+    void setEventSink(EventSink sink) { sink_ = std::move(sink); }
+    void setEventSink(const QString& key, EventSink sink) { further_[key] = std::move(sink); }
 
   protected:
-    void report(int event) const { report(QString(), event); }
+    void report(int event) const
+    {
+        if (sink_) {
+            sink_(event);
+        }
+    }
     void report(const QString& key, int event) const
     {
-        const auto it = sinks_.find(key);
-        if (it != sinks_.end() && it->second) {
+        const auto it = further_.find(key);
+        if (it != further_.end() && it->second) {
             it->second(event);
         }
     }
@@ -86,11 +89,13 @@ class Control
     // control's events go.
     void relayEventsOf(Control& inner) const
     {
-        for (const auto& [key, sink] : sinks_) {
+        inner.setEventSink([this](int event) { report(event); });
+        for (const auto& [key, sink] : further_) {
             inner.setEventSink(key, [this, key](int event) { report(key, event); });
         }
     }
 
   private:
-    std::map<QString, EventSink> sinks_; // the callback's under the empty key
+    EventSink sink_;
+    std::map<QString, EventSink> further_; // by key; none for most controls
 };

@@ -24,31 +24,25 @@ struct ControlDesc
     // The fields of kind K, or null when the control is of another kind.
     template <class K> const K* as() const { return std::get_if<K>(&fields); }
 
-    // A callback the control binds, under its key in the layout: kCallbackKey,
-    // or one its kind reads.
+    // The layout's key of a control's own callback.
     static constexpr const char* kCallbackKey = "callback";
-    struct Bound
+    // Calls visit(QLatin1StringView key, const QString& callback) for each
+    // callback the control binds, under its key in the layout: its own under
+    // kCallbackKey first, then those its kind reads. A key left empty binds none.
+    template <class Visit> void forEachBound(Visit&& visit) const
     {
-        QString key;
-        QString callback;
-    };
-    // Every callback the control binds; a key left empty binds none.
-    std::vector<Bound> bound() const
-    {
-        std::vector<Bound> all;
         if (!callback.isEmpty()) {
-            all.push_back({QString::fromLatin1(kCallbackKey), callback});
+            visit(QLatin1StringView(kCallbackKey), callback);
         }
         std::visit(
             [&](const auto& kind) {
                 kind.forEachCallback([&](const char* key, const QString& name) {
                     if (!name.isEmpty()) {
-                        all.push_back({QString::fromLatin1(key), name});
+                        visit(QLatin1StringView(key), name);
                     }
                 });
             },
             fields);
-        return all;
     }
 };
 

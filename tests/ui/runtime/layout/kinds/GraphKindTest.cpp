@@ -100,12 +100,10 @@ TEST(GraphKeys, TheSpanCallbackIsOneTheProgramHas)
     const LayoutResult r =
         ParseLayout(head + R"("SpanUpdate"}]}]})", QStringLiteral("t.uir"), known);
     ASSERT_TRUE(r.layout) << r.error.toStdString();
-    const std::vector<ControlDesc::Bound> bound = r.layout->panels[0].controls[0].bound();
-    ASSERT_EQ(bound.size(), 2u);
-    EXPECT_EQ(bound[0].key, QStringLiteral("callback"));
-    EXPECT_EQ(bound[0].callback, QStringLiteral("CursorUpdate"));
-    EXPECT_EQ(bound[1].key, QStringLiteral("spanCallback"));
-    EXPECT_EQ(bound[1].callback, QStringLiteral("SpanUpdate"));
+    QStringList bound;
+    r.layout->panels[0].controls[0].forEachBound(
+        [&](QLatin1StringView key, const QString& callback) { bound << key + u'=' + callback; });
+    EXPECT_EQ(bound, (QStringList{"callback=CursorUpdate", "spanCallback=SpanUpdate"}));
 
     EXPECT_EQ(ParseLayout(head + R"("Resample"}]}]})", QStringLiteral("t.uir"), known).error,
               QStringLiteral("t.uir: panel 1, control 1 (id 5): unknown callback \"Resample\""));
