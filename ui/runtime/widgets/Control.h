@@ -90,8 +90,9 @@ class Control
     void relayEventsOf(Control& inner) const
     {
         inner.setEventSink([this](int event) { report(event); });
-        for (const auto& [key, sink] : further_) {
-            inner.setEventSink(key, [this, key](int event) { report(key, event); });
+        for (const auto& entry : further_) {
+            inner.setEventSink(entry.first,
+                               [this, key = entry.first](int event) { report(key, event); });
         }
     }
 
