@@ -396,6 +396,28 @@ TEST_F(ChartSpan, ASweepDrawnAnewKeepsTheReadoutsAndANewCircuitDoesNot)
     EXPECT_FALSE(Inspect().staleHint().isEmpty()) << "still the previous chart's read-outs";
 }
 
+// A calculation that comes in the same pass as a zoom, before the view is
+// drawn anew, draws its own chart: the new circuit's first view, which the
+// zoom does not turn into a sweep of the old view.
+TEST_F(ChartSpan, ACalculationBeforeTheViewIsDrawnAnewShowsItsFirstView)
+{
+    PressChart();
+    Graph()->setFocus();
+    Key(Qt::Key_Right);
+    ASSERT_TRUE(Inspect().staleHint().isEmpty());
+    Wheel(PlotCentre(), 3);
+    Retype(Calc(kCalcInductance), "20m");
+    QTest::keyClick(Calc(kCalcInductance), Qt::Key_Return);
+    const int handle = pHand1;
+    Settle();
+    EXPECT_EQ(SweepsSince(handle), 0) << "nothing but the calculation's chart";
+    double lo = 0, hi = 0;
+    EXPECT_EQ(GetGraphSpan(chartPanel, kChartGraph, &lo, &hi), kGraphFirstView);
+    EXPECT_EQ(f[0], fMin);
+    EXPECT_EQ(View(), (LogSpan{std::log10(fMin), std::log10(fMax)}));
+    EXPECT_FALSE(Inspect().staleHint().isEmpty()) << "the read-outs are the previous chart's";
+}
+
 // Ctrl+C copies the sweep in view, every digit of it.
 TEST_F(ChartSpan, TheCopiedTableIsTheSweepInView)
 {

@@ -211,6 +211,12 @@ std::optional<GraphApi::Span> GraphControl::span() const
 
 void GraphControl::noteReplacement()
 {
+    // A chart the program draws of its own accord replaces any view asked for
+    // and not yet drawn: its first view comes instead.
+    if (!resampling_ && spanPosted_) {
+        QCoreApplication::removePostedEvents(this, SpanEventType());
+        spanPosted_ = false;
+    }
     if (replaced_ || !built()) {
         return;
     }
@@ -737,6 +743,14 @@ void GraphControl::reportSpan()
         spanPosted_ = false;
     }
     GraphContents& p = *contents_;
+    // A chart the program has just drawn is taken in first, as a chart of its own.
+    if (newChart_) {
+        if (syncPosted_) {
+            QCoreApplication::removePostedEvents(this, SyncEventType());
+            syncPosted_ = false;
+        }
+        sync();
+    }
     resampling_ = true;
     // Not painted until the new traces are in: the program's drawing asks for
     // the repaints pending, which would show the new view over the old sweep.
