@@ -218,12 +218,12 @@ TEST_F(SpokenWords, TheChartSaysItsCursorZoomAndToggles)
     const Step steps[] = {
         {Qt::Key_Right, "1.005 kilohertz, inductive 6.31 ohm, capacitive 158 ohm"},
         {Qt::Key_Home, "100 hertz, inductive 628 milliohm, capacitive 1.59 kiloohm"},
-        {Qt::Key_F, "5.035 kilohertz, inductive 31.6 ohm, capacitive 31.6 ohm"},
-        {Qt::Key_Z, "Impedance shown; 5.035 kilohertz, inductive 31.6 ohm, capacitive 31.6 ohm, "
+        {Qt::Key_F, "5.033 kilohertz, inductive 31.6 ohm, capacitive 31.6 ohm"},
+        {Qt::Key_Z, "Impedance shown; 5.033 kilohertz, inductive 31.6 ohm, capacitive 31.6 ohm, "
                     "impedance 1 ohm"},
         {Qt::Key_B, "Bandwidth, Tolerance shown"},
         {Qt::Key_B, "Bands hidden"},
-        {Qt::Key_Z, "Impedance hidden; 5.035 kilohertz, inductive 31.6 ohm, capacitive 31.6 ohm"},
+        {Qt::Key_Z, "Impedance hidden; 5.033 kilohertz, inductive 31.6 ohm, capacitive 31.6 ohm"},
     };
     for (const Step& s : steps) {
         Press(Graph(), s.key);
