@@ -131,6 +131,10 @@ class GuardedObject : public QDBusVirtualObject
         if (member == u"GetBoundedRanges") {
             return Answer(BoundedRangesReply(target, message));
         }
+        // The Accessible interface's GetAttributes went to the bridge above; these are the Text's.
+        if (member == u"GetAttributes" || member == u"GetAttributeRun") {
+            return Answer(AttributeRunReply(target, message));
+        }
         if (member == u"InsertText") {
             return Answer(InsertTextReply(target, message));
         }

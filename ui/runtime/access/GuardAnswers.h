@@ -17,6 +17,13 @@ class QDBusConnection;
 // GetTextBeforeOffset, GetTextAtOffset or GetTextAfterOffset: the run, its start and its end.
 QDBusMessage TextRunReply(const CallTarget& target, const QDBusMessage& call, TextSide side);
 
+// GetAttributes or GetAttributeRun of a text: the attributes at the offset and the
+// run they hold over, never one that holds no character. Qt's line edits give
+// every offset a run of its own of no length, "0-0", "1-1", from which Orca
+// builds a line that leaves the last character out; a text whose attributes do
+// not change is one run, the whole text.
+QDBusMessage AttributeRunReply(const CallTarget& target, const QDBusMessage& call);
+
 // GetBoundedRanges: the runs of characters whose boxes, as the object reports
 // them for GetCharacterExtents, lie in the box asked for.
 QDBusMessage BoundedRangesReply(const CallTarget& target, const QDBusMessage& call);
