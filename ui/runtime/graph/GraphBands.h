@@ -13,6 +13,7 @@
 
 class AxisFrame;
 class QChart;
+class QGraphicsLineItem;
 class QGraphicsRectItem;
 
 // A band as it stands against the data: its own ends, and the part of it that
@@ -28,9 +29,10 @@ struct BandSpan
 };
 
 // Light shaded spans of x behind the traces (a frequency band, a range), each
-// shown or hidden on its own and hidden until asked for. A band is drawn only
-// when both its ends are finite, the lower is not above the upper, and it
-// overlaps the data's x extent; a band partly outside is cut at the data's ends.
+// shown or hidden on its own and hidden until asked for, with a line along
+// each of its ends. A band is drawn only when both its ends are finite, the
+// lower is not above the upper, and it overlaps the data's x extent; a band
+// partly outside is cut at the data's ends, where it has no edge line.
 class GraphBands
 {
   public:
@@ -52,9 +54,12 @@ class GraphBands
     std::vector<LegendEntry> legendEntries(const PositiveExtent& data) const;
 
     void draw(const AxisFrame& axes, const PositiveExtent& data);
+    // The bands as drawn: their rectangles in the chart's coordinates, with their fills.
+    std::vector<std::pair<QRectF, QColor>> shaded() const;
     void setColours(const QColor& plot);
-    // A band's fill as drawn over the plot.
+    // A band's fill as drawn over the plot, translucent, and its edges' colour.
     QColor fill(int id) const;
+    QColor edgeColour(int id) const;
 
     static constexpr int kMaxId = 4;
 
@@ -64,7 +69,8 @@ class GraphBands
         double lo = 0, hi = 0;
         QString name;
         bool shown = false;
-        QGraphicsRectItem* rect = nullptr; // owned by the chart
+        QGraphicsRectItem* rect = nullptr;                // owned by the chart
+        QGraphicsLineItem* edges[2] = {nullptr, nullptr}; // lower and upper, owned by the chart
     };
 
     QChart& chart_;

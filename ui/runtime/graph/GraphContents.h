@@ -7,6 +7,7 @@
 
 #include "AxisFrame.h"
 #include "ChangeCount.h"
+#include "ChartLegend.h"
 #include "GraphBands.h"
 #include "GraphCursor.h"
 #include "GraphMarkers.h"
@@ -14,6 +15,7 @@
 #include "PlotPicture.h"
 #include "SeriesPool.h"
 #include "StaleReadouts.h"
+#include "TraceCoverCache.h"
 #include "TraceStore.h"
 
 class QChart;
@@ -21,8 +23,8 @@ class QChartView;
 class QGraphicsSimpleTextItem;
 class QWidget;
 
-// A graph's traces and what its chart is drawn with: the axes, series, zoom,
-// cursor, markers, bands, note, stale read-outs' hint and the plot's picture.
+// A graph's traces and what its chart is drawn with: the axes, series, legend,
+// zoom, cursor, markers, bands, note, stale read-outs' hint and the plot's picture.
 // The graph makes them when it is first shown or given something to draw, so
 // a panel loaded hidden costs little until then; they are its child in Qt's
 // object tree, so that what reads a graph from outside finds them there.
@@ -39,12 +41,14 @@ class GraphContents : public QObject
     TraceStore traces;
     AxisFrame axes;
     SeriesPool series;
+    ChartLegend legend;
     GraphMarkers markers;
     GraphBands bands;
     GraphCursor cursor;
     // Why nothing is drawn, over the plot, while that is so; owned by the chart.
     QGraphicsSimpleTextItem* note;
     StaleReadouts stale;
+    TraceCoverCache traceCover; // where the traces run, for the labels' places
     PlotPicture picture;
     GraphZoom zoom;
 };

@@ -17,6 +17,7 @@
 #include "GraphContents.h"
 #include "GraphCopy.h"
 #include "GraphDescription.h"
+#include "LabelBox.h"
 #include "LabelPlacement.h"
 #include "NumberText.h"
 
@@ -71,7 +72,7 @@ GraphContents& GraphControl::contents()
     GraphContents& p = *contents_;
     p.axes.setLocale(locale());
     // Later: a click may change the legend whose entry sent it.
-    p.series.setOnClick([this](const LegendClick& click) {
+    p.legend.setOnClick([this](const LegendClick& click) {
         QMetaObject::invokeMethod(
             this, [this, click] { legendClicked(click); }, Qt::QueuedConnection);
     });
@@ -222,6 +223,10 @@ bool GraphControl::event(QEvent* event)
     }
     if (event->type() == QEvent::FontChange) {
         setMinimumSize(minimumSizeHint());
+        if (built()) {
+            contents_->legend.arrange();
+            fitLegend();
+        }
     }
     if (!built()) {
         return QChartView::event(event); // the parts take colours and locale when made
@@ -276,15 +281,40 @@ void GraphControl::sync()
         }
         announceNewChart_ = true;
     }
-    p.series.setLegendExtras(p.bands.legendEntries(p.traces.xExtent()));
-    p.series.show(p.traces);
+    showTraces();
     arrange();
     updateDescription();
+}
+
+void GraphControl::showTraces()
+{
+    GraphContents& p = *contents_;
+    p.series.show(p.traces);
+    p.legend.show(p.traces, p.bands.legendEntries(p.traces.xExtent()));
+    fitLegend();
+}
+
+void GraphControl::fitLegend()
+{
+    // Never so narrow that the widest entry is cut.
+    const int need = static_cast<int>(std::ceil(contents_->legend.widestNeed()));
+    if (need != legendNeed_) {
+        legendNeed_ = need;
+        setMinimumSize(minimumSizeHint());
+        updateGeometry();
+    }
+}
+
+QSize GraphControl::minimumSizeHint() const
+{
+    const QSize lines = MinimumSizeInLines(fontMetrics().height());
+    return {std::max(lines.width(), legendNeed_), lines.height()};
 }
 
 void GraphControl::arrange()
 {
     GraphContents& p = *contents_;
+    p.legend.arrange();
     p.axes.arrange();
     p.cursor.draw(p.traces, p.axes);
     p.markers.draw(p.axes, p.traces.xExtent());
@@ -299,25 +329,32 @@ void GraphControl::placeLabels()
     GraphContents& p = *contents_;
     std::vector<double> lines;
     std::vector<LabelRequest> requests;
-    std::vector<QGraphicsRectItem*> boxes;
+    std::vector<LabelBox*> boxes;
     for (const MarkerLabel& label : p.markers.shownLabels()) {
         lines.push_back(label.lineX);
         requests.push_back({{label.box->rect().size()}, label.lineX});
         boxes.push_back(label.box);
     }
-    QGraphicsRectItem& hint = p.stale.hintItem();
+    LabelBox& hint = p.stale.hintItem();
     const bool hinting = hint.isVisible();
     if (hinting) {
         requests.push_back({p.stale.hintSizes(), std::nullopt});
         boxes.push_back(&hint);
     }
+    if (boxes.empty()) {
+        return;
+    }
+    const QRectF area = chart()->plotArea();
     const std::vector<PlacedLabel> placed =
-        PlaceLabels(chart()->plotArea(), requests, lines, p.cursor.lineX(), kLabelGap);
+        PlaceLabels(area, requests, lines, p.cursor.lineX(), kLabelGap,
+                    &p.traceCover.of(p.traces, p.axes, area));
     if (hinting) {
         p.stale.setHintShape(placed.back().shape);
     }
+    const auto shaded = p.bands.shaded();
     for (std::size_t k = 0; k < boxes.size(); ++k) {
-        boxes[k]->setPos(placed[k].box.topLeft() - boxes[k]->rect().topLeft());
+        boxes[k]->setPos(WholePixelsInside(placed[k].box, area) - boxes[k]->rect().topLeft());
+        boxes[k]->setUnderlay(shaded);
     }
 }
 
@@ -327,19 +364,17 @@ void GraphControl::applyColours()
     const GraphColours c = ColoursFor(palette());
     chart()->setBackgroundBrush(c.background);
     chart()->setPlotAreaBackgroundBrush(c.plot);
-    chart()->legend()->setLabelColor(c.text);
     chart()->setTitleBrush(c.text);
     p.stale.setHintColours(c.plot, c.text);
     p.axes.setColours(c);
-    p.cursor.setColours(c.cursor, c.plot);
-    p.markers.setColours(c.marker, c.text, c.plot);
+    p.cursor.setColours(c.cursor, c.plot, c.ground);
+    p.markers.setColours(c.ground, c.text, c.plot);
     p.bands.setColours(c.plot);
     p.note->setBrush(c.text);
     // The traces and the cursor's dots take their colours for this plot.
-    p.series.setPlotColour(c.plot);
-    p.series.setLegendColours(c.text, c.background);
-    p.series.setLegendExtras(p.bands.legendEntries(p.traces.xExtent()));
-    p.series.show(p.traces);
+    p.series.setGround(c.ground);
+    p.legend.setColours(c.text, c.background, c.plot, c.ground);
+    showTraces();
     p.cursor.draw(p.traces, p.axes);
 }
 
@@ -556,8 +591,7 @@ void GraphControl::refitShown()
     if (!p.traces.empty()) {
         p.zoom.refit();
     }
-    p.series.setLegendExtras(p.bands.legendEntries(p.traces.xExtent()));
-    p.series.show(p.traces);
+    showTraces();
     arrange();
     updateDescription();
 }

@@ -68,7 +68,8 @@ class GraphControl : public QChartView, public GraphApi
     int pointCount() const override;
 
     QSize sizeHint() const override { return SizeInLines(fontMetrics().height()); }
-    QSize minimumSizeHint() const override { return MinimumSizeInLines(fontMetrics().height()); }
+    // As the lines of text give it, or as wide as the legend's widest entry needs.
+    QSize minimumSizeHint() const override;
 
   protected:
     bool event(QEvent* event) override;
@@ -90,6 +91,9 @@ class GraphControl : public QChartView, public GraphApi
     bool built() const { return contents_ != nullptr; }
     void scheduleSync();
     void sync();
+    // The traces' series and the legend's entries for what is shown now.
+    void showTraces();
+    void fitLegend();
     void arrange();
     void applyColours();
     // The markers' names and the stale hint, clear of each other and of the
@@ -129,6 +133,7 @@ class GraphControl : public QChartView, public GraphApi
     bool readoutsTrue_ = false;     // readoutsFor_ holds the traces drawn now
     bool announceNewChart_ = false; // until the cursor first moves on it
     bool syncPosted_ = false;
+    int legendNeed_ = 0;    // the width the legend's widest entry takes
     bool newChart_ = false; // traces were added since the last sync
 };
 

@@ -8,12 +8,20 @@
 #include <QPen>
 #include <QWidget>
 
+#include "LabelBox.h"
 #include "StaleMarks.h"
 
 namespace {
 
 constexpr double kHintZ = 1000;
 constexpr double kHintPadding = 3;
+
+QRectF BoxAround(const QGraphicsSimpleTextItem& text)
+{
+    return {
+        QPointF(0, 0),
+        WholePixels(text.boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding).size())};
+}
 
 } // namespace
 
@@ -23,7 +31,7 @@ QColor DimmedText(const QPalette& palette)
 }
 
 StaleReadouts::StaleReadouts(const std::vector<QPointer<QWidget>>& readouts, QGraphicsItem& chart)
-    : readouts_(readouts), hint_(new QGraphicsRectItem(&chart)),
+    : readouts_(readouts), hint_(new LabelBox(&chart)),
       hintText_(new QGraphicsSimpleTextItem(Hint(), hint_))
 {
     hint_->setZValue(kHintZ);
@@ -69,8 +77,8 @@ std::vector<QSizeF> StaleReadouts::hintSizes()
         sizes_.clear();
         for (int shape = 0; shape < kHintShapes; ++shape) {
             probe.setText(HintShape(shape));
-            sizes_.push_back(
-                probe.boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding).size());
+            sizes_.push_back(WholePixels(
+                probe.boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding).size()));
         }
         sizesFont_ = hintText_->font();
     }
@@ -80,7 +88,7 @@ std::vector<QSizeF> StaleReadouts::hintSizes()
 void StaleReadouts::setHintShape(int shape)
 {
     hintText_->setText(HintShape(shape));
-    hint_->setRect(hintText_->boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding));
+    hint_->setRect(BoxAround(*hintText_));
 }
 
 bool StaleReadouts::worthSaying() const
@@ -101,8 +109,7 @@ void StaleReadouts::placeHint(const QRectF& plotArea, bool plotted)
     hint_->setVisible(plotted && worthSaying());
     if (hint_->isVisible()) {
         // Sized here, after any change of font.
-        hint_->setRect(
-            hintText_->boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding));
+        hint_->setRect(BoxAround(*hintText_));
         // Bottom centre, away from the legend and the markers' names, until the
         // graph places it clear of the cursor and the other labels.
         const QRectF box = hint_->rect();

@@ -9,8 +9,8 @@
 #include <QSizeF>
 #include <QString>
 
+class LabelBox;
 class QGraphicsItem;
-class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
 class QRectF;
 class QWidget;
@@ -37,8 +37,8 @@ class StaleReadouts
     // saying about a graph that has traces.
     void placeHint(const QRectF& plotArea, bool plotted);
     void setHintColours(const QColor& plot, const QColor& text);
-    const QGraphicsRectItem& hintItem() const { return *hint_; }
-    QGraphicsRectItem& hintItem() { return *hint_; }
+    const LabelBox& hintItem() const { return *hint_; }
+    LabelBox& hintItem() { return *hint_; }
     // The hint's box on one to four lines, widest first, and the shape to show.
     std::vector<QSizeF> hintSizes();
     void setHintShape(int shape);
@@ -55,7 +55,7 @@ class StaleReadouts
     };
 
     const std::vector<QPointer<QWidget>>& readouts_;
-    QGraphicsRectItem* hint_;           // owned by the chart
+    LabelBox* hint_;                    // owned by the chart
     QGraphicsSimpleTextItem* hintText_; // owned by hint_
     std::vector<Saved> saved_;
     std::vector<QSizeF> sizes_; // of the hint's shapes in sizesFont_

@@ -5,14 +5,12 @@
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
-#include <QGraphicsTextItem>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 
 #include "ChartScene.h"
 #include "GraphContents.h"
 #include "GraphControl.h"
+#include "LabelBox.h"
 
 const GraphContents* GraphInspector::contents() const
 {
@@ -242,52 +240,63 @@ QColor GraphInspector::bandFill(int band) const
 
 namespace {
 
-QLegendMarker* LegendMarker(const QChart& chart, const QString& label)
+std::optional<ChartLegend::Drawn> LegendEntryNamed(const GraphContents* contents,
+                                                   const QString& label)
 {
-    for (QLegendMarker* marker : chart.legend()->markers()) {
-        if (marker->isVisible() && marker->label() == label) {
-            return marker;
+    if (contents) {
+        for (const ChartLegend::Drawn& d : contents->legend.drawn()) {
+            if (d.entry.name == label) {
+                return d;
+            }
         }
     }
-    return nullptr;
-}
-
-const QGraphicsTextItem* LabelItem(const QGraphicsItem* item, const QString& label)
-{
-    const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
-    if (text && text->isVisible() && text->toPlainText() == label) {
-        return text;
-    }
-    for (const QGraphicsItem* child : item->childItems()) {
-        if (const QGraphicsTextItem* found = LabelItem(child, label)) {
-            return found;
-        }
-    }
-    return nullptr;
+    return std::nullopt;
 }
 
 } // namespace
 
+QStringList GraphInspector::legendLabels() const
+{
+    QStringList labels;
+    if (contents()) {
+        for (const ChartLegend::Drawn& d : contents()->legend.drawn()) {
+            labels << d.entry.name;
+        }
+    }
+    return labels;
+}
+
+std::vector<QRectF> GraphInspector::legendEntryRects() const
+{
+    std::vector<QRectF> rects;
+    if (contents()) {
+        for (const ChartLegend::Drawn& d : contents()->legend.drawn()) {
+            rects.push_back(d.box);
+        }
+    }
+    return rects;
+}
+
 QRectF GraphInspector::legendEntryRect(const QString& label) const
 {
-    if (!LegendMarker(*graph_.chart(), label)) {
-        return {};
-    }
-    // Qt Charts offers no geometry of a legend entry; its label is a text item
-    // among the legend's, found by its text.
-    const QGraphicsTextItem* text = LabelItem(graph_.chart()->legend(), label);
-    return text ? graph_.chart()->mapRectFromScene(text->mapRectToScene(text->boundingRect()))
-                : QRectF();
+    const auto d = LegendEntryNamed(contents(), label);
+    return d ? d->box : QRectF();
 }
 
 QColor GraphInspector::legendLabelColour(const QString& label) const
 {
-    const QLegendMarker* marker = LegendMarker(*graph_.chart(), label);
-    return marker ? marker->labelBrush().color() : QColor();
+    const auto d = LegendEntryNamed(contents(), label);
+    return d ? d->label : QColor();
 }
 
 QColor GraphInspector::legendSwatchColour(const QString& label) const
 {
-    const QLegendMarker* marker = LegendMarker(*graph_.chart(), label);
-    return marker ? marker->brush().color() : QColor();
+    const auto d = LegendEntryNamed(contents(), label);
+    return d ? d->swatch : QColor();
+}
+
+QColor GraphInspector::legendEdgeColour(const QString& label) const
+{
+    const auto d = LegendEntryNamed(contents(), label);
+    return d ? d->edge : QColor();
 }

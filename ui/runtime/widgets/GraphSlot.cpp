@@ -55,9 +55,16 @@ void GraphSlot::setCursorReadouts(std::vector<QPointer<QWidget>> readouts)
     }
 }
 
+QSize GraphSlot::minimumSizeHint() const
+{
+    const QSize lines = GraphApi::MinimumSizeInLines(fontMetrics().height());
+    return graph_ ? lines.expandedTo(graph_->widget()->minimumSize()) : lines;
+}
+
 bool GraphSlot::event(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange) {
+    // The graph's minimum grows with its legend's widest entry.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutRequest) {
         setMinimumSize(minimumSizeHint());
     }
     return QWidget::event(event);

@@ -27,10 +27,8 @@ class GraphSlot : public QWidget, public Control
     void setCursorReadouts(std::vector<QPointer<QWidget>> readouts);
 
     QSize sizeHint() const override { return GraphApi::SizeInLines(fontMetrics().height()); }
-    QSize minimumSizeHint() const override
-    {
-        return GraphApi::MinimumSizeInLines(fontMetrics().height());
-    }
+    // In lines of text, or the graph's own minimum once it is made and asks for more.
+    QSize minimumSizeHint() const override;
 
   protected:
     bool event(QEvent* event) override;

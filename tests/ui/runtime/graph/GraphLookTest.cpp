@@ -203,10 +203,8 @@ class GraphPalette : public GraphControlTest, public ::testing::WithParamInterfa
     std::vector<QColor> legendColours() const
     {
         std::vector<QColor> colours;
-        for (QLegendMarker* marker : graph_.chart()->legend()->markers()) {
-            if (marker->isVisible()) {
-                colours.push_back(marker->brush().color());
-            }
+        for (const QString& label : inspect().legendLabels()) {
+            colours.push_back(inspect().legendSwatchColour(label));
         }
         return colours;
     }
