@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QFontMetricsF>
 #include <QGraphicsItem>
+#include <QGraphicsLayout>
 #include <QGraphicsSceneMouseEvent>
 #include <QLegend>
 #include <QPainter>
@@ -195,6 +196,8 @@ void ChartLegend::arrange()
     if (room.minimumHeight() != height) {
         room.setMinimumHeight(height);
         room.setMaximumHeight(height);
+        // The chart lays its legend out with the rest, not on its own.
+        chart_.layout()->invalidate();
     }
     item_->setPos(kSide * em, room.geometry().top() + kRowPadding * em);
 }
@@ -230,7 +233,8 @@ QColor ChartLegend::dimmed(const QColor& colour) const
 
 QColor ChartLegend::swatchColour(const LegendEntry& entry) const
 {
-    const QColor line = entry.band != 0 ? entry.edge : entry.colour;
+    // A line drawn to stand out from the plot, on the legend's own background.
+    const QColor line = OnPlot(entry.band != 0 ? entry.edge : entry.colour, background_);
     return entry.on ? line : dimmed(line);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QColor>
+#include <QLineF>
 #include <QRectF>
 #include <QString>
 
@@ -56,6 +57,8 @@ class GraphBands
     void draw(const AxisFrame& axes, const PositiveExtent& data);
     // The bands as drawn: their rectangles in the chart's coordinates, with their fills.
     std::vector<std::pair<QRectF, QColor>> shaded() const;
+    // Where a band's edge lines are drawn, and their pen's colour.
+    std::vector<QLineF> edgeLines(int id) const;
     void setColours(const QColor& plot);
     // A band's fill as drawn over the plot, translucent, and its edges' colour.
     QColor fill(int id) const;

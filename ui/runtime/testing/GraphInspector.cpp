@@ -238,6 +238,21 @@ QColor GraphInspector::bandFill(int band) const
     return contents() ? contents()->bands.fill(band) : QColor();
 }
 
+std::vector<QLineF> GraphInspector::bandEdges(int band) const
+{
+    return contents() ? contents()->bands.edgeLines(band) : std::vector<QLineF>();
+}
+
+QColor GraphInspector::bandEdgeColour(int band) const
+{
+    return contents() ? contents()->bands.edgeColour(band) : QColor();
+}
+
+QPen GraphInspector::markerPen(int marker) const
+{
+    return contents() ? contents()->markers.linePen(marker) : QPen();
+}
+
 namespace {
 
 std::optional<ChartLegend::Drawn> LegendEntryNamed(const GraphContents* contents,

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include <QColor>
+#include <QLineF>
+#include <QPen>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -59,6 +61,11 @@ class GraphInspector
     // drawn, and its fill.
     QRectF bandRect(int band) const;
     QColor bandFill(int band) const;
+    // The lines along a band's ends where they are drawn, and their colour.
+    std::vector<QLineF> bandEdges(int band) const;
+    QColor bandEdgeColour(int band) const;
+    // The pen of a marker's line.
+    QPen markerPen(int marker) const;
     // The legend's entries in their order, and where each is, in the chart's
     // coordinates.
     QStringList legendLabels() const;
