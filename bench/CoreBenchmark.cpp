@@ -51,10 +51,11 @@ void BM_CalculateChart(benchmark::State& state)
 BENCHMARK(BM_CalculateChart);
 
 // The least a sweep can cost: the same per-point work (an exp, both reactances
-// and the impedance's square root) with no bounds computed and no call out at
-// the end. Its data have external linkage, as the program state has: a loop
-// over locals that the compiler can see through comes out three times slower
-// with sqrt's errno check, which would flatter the sweep.
+// and the impedance's hypot) with no bounds computed and no call out at the
+// end. Its data have external linkage, as the program state has, so that the
+// compiler treats the loop as it treats the sweep: one over locals that it can
+// see through came out three times slower with sqrt's errno check, which
+// flattered the sweep.
 void BM_ExpLoopFloor(benchmark::State& state)
 {
     using namespace floor_sweep;
@@ -64,7 +65,7 @@ void BM_ExpLoopFloor(benchmark::State& state)
             om[i] = kTwoPi * fl[i];
             xl[i] = om[i] * l;
             xc[i] = 1.0 / (om[i] * c);
-            zs[i] = std::sqrt(r * r + (xl[i] - xc[i]) * (xl[i] - xc[i]));
+            zs[i] = std::hypot(r, xl[i] - xc[i]);
         }
         benchmark::ClobberMemory();
     }

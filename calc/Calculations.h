@@ -19,6 +19,7 @@ void CalculateDesign();
 
 // Brackets StdTarget between the nearest values of the chosen series, StdBelow at most
 // and StdAbove at least it; both are not-a-number unless the target is positive and finite.
+// StdAbove is +∞ where the series' next value is past the largest double.
 void FindStandardValues();
 
 // Fills the 1000-point sweep of both reactances and the series impedance from

@@ -39,7 +39,9 @@ extern std::int32_t pHand1, pHand2, pHand3;
 // The circuit design: the series circuit's figures, the standard parts nearest
 // CRes and LRes with the frequencies they give, and the tolerance range of FRes.
 // Series counts the values per decade of the chosen standard series (6, 12, 24,
-// 48 or 96); LTol and CTol are in percent.
+// 48 or 96); LTol and CTol are in percent. CStdHi and LStdHi are +∞ where the
+// series has no value above within the doubles, and their frequencies and errors
+// then not a number.
 extern double Series, LTol, CTol;
 extern double Z0, QCirc, BW, FHalf, FLow, FHigh, RDyn;
 extern double CStdLo, CStdHi, FResCLo, FResCHi, ErrCLo, ErrCHi;

@@ -16,7 +16,9 @@ void CalculateChart()
         Omc[i] = kTwoPi * f[i];
         XLc[i] = Omc[i] * L;
         XCc[i] = 1.0 / (Omc[i] * C);
-        ZSc[i] = std::sqrt(R * R + (XLc[i] - XCc[i]) * (XLc[i] - XCc[i]));
+        // hypot, as the reactances' difference squared can be past the doubles
+        // where |Z| itself is not.
+        ZSc[i] = std::hypot(R, XLc[i] - XCc[i]);
     }
 
     PaintPlot();

@@ -35,6 +35,15 @@ const std::array<QuantityInput, 4> kInputs = {
                   0.0,
                   1e12},
 };
+// The Design window's tolerances: a percentage from 0 to below 100, with no multiplier.
+const QuantityInput kTolerance{QStringLiteral("Inductance tolerance"),
+                               QStringLiteral("%"),
+                               QStringLiteral("percent"),
+                               {0},
+                               false,
+                               0.0,
+                               100.0,
+                               true};
 const std::array<QLocale, 4> kLocales = {QLocale(QLocale::English, QLocale::UnitedStates),
                                          QLocale(QLocale::German, QLocale::Germany),
                                          QLocale(QLocale::French, QLocale::France), QLocale::c()};
@@ -56,17 +65,18 @@ bool OneLine(const QString& s)
 
 } // namespace
 
-// The first byte picks the locale and the input; the rest is the typed text. A
-// refusal explains itself in one line; an accepted text gives a number within the
-// input's range and a prefix the input offers, and what the field then shows reads
-// back as exactly that number, with no prefix of its own.
+// The first byte picks the locale and the input (bit 4 a tolerance, else bits 2 and 3
+// one of the calculator's); the rest is the typed text. A refusal explains itself in
+// one line; an accepted text gives a number within the input's range, below a maximum
+// the input refuses (a tolerance lies in [0, 100)), and a prefix the input offers, and
+// what the field then shows reads back as exactly that number, with no prefix of its own.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0) {
         return 0;
     }
     const QLocale& locale = kLocales[data[0] & 3];
-    const QuantityInput& input = kInputs[(data[0] >> 2) & 3];
+    const QuantityInput& input = (data[0] & 0x10) != 0 ? kTolerance : kInputs[(data[0] >> 2) & 3];
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1),
                                            static_cast<qsizetype>(size - 1));
     const ParsedQuantity parsed = ParseQuantity(text, locale, input);
@@ -78,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!parsed.problem.isEmpty() || !std::isfinite(parsed.number) ||
         parsed.number < input.minimum || parsed.number > input.maximum ||
+        (input.belowMaximum && parsed.number >= input.maximum) ||
         (parsed.prefix && !input.prefixes.contains(*parsed.prefix))) {
         __builtin_trap();
     }

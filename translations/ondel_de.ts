@@ -350,6 +350,14 @@ Sie den Cursor</translation>
         <source>Z (Ω)</source>
         <translation>Z (Ω)</translation>
     </message>
+    <message>
+        <source>Bandwidth not drawn: with a negative resistance the half-power frequencies are undefined</source>
+        <translation>Bandbreite nicht gezeichnet: Bei negativem Widerstand sind die Grenzfrequenzen nicht definiert</translation>
+    </message>
+    <message>
+        <source>There is none: the next value of the series is past the largest number the calculator holds.</source>
+        <translation>Es gibt keinen: Der nächste Wert der Reihe liegt jenseits der größten Zahl, die der Rechner darstellen kann.</translation>
+    </message>
 </context>
 <context>
     <name>Ondel.uir</name>
@@ -747,6 +755,11 @@ Sie den Cursor</translation>
     <message>
         <source>The inputs give no defined value: the result is not a number.</source>
         <translation>Die Eingaben ergeben keinen definierten Wert: Das Ergebnis ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>a result that has no value at all</comment>
+        <translation>keiner</translation>
     </message>
 </context>
 </TS>

@@ -80,6 +80,10 @@ void ShowChartMarkers()
 void ShowChartBands()
 {
     SetGraphBand(chartPanel, kChartGraph, kHalfPowerBand, FLow, FHigh, Translatable("Bandwidth"));
+    SetGraphBandNote(chartPanel, kChartGraph, kHalfPowerBand,
+                     R < 0 ? Translatable("Bandwidth not drawn: with a negative resistance the "
+                                          "half-power frequencies are undefined")
+                           : "");
     SetGraphBand(chartPanel, kChartGraph, kToleranceBand, FResMin, FResMax,
                  Translatable("Tolerance"));
 }

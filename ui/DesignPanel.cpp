@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Calculations.h"
 #include "Callbacks.h"
 #include "PanelIds.h"
@@ -11,6 +13,24 @@ bool DesignShown()
     return designPanel > 0 && GetPanelAttribute(designPanel, kAttrVisible, &shown) == 0 && shown;
 }
 
+// A standard part, the resonant frequency it gives and that frequency's error. A series
+// value past the largest double is no part: the three have no value.
+void ShowStandardPart(double part, int partId, int partIndexId, double fRes, int fResId,
+                      int fResIndexId, double error, int errorId)
+{
+    if (std::isinf(part)) {
+        for (int id : {partId, fResId, errorId}) {
+            SetCtrlNoValue(designPanel, id,
+                           Translatable("There is none: the next value of the series is past the "
+                                        "largest number the calculator holds."));
+        }
+        return;
+    }
+    ShowScaled(designPanel, part, partId, partIndexId);
+    ShowScaled(designPanel, fRes, fResId, fResIndexId);
+    SetCtrlVal(designPanel, errorId, error);
+}
+
 void ShowDesign()
 {
     ShowScaled(designPanel, Z0, kDesignZ0, kDesignZ0Index);
@@ -19,18 +39,14 @@ void ShowDesign()
     ShowScaled(designPanel, FLow, kDesignFLow, kDesignFLowIndex);
     ShowScaled(designPanel, FHigh, kDesignFHigh, kDesignFHighIndex);
     ShowScaled(designPanel, RDyn, kDesignRDyn, kDesignRDynIndex);
-    ShowScaled(designPanel, CStdLo, kDesignCStdLo, kDesignCStdLoIndex);
-    ShowScaled(designPanel, CStdHi, kDesignCStdHi, kDesignCStdHiIndex);
-    ShowScaled(designPanel, FResCLo, kDesignFResCLo, kDesignFResCLoIndex);
-    ShowScaled(designPanel, FResCHi, kDesignFResCHi, kDesignFResCHiIndex);
-    SetCtrlVal(designPanel, kDesignErrCLo, ErrCLo);
-    SetCtrlVal(designPanel, kDesignErrCHi, ErrCHi);
-    ShowScaled(designPanel, LStdLo, kDesignLStdLo, kDesignLStdLoIndex);
-    ShowScaled(designPanel, LStdHi, kDesignLStdHi, kDesignLStdHiIndex);
-    ShowScaled(designPanel, FResLLo, kDesignFResLLo, kDesignFResLLoIndex);
-    ShowScaled(designPanel, FResLHi, kDesignFResLHi, kDesignFResLHiIndex);
-    SetCtrlVal(designPanel, kDesignErrLLo, ErrLLo);
-    SetCtrlVal(designPanel, kDesignErrLHi, ErrLHi);
+    ShowStandardPart(CStdLo, kDesignCStdLo, kDesignCStdLoIndex, FResCLo, kDesignFResCLo,
+                     kDesignFResCLoIndex, ErrCLo, kDesignErrCLo);
+    ShowStandardPart(CStdHi, kDesignCStdHi, kDesignCStdHiIndex, FResCHi, kDesignFResCHi,
+                     kDesignFResCHiIndex, ErrCHi, kDesignErrCHi);
+    ShowStandardPart(LStdLo, kDesignLStdLo, kDesignLStdLoIndex, FResLLo, kDesignFResLLo,
+                     kDesignFResLLoIndex, ErrLLo, kDesignErrLLo);
+    ShowStandardPart(LStdHi, kDesignLStdHi, kDesignLStdHiIndex, FResLHi, kDesignFResLHi,
+                     kDesignFResLHiIndex, ErrLHi, kDesignErrLHi);
     ShowScaled(designPanel, FResMin, kDesignFResMin, kDesignFResMinIndex);
     ShowScaled(designPanel, FResMax, kDesignFResMax, kDesignFResMaxIndex);
 }

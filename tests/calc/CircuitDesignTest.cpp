@@ -9,6 +9,7 @@
 namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 void EnterCircuit(double r, double l, double c, double f)
 {
@@ -20,10 +21,25 @@ void EnterCircuit(double r, double l, double c, double f)
     CalculateCircuit();
 }
 
-// A handful of roundings away from the exact value of the formula.
+// A handful of roundings away from the exact value of the formula; a figure that
+// the circuit leaves without a value is expected to be not a number.
 void ExpectClose(double actual, double exact, const char* what)
 {
+    if (std::isnan(exact)) {
+        EXPECT_TRUE(std::isnan(actual)) << what << " is " << actual;
+        return;
+    }
     EXPECT_NEAR(actual, exact, 1e-13 * std::abs(exact)) << what;
+}
+
+// A frequency error in percent, to a hundred-billionth of a percent.
+void ExpectPercent(double actual, double exact, const char* what)
+{
+    if (std::isnan(exact)) {
+        EXPECT_TRUE(std::isnan(actual)) << what << " is " << actual;
+        return;
+    }
+    EXPECT_NEAR(actual, exact, 1e-11) << what;
 }
 
 struct Design
@@ -36,8 +52,10 @@ struct Design
     double fResMin, fResMax;
 };
 
-// The figures are the formulas worked to 50 digits from the decimal inputs; the
-// standard parts are the series values either side of the exact CRes and LRes.
+// The figures are the formulas worked to 50 digits from the decimal inputs (60 from
+// the inputs' doubles for the circuits at the ends of the doubles); the standard parts
+// are the series values either side of the exact CRes and LRes. The lower half-power
+// frequency is worked as f₀² over the upper one, which it equals.
 const Design kDesigns[] = {
     {"1 Ω, 1 mH, 1 µF at 1 kHz, E12, 10 % and 5 %",
      1,
@@ -123,6 +141,206 @@ const Design kDesigns[] = {
      -0.33322440465664038,
      50329.254615789764,
      50329.254615789764},
+    {"1 Ω, 1e300 H, 1.1e8 F at 1e-155 Hz, E12: L times each standard C, C times each L, past the "
+     "doubles",
+     1,
+     1e300,
+     1.1e8,
+     1e-155,
+     12,
+     10,
+     5,
+     9.5346258924559234e+145,
+     9.5346258924559234e+145,
+     1.5915507752443825e-301,
+     1.5174841230803388e-155,
+     1.5174841230803388e-155,
+     9.0909090909090914e+291,
+     220e6,
+     270e6,
+     1.0730233137730291e-155,
+     9.6858695668464783e-156,
+     7.3023313773029038,
+     -3.1413043315352185,
+     2.2e300,
+     2.7e300,
+     1.0230875870709179e-155,
+     9.2351142763005274e-156,
+     2.3087587070917905,
+     -7.6488572369947273,
+     1.4119950160566250e-155,
+     1.6411228732630768e-155},
+    {"1 Ω, 1 H, 1 µF at 1.9493e153 Hz, E6: the parts below are subnormal, 1 / (L C) overflows",
+     1,
+     1,
+     1e-6,
+     1.9493e153,
+     6,
+     10,
+     5,
+     1000,
+     1000,
+     0.15915507752443826,
+     159.07551988005949,
+     159.23467495758393,
+     1e6,
+     4.7e-309,
+     6.8e-309,
+     2.3215154029948935e+153,
+     1.9300388102547833e+153,
+     19.094823936535868,
+     -0.98810802571264036,
+     4.7e-303,
+     6.8e-303,
+     2.3215154029948937e+153,
+     1.9300388102547832e+153,
+     19.094823936535881,
+     -0.98810802571264818,
+     148.09128664123436,
+     172.12241904127373},
+    {"1 Ω, 1e300 H, 1.7e8 F at 1e-155 Hz, E12: L C at the top of their tolerances is past the "
+     "doubles",
+     1,
+     1e300,
+     1.7e8,
+     1e-155,
+     12,
+     10,
+     5,
+     7.6696498884737046e+145,
+     7.6696498884737046e+145,
+     1.5915507752443825e-301,
+     1.2206637225853317e-155,
+     1.2206637225853317e-155,
+     5.8823529411764709e+291,
+     220e6,
+     270e6,
+     1.0730233137730291e-155,
+     9.6858695668464783e-156,
+     7.3023313773029038,
+     -3.1413043315352185,
+     1.2e300,
+     1.5e300,
+     1.1143084266470241e-155,
+     9.9666775595343357e-156,
+     11.430842664702408,
+     -0.33322440465664444,
+     1.1358083200718704e-155,
+     1.3201186920037292e-155},
+    {"1 Ω, 1e-300 H, 1 µF at 1.22066e-5 Hz, E12: no standard capacitance above CRes, and a "
+     "half-power band whose square is past the doubles",
+     1,
+     1e-300,
+     1e-6,
+     1.22066e-5,
+     12,
+     10,
+     5,
+     1e-147,
+     1e-147,
+     1.5915507752443826e+299,
+     159155.07752443827,
+     1.5915507752443826e+299,
+     1.0000000000000001e-294,
+     1.5e308,
+     inf,
+     1.2994957663599101e-5,
+     nan,
+     6.4584541444718604,
+     nan,
+     150e12,
+     180e12,
+     1.2994957663599102e-5,
+     1.1862719076963097e-5,
+     6.4584541444718648,
+     -2.8171720465723655,
+     1.4809128664123436e+152,
+     1.7212241904127373e+152},
+    {"-1 Ω, 1 mH, 1 µF at 1 kHz, E12: a negative resistance has no half-power frequencies",
+     -1,
+     1e-3,
+     1e-6,
+     1000,
+     12,
+     10,
+     5,
+     31.622776601683794,
+     -31.622776601683794,
+     -159.15507752443826,
+     nan,
+     nan,
+     -1000.0000000000001,
+     22e-6,
+     27e-6,
+     1073.0233137730291,
+     968.58695668464786,
+     7.3023313773029084,
+     -3.1413043315352138,
+     22e-3,
+     27e-3,
+     1073.0233137730291,
+     968.58695668464788,
+     7.3023313773029137,
+     -3.1413043315352118,
+     4683.0576741116735,
+     5442.9888054836039},
+    {"1 TΩ, 1 mH, 1 µF at 1 kHz, E24, 20 % and 1 %: a band so broad that √(f₀² + (BW/2)²) "
+     "− BW/2 keeps no digit of its lower end",
+     1e12,
+     1e-3,
+     1e-6,
+     1000,
+     24,
+     20,
+     1,
+     31.622776601683794,
+     3.1622776601683794e-11,
+     159155077524438.26,
+     1.5915507752443827e-7,
+     159155077524438.26,
+     1.0000000000000001e-9,
+     24e-6,
+     27e-6,
+     1027.3416078608329,
+     968.58695668464786,
+     2.7341607860832889,
+     -3.1413043315352138,
+     24e-3,
+     27e-3,
+     1027.3416078608329,
+     968.58695668464788,
+     2.7341607860832925,
+     -3.1413043315352118,
+     4571.6101529912090,
+     5655.3294233071586},
+    {"40 Ω, 1 mH, 1 µF at 1 kHz, E96, no tolerance: Q just below 1",
+     40,
+     1e-3,
+     1e-6,
+     1000,
+     96,
+     0,
+     0,
+     31.622776601683794,
+     0.79056941504209486,
+     6366.2031009775304,
+     2771.9361641301720,
+     9138.1392651077024,
+     25.000000000000002,
+     24.9e-6,
+     25.5e-6,
+     1008.6043222133982,
+     996.66775595343359,
+     0.86043222133981878,
+     -0.33322440465664105,
+     24.9e-3,
+     25.5e-3,
+     1008.6043222133982,
+     996.66775595343365,
+     0.86043222133982260,
+     -0.33322440465663495,
+     5032.9254615789765,
+     5032.9254615789765},
 };
 
 TEST(CalculateDesign, CircuitsMatchTheirWorkedFigures)
@@ -144,14 +362,14 @@ TEST(CalculateDesign, CircuitsMatchTheirWorkedFigures)
         EXPECT_EQ(CStdHi, d.cStdHi);
         ExpectClose(FResCLo, d.fResCLo, "FResCLo");
         ExpectClose(FResCHi, d.fResCHi, "FResCHi");
-        EXPECT_NEAR(ErrCLo, d.errCLo, 1e-11) << "ErrCLo";
-        EXPECT_NEAR(ErrCHi, d.errCHi, 1e-11) << "ErrCHi";
+        ExpectPercent(ErrCLo, d.errCLo, "ErrCLo");
+        ExpectPercent(ErrCHi, d.errCHi, "ErrCHi");
         EXPECT_EQ(LStdLo, d.lStdLo);
         EXPECT_EQ(LStdHi, d.lStdHi);
         ExpectClose(FResLLo, d.fResLLo, "FResLLo");
         ExpectClose(FResLHi, d.fResLHi, "FResLHi");
-        EXPECT_NEAR(ErrLLo, d.errLLo, 1e-11) << "ErrLLo";
-        EXPECT_NEAR(ErrLHi, d.errLHi, 1e-11) << "ErrLHi";
+        ExpectPercent(ErrLLo, d.errLLo, "ErrLLo");
+        ExpectPercent(ErrLHi, d.errLHi, "ErrLHi");
         ExpectClose(FResMin, d.fResMin, "FResMin");
         ExpectClose(FResMax, d.fResMax, "FResMax");
     }

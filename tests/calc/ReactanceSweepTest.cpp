@@ -128,25 +128,36 @@ TEST_F(ReactanceSweep, NonFiniteResonanceCompletesAndStillPaints)
 }
 
 // |Z| of the series circuit, worked in 40-digit decimal arithmetic from the
-// same 2π constant, at the first and last points of a 100 Hz to 10 kHz sweep.
+// same 2π constant, at the first and last points of a 100 Hz to 10 kHz sweep
+// (FRes 1000), and at 60 digits for a sweep whose reactances squared are past the
+// doubles.
 struct ImpedanceCase
 {
     const char* name;
-    double r, l, c;
+    double r, l, c, fRes;
     int index;
     double z;
 };
 
+// The resonance of 1e300 H with 250 pF; the sweep takes only its decade.
+constexpr double kHugeCircuitFRes = 1.0066e-146;
+
 const ImpedanceCase kImpedanceCases[] = {
-    {"OneOhmFirstPoint", 1.0, 1e-3, 1e-6, 0, 1590.9227715274253533},
-    {"NoResistanceIsTheReactanceDifference", 0.0, 1e-3, 1e-6, 0, 1590.9224572443826215},
-    {"NegativeResistanceCountsAsItsSize", -3.0, 1e-3, 1e-6, 0, 1590.9252857895321196},
-    {"PositiveResistanceOfThatSize", 3.0, 1e-3, 1e-6, 0, 1590.9252857895321196},
-    {"NegativeInductanceAddsToTheCapacitive", 1.0, -1e-3, 1e-6, 0, 1592.1794072793758032},
-    {"NegativeCapacitanceAddsToTheInductive", 0.5, 1e-3, -1e-6, 0, 1592.1791717531367237},
-    {"ResistanceDominates", 1e6, 1e-3, 1e-6, 0, 1000001.2655163317165},
-    {"OneOhmLastPoint", 1.0, 1e-3, 1e-6, 999, 46.564882647444329600},
-    {"NoResistanceLastPoint", 0.0, 1e-3, 1e-6, 999, 46.554143703544392848},
+    {"OneOhmFirstPoint", 1.0, 1e-3, 1e-6, 1000, 0, 1590.9227715274253533},
+    {"NoResistanceIsTheReactanceDifference", 0.0, 1e-3, 1e-6, 1000, 0, 1590.9224572443826215},
+    {"NegativeResistanceCountsAsItsSize", -3.0, 1e-3, 1e-6, 1000, 0, 1590.9252857895321196},
+    {"PositiveResistanceOfThatSize", 3.0, 1e-3, 1e-6, 1000, 0, 1590.9252857895321196},
+    {"NegativeInductanceAddsToTheCapacitive", 1.0, -1e-3, 1e-6, 1000, 0, 1592.1794072793758032},
+    {"NegativeCapacitanceAddsToTheInductive", 0.5, 1e-3, -1e-6, 1000, 0, 1592.1791717531367237},
+    {"ResistanceDominates", 1e6, 1e-3, 1e-6, 1000, 0, 1000001.2655163317165},
+    {"OneOhmLastPoint", 1.0, 1e-3, 1e-6, 1000, 999, 46.564882647444329600},
+    {"NoResistanceLastPoint", 0.0, 1e-3, 1e-6, 1000, 999, 46.554143703544392848},
+    {"HugeReactancesFirstPoint", 1.0, 1e300, 250e-12, kHugeCircuitFRes, 0,
+     6.3033713009775300864e+155},
+    {"HugeReactancesQuarterWay", 1.0, 1e300, 250e-12, kHugeCircuitFRes, 250,
+     1.8144785871434228721e+155},
+    {"HugeReactancesLastPoint", 1.0, 1e300, 250e-12, kHugeCircuitFRes, 999,
+     6.1903555286011543965e+155},
 };
 
 class SweepImpedance : public ::testing::TestWithParam<ImpedanceCase>
@@ -156,7 +167,7 @@ class SweepImpedance : public ::testing::TestWithParam<ImpedanceCase>
 TEST_P(SweepImpedance, IsTheSeriesCircuitsMagnitude)
 {
     const ImpedanceCase& c = GetParam();
-    FRes = 1000;
+    FRes = c.fRes;
     R = c.r;
     L = c.l;
     C = c.c;
@@ -166,6 +177,21 @@ TEST_P(SweepImpedance, IsTheSeriesCircuitsMagnitude)
 
 INSTANTIATE_TEST_SUITE_P(Circuits, SweepImpedance, ::testing::ValuesIn(kImpedanceCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// With 1e300 H and 250 pF both reactances are near 1e155 Ω across the sweep, so their
+// difference squared is past the doubles while |Z| itself is not.
+TEST_F(ReactanceSweep, ImpedanceIsFiniteWhereTheReactanceSquaredIsNot)
+{
+    FRes = kHugeCircuitFRes;
+    R = 1;
+    L = 1e300;
+    C = 250e-12;
+    CalculateChart();
+    for (int i = 0; i < kSweepPoints; ++i) {
+        ASSERT_TRUE(std::isfinite(ZSc[i])) << "point " << i;
+        ASSERT_GE(ZSc[i], std::abs(XLc[i] - XCc[i])) << "point " << i;
+    }
+}
 
 TEST_F(ReactanceSweep, ImpedanceIsInfiniteWithoutCapacitanceAndUndefinedWithoutASweep)
 {

@@ -315,6 +315,87 @@ TEST_F(ChartExtras, BandsOfACircuitWithoutAFiniteResonanceAreNeitherDrawnNorOffe
     EXPECT_TRUE(Inspect().legendEntryRect(kTolerance).isEmpty());
 }
 
+TEST_F(ChartExtras, ANegativeResistanceHasNoHalfPowerBandAndTheChartSaysWhy)
+{
+    const QString why = QStringLiteral("Bandwidth not drawn: with a negative resistance the "
+                                       "half-power frequencies are undefined");
+    Enter(kCalcResistance, "-1");
+    PressChart();
+    EXPECT_TRUE(Inspect().note().isEmpty()) << "nothing is said of bands not asked for";
+    EXPECT_FALSE(Graph()->accessibleDescription().contains(why));
+    Key(Qt::Key_B);
+    EXPECT_FALSE(Shown(kHalfPowerBand));
+    EXPECT_TRUE(Shown(kToleranceBand)) << "the tolerance range needs no resistance";
+    EXPECT_EQ(Inspect().note(), why);
+    const QString description = Graph()->accessibleDescription();
+    EXPECT_TRUE(description.contains(u' ' + why + u'.')) << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral(" Tolerance: "))) << description.toStdString();
+
+    // Over the traces as a label: inside the plot, crossed by no marker's line nor the
+    // cursor's, and clear of the markers' names and the stale hint.
+    const GraphInspector g = Inspect();
+    const QRectF note = g.noteRect();
+    ASSERT_FALSE(note.isEmpty());
+    EXPECT_TRUE(Graph()->chart()->plotArea().contains(note));
+    std::vector<double> lines = g.markerLineXs();
+    ASSERT_FALSE(lines.empty());
+    if (const auto cursor = g.cursorLineX()) {
+        lines.push_back(*cursor);
+    }
+    for (double x : lines) {
+        EXPECT_FALSE(x >= note.left() && x <= note.right()) << "a line at " << x;
+    }
+    for (const auto& [box, fill] : g.labelBoxes()) {
+        (void)fill;
+        EXPECT_FALSE(box.intersects(note));
+    }
+
+    Enter(kCalcResistance, "1");
+    EXPECT_TRUE(Shown(kHalfPowerBand));
+    EXPECT_TRUE(Inspect().note().isEmpty());
+    EXPECT_FALSE(Graph()->accessibleDescription().contains(why));
+}
+
+// 1e300 H with 1.7e8 F at 1e-155 Hz: L and C at the top of their tolerances multiply past
+// the doubles; the range starts at 11.3581e-156 Hz (worked at 60 digits), well inside
+// the sweep from 1e-156 Hz, not at its start.
+TEST_F(ChartExtras, TheToleranceRangeOfPartsWhoseProductIsPastTheDoublesStartsWhereItIs)
+{
+    Enter(kCalcInductance, "1e300 H");
+    Enter(kCalcCapacitance, "1.7e8 F");
+    Enter(kCalcFrequency, "1e-155 Hz");
+    PressChart();
+    Key(Qt::Key_B);
+    ASSERT_TRUE(Shown(kToleranceBand));
+    const QRectF range = Inspect().bandRect(kToleranceBand);
+    EXPECT_NEAR(range.left(), ChartX(1.1358083200718704e-155), 0.5);
+    EXPECT_GT(range.left(), ChartX(f[0]) + 10) << "not from the sweep's start";
+    EXPECT_NEAR(range.right(), ChartX(1.3201186920037292e-155), 0.5);
+}
+
+// With 1e300 H and 250 pF both reactances are some 1e155 Ω over the whole sweep; |Z|,
+// worked at 60 digits, is 6.30337e155 Ω at the first point and 6.19036e155 Ω at the last.
+TEST_F(ChartExtras, TheImpedanceOfHugeReactancesIsCopiedAsTheNumberItIs)
+{
+    Enter(kCalcInductance, "1e300 H");
+    Enter(kCalcCapacitance, "250p");
+    PressChart();
+    Key(Qt::Key_Z);
+    const QStringList rows = CopiedTable().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), kSweepPoints + 1);
+    ASSERT_EQ(rows[0], QStringLiteral("f (Hz)\tXL (Ω)\tXC (Ω)\tZ (Ω)"));
+    for (int i = 0; i < kSweepPoints; ++i) {
+        const QStringList cells = rows[i + 1].split(u'\t');
+        ASSERT_EQ(cells.size(), 4) << i;
+        bool number = false;
+        const double z = cells[3].toDouble(&number);
+        ASSERT_TRUE(number && std::isfinite(z)) << "point " << i << ": " << cells[3].toStdString();
+    }
+    EXPECT_NEAR(rows[1].split(u'\t')[3].toDouble(), 6.3033713009775300864e+155, 1e143);
+    EXPECT_NEAR(rows[kSweepPoints].split(u'\t')[3].toDouble(), 6.1903555286011543965e+155, 1e143);
+    EXPECT_EQ(Inspect().traceY(pHand3), std::vector<double>(ZSc, ZSc + kSweepPoints));
+}
+
 QPalette Light()
 {
     QPalette p(QColor(0xEF, 0xEF, 0xEF));

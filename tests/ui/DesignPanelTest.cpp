@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <vector>
+
 #include "Callbacks.h"
 #include "ColourIndicator.h"
 #include "LampColours.h"
@@ -191,6 +193,151 @@ TEST_F(DesignPanel, PartsWithoutAResonanceReadUndefinedWithTheCalculatorsExplana
               QStringLiteral("The inputs give no defined value: the result is negative or not "
                              "a number."));
     EXPECT_EQ(Shown(kDesignLStdLo), QStringLiteral("22 mH")) << "LRes needs only C and F";
+}
+
+// Circuits at the ends of the doubles, typed in their base units, and what the window then
+// reads: figures whose products or squares are past the doubles while they themselves are
+// not (worked at 60 digits with 2π as 6.28318), a series value past the largest double, a
+// band far wider than f₀, and a negative resistance.
+struct ExtremeDesign
+{
+    const char* what;
+    const char *r, *l, *c, *f;
+    bool e6; // the series E6 rather than the layout's E12
+    std::vector<Shows> shows;
+};
+
+const QString kNoneExplanation = QStringLiteral(
+    "There is none: the next value of the series is past the largest number the calculator holds.");
+const QString kUndefinedExplanation =
+    QStringLiteral("The inputs give no defined value: the result is negative or not a number.");
+
+const ExtremeDesign kExtremeDesigns[] = {
+    {"L times each standard C past the doubles",
+     "1",
+     "1e300 H",
+     "1.1e8 F",
+     "1e-155 Hz",
+     false,
+     {{kDesignFResCLo, "10.7302 ×10⁻¹⁵⁶ Hz"},
+      {kDesignErrCLo, "+7.30 %"},
+      {kDesignFResCHi, "9.68587 ×10⁻¹⁵⁶ Hz"},
+      {kDesignErrCHi, "−3.14 %"},
+      {kDesignFResLLo, "10.2309 ×10⁻¹⁵⁶ Hz"},
+      {kDesignErrLLo, "+2.31 %"},
+      {kDesignFResLHi, "9.23511 ×10⁻¹⁵⁶ Hz"},
+      {kDesignErrLHi, "−7.65 %"}}},
+    {"L times the standard C below subnormal",
+     "1",
+     "1 H",
+     "1e-6 F",
+     "1.9493e153 Hz",
+     true,
+     {{kDesignFResCLo, "2.32152 ×10¹⁵³ Hz"},
+      {kDesignErrCLo, "+19.09 %"},
+      {kDesignFResLLo, "2.32152 ×10¹⁵³ Hz"},
+      {kDesignErrLLo, "+19.09 %"}}},
+    {"L and C at the top of their tolerances past the doubles",
+     "1",
+     "1e300 H",
+     "1.7e8 F",
+     "1e-155 Hz",
+     false,
+     {{kDesignFResMin, "11.3581 ×10⁻¹⁵⁶ Hz"}, {kDesignFResMax, "13.2012 ×10⁻¹⁵⁶ Hz"}}},
+    {"no standard capacitance above CRes",
+     "1",
+     "1e-300 H",
+     "1e-6 F",
+     "1.22066e-5 Hz",
+     false,
+     {{kDesignCStdHi, "none"},
+      {kDesignFResCHi, "none"},
+      {kDesignErrCHi, "none"},
+      {kDesignFLow, "159.155 kHz"},
+      {kDesignLStdHi, "180 TH"}}},
+    {"a band far wider than f₀",
+     "1e6M",
+     "1e-3 H",
+     "1e-6 F",
+     "1000 Hz",
+     false,
+     {{kDesignFLow, "159.155 nHz"}, {kDesignFHigh, "159.155 THz"}}},
+    {"a negative resistance",
+     "-1",
+     "1e-3 H",
+     "1e-6 F",
+     "1000 Hz",
+     false,
+     {{kDesignBW, "undefined"},
+      {kDesignFLow, "undefined"},
+      {kDesignFHigh, "undefined"},
+      {kDesignFResCLo, "1.07302 kHz"}}},
+};
+
+TEST_F(DesignPanel, ExtremeCircuitsReadWhatADoubleHoldsAndSayWhyWhereNothingDoes)
+{
+    PressDesign();
+    for (const ExtremeDesign& d : kExtremeDesigns) {
+        SCOPED_TRACE(d.what);
+        auto* series = static_cast<QComboBox*>(Design(kDesignSeries));
+        DesignWindow()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(DesignWindow()));
+        series->setFocus();
+        QTest::keyClick(series, Qt::Key_Home);
+        if (!d.e6) {
+            QTest::keyClick(series, Qt::Key_Down);
+        }
+        QCoreApplication::processEvents();
+        // A resistance typed without a unit is in ohms: the last row's unit is undone.
+        ASSERT_EQ(SetCtrlVal(calcPanel, kCalcResistanceMult, 1.0), 0);
+        EnterInCalculator(kCalcResistance, d.r);
+        EnterInCalculator(kCalcInductance, d.l);
+        EnterInCalculator(kCalcCapacitance, d.c);
+        EnterInCalculator(kCalcFrequency, d.f);
+        ASSERT_EQ(Series, d.e6 ? 6.0 : 12.0);
+        for (const Shows& s : d.shows) {
+            EXPECT_EQ(Shown(s.id).toStdString(), s.text) << "control " << s.id;
+            const QString why = Design(s.id)->accessibleDescription();
+            if (Shown(s.id) == QStringLiteral("none")) {
+                EXPECT_EQ(why, kNoneExplanation) << "control " << s.id;
+                double value = 0;
+                EXPECT_NE(GetCtrlVal(designPanel, s.id, &value), 0) << "it holds no value";
+            } else if (Shown(s.id) == QStringLiteral("undefined")) {
+                EXPECT_EQ(why, kUndefinedExplanation) << "control " << s.id;
+            } else {
+                EXPECT_TRUE(why.isEmpty()) << "control " << s.id << ": " << why.toStdString();
+            }
+        }
+    }
+    // The next circuit with a value above brings it back.
+    ASSERT_EQ(SetCtrlVal(calcPanel, kCalcResistanceMult, 1.0), 0);
+    EnterInCalculator(kCalcResistance, "1");
+    EnterInCalculator(kCalcInductance, "1e-3 H");
+    EnterInCalculator(kCalcCapacitance, "1e-6 F");
+    EnterInCalculator(kCalcFrequency, "1000 Hz");
+    for (const Shows& s : kExample) {
+        EXPECT_EQ(Shown(s.id), QString::fromUtf8(s.text)) << "control " << s.id;
+    }
+    EXPECT_TRUE(Design(kDesignCStdHi)->accessibleDescription().isEmpty());
+}
+
+TEST_F(DesignPanel, APartThatIsNoneIsCopiedAsNone)
+{
+    PressDesign();
+    EnterInCalculator(kCalcInductance, "1e-300 H");
+    EnterInCalculator(kCalcFrequency, "1.22066e-5 Hz");
+    DesignWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(DesignWindow()));
+    QApplication::clipboard()->clear();
+    Design(kDesignCStdHi)->setFocus();
+    QTest::keyClick(Design(kDesignCStdHi), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("none"));
+    QTest::keyClick(Design(kDesignZ0), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString table = QApplication::clipboard()->text();
+    for (const char* row : {"Standard capacitance above\tnone\t\n",
+                            "Frequency error with the capacitance above\tnone\t\n"}) {
+        EXPECT_TRUE(table.contains(QString::fromUtf8(row))) << row << "\n" << table.toStdString();
+    }
 }
 
 TEST_F(DesignPanel, CopiesAValueWithItsUnitAndAllValuesAsATable)

@@ -79,6 +79,15 @@ int SetGraphBand(int panel, int control, int band, double lo, double hi, const c
     return g->setBand(band, lo, hi, ProgramText(name)) ? 0 : kFailure;
 }
 
+int SetGraphBandNote(int panel, int control, int band, const char* note)
+{
+    GraphApi* g = FindGraph(panel, control);
+    if (!g || !note) {
+        return kFailure;
+    }
+    return g->setBandNote(band, *note ? ProgramText(note) : QString()) ? 0 : kFailure;
+}
+
 int SetGraphTitleValue(int panel, int control, int part, const char* name, double value,
                        const char* unit)
 {

@@ -6,6 +6,7 @@
 
 #include "Control.h"
 #include "FitToScreen.h"
+#include "ProgramText.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
 
@@ -122,6 +123,12 @@ int SetCtrlVal(int panel, int control, double value)
 {
     Control* c = FindControl(panel, control);
     return c && c->setValue(value) ? 0 : kFailure;
+}
+
+int SetCtrlNoValue(int panel, int control, const char* why)
+{
+    Control* c = FindControl(panel, control);
+    return c && why && c->setNoValue(ProgramText(why)) ? 0 : kFailure;
 }
 
 int SetCtrlAttribute(int panel, int control, int attribute, int value)

@@ -1,7 +1,5 @@
 #include "AccessibilityGuard.h"
 
-#include <cmath>
-#include <limits>
 #include <optional>
 
 #include <QAccessible>
@@ -13,221 +11,34 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "NumberInput.h"
+#include "AtSpiCalls.h"
+#include "BridgeOffers.h"
+#include "CallChecks.h"
+#include "GuardAnswers.h"
 
 namespace {
 
-// Where Qt's bridge serves every accessible object, and the connection it opens.
-const QString kObjectPath = QStringLiteral("/org/a11y/atspi/accessible");
+// The connection Qt's bridge opens to the accessibility bus.
 const QString kConnection = QStringLiteral("a11y");
+constexpr QStringView kProperties = u"org.freedesktop.DBus.Properties";
 
-QAccessibleInterface* Target(const QString& path)
+// What becomes of a call: handed to Qt's bridge, handed to it and then
+// answered here (the bridge sets an application's id but never replies), or
+// answered here alone.
+struct Verdict
 {
-    const QString id = path.section(u'/', -1);
-    bool ok = false;
-    const uint number = id.toUInt(&ok);
-    return ok ? QAccessible::accessibleInterface(number) : nullptr;
-}
-
-std::optional<qint64> IntArg(const QList<QVariant>& args, qsizetype i)
-{
-    if (i >= args.size()) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const qint64 v = args[i].toLongLong(&ok);
-    return ok ? std::optional<qint64>(v) : std::nullopt;
-}
-
-class Checker
-{
-  public:
-    Checker(QAccessibleInterface* target, QList<QVariant> args)
-        : target_(target), args_(std::move(args))
-    {
-    }
-
-    // Why the call is refused, or nothing when it may go ahead.
-    std::optional<QString> text(const QString& member) const
-    {
-        QAccessibleTextInterface* text = target_->textInterface();
-        if (!text) {
-            return std::nullopt;
-        }
-        const qint64 count = text->characterCount();
-        static const QStringList oneOffset = {
-            QStringLiteral("GetTextBeforeOffset"), QStringLiteral("GetTextAtOffset"),
-            QStringLiteral("GetTextAfterOffset"),  QStringLiteral("GetCharacterAtOffset"),
-            QStringLiteral("GetAttributeValue"),   QStringLiteral("GetAttributes"),
-            QStringLiteral("GetAttributeRun"),     QStringLiteral("GetCharacterExtents"),
-            QStringLiteral("GetStringAtOffset"),   QStringLiteral("SetCaretOffset")};
-        static const QStringList range = {
-            QStringLiteral("GetText"), QStringLiteral("GetRangeExtents"),
-            QStringLiteral("AddSelection"), QStringLiteral("ScrollSubstringTo"),
-            QStringLiteral("ScrollSubstringToPoint")};
-        if (oneOffset.contains(member)) {
-            return offset(0, count);
-        }
-        if (range.contains(member)) {
-            return span(0, count, true);
-        }
-        if (member == u"SetSelection") {
-            if (auto refused = selectionIndex(0, text->selectionCount() + 1)) {
-                return refused;
-            }
-            return span(1, count, false);
-        }
-        if (member == u"GetSelection" || member == u"RemoveSelection") {
-            return selectionIndex(0, text->selectionCount());
-        }
-        return std::nullopt;
-    }
-
-    std::optional<QString> editableText(const QString& member) const
-    {
-        QAccessibleTextInterface* text = target_->textInterface();
-        if (!text) {
-            return std::nullopt;
-        }
-        const qint64 count = text->characterCount();
-        if (member == u"SetTextContents") {
-            return length(args_.value(0).toString().size());
-        }
-        if (member == u"InsertText") {
-            if (auto refused = offset(0, count)) {
-                return refused;
-            }
-            const std::optional<qint64> taken = IntArg(args_, 2);
-            if (!taken || *taken < 0) {
-                return QStringLiteral("the length must be 0 or more");
-            }
-            return length(count + std::min<qint64>(*taken, args_.value(1).toString().size()));
-        }
-        if (member == u"CopyText" || member == u"CutText" || member == u"DeleteText") {
-            return span(0, count, false);
-        }
-        if (member == u"PasteText") {
-            return offset(0, count);
-        }
-        return std::nullopt;
-    }
-
-    std::optional<QString> action(const QString& member) const
-    {
-        static const QStringList indexed = {QStringLiteral("DoAction"), QStringLiteral("GetName"),
-                                            QStringLiteral("GetLocalizedName"),
-                                            QStringLiteral("GetDescription"),
-                                            QStringLiteral("GetKeyBinding")};
-        if (!indexed.contains(member)) {
-            return std::nullopt;
-        }
-        QAccessibleActionInterface* actions = target_->actionInterface();
-        const qint64 count = actions ? actions->actionNames().size() : 0;
-        const std::optional<qint64> i = IntArg(args_, 0);
-        if (!i || *i < 0 || *i >= count) {
-            return QStringLiteral("no action %1: the object has %2")
-                .arg(args_.value(0).toString())
-                .arg(count);
-        }
-        return std::nullopt;
-    }
-
-    std::optional<QString> value(const QVariant& given) const
-    {
-        QAccessibleValueInterface* v = target_->valueInterface();
-        if (!v) {
-            return std::nullopt;
-        }
-        bool ok = false;
-        const double d = given.toDouble(&ok);
-        const double low = v->minimumValue().toDouble();
-        const double high = v->maximumValue().toDouble();
-        if (!ok || !std::isfinite(d) || d < low || d > high) {
-            return QStringLiteral("the value must be a finite number from %1 to %2")
-                .arg(low)
-                .arg(high);
-        }
-        return std::nullopt;
-    }
-
-  private:
-    std::optional<QString> offset(qsizetype i, qint64 count) const
-    {
-        const std::optional<qint64> at = IntArg(args_, i);
-        if (!at || *at < 0 || *at > count) {
-            return QStringLiteral("offset %1 lies outside the text, which has %2 characters")
-                .arg(args_.value(i).toString())
-                .arg(count);
-        }
-        return std::nullopt;
-    }
-
-    // A start and an end within the text; AT-SPI lets -1 stand for the end where asked.
-    std::optional<QString> span(qsizetype i, qint64 count, bool endMayBeMinusOne) const
-    {
-        const std::optional<qint64> start = IntArg(args_, i);
-        const std::optional<qint64> end = IntArg(args_, i + 1);
-        const bool toEnd = endMayBeMinusOne && end && *end == -1;
-        if (!start || !end || *start < 0 || *start > count ||
-            (!toEnd && (*end < *start || *end > count))) {
-            return QStringLiteral("range %1 to %2 lies outside the text, which has %3 characters")
-                .arg(args_.value(i).toString(), args_.value(i + 1).toString())
-                .arg(count);
-        }
-        return std::nullopt;
-    }
-
-    std::optional<QString> selectionIndex(qsizetype i, qint64 count) const
-    {
-        const std::optional<qint64> at = IntArg(args_, i);
-        if (!at || *at < 0 || *at >= std::max<qint64>(count, 1)) {
-            return QStringLiteral("no selection %1").arg(args_.value(i).toString());
-        }
-        return std::nullopt;
-    }
-
-    std::optional<QString> length(qint64 characters) const
-    {
-        if (characters > kInputTextLimit) {
-            return QStringLiteral("the text would have %1 characters, more than the %2 an "
-                                  "input holds")
-                .arg(characters)
-                .arg(kInputTextLimit);
-        }
-        return std::nullopt;
-    }
-
-    QAccessibleInterface* target_;
-    QList<QVariant> args_;
+    enum class Kind { ToBridge, ToBridgeThenReply, Answered } kind = Kind::ToBridge;
+    QDBusMessage reply;
 };
 
-std::optional<QString> Refusal(const QDBusMessage& message)
+Verdict Answer(QDBusMessage reply)
 {
-    QAccessibleInterface* target = Target(message.path());
-    if (!target || !target->isValid()) {
-        return std::nullopt;
-    }
-    const Checker check(target, message.arguments());
-    const QString interface = message.interface();
-    const QString member = message.member();
-    if (interface == u"org.a11y.atspi.Text") {
-        return check.text(member);
-    }
-    if (interface == u"org.a11y.atspi.EditableText") {
-        return check.editableText(member);
-    }
-    if (interface == u"org.a11y.atspi.Action") {
-        return check.action(member);
-    }
-    if (interface == u"org.a11y.atspi.Value" && member == u"SetCurrentValue") {
-        return check.value(message.arguments().value(0));
-    }
-    const QList<QVariant> args = message.arguments();
-    if (interface == u"org.freedesktop.DBus.Properties" && member == u"Set" && args.size() == 3 &&
-        args[0].toString() == u"org.a11y.atspi.Value" && args[1].toString() == u"CurrentValue") {
-        return check.value(args[2].value<QDBusVariant>().variant());
-    }
-    return std::nullopt;
+    return {Verdict::Kind::Answered, std::move(reply)};
+}
+
+Verdict Refuse(const QDBusMessage& call, QDBusError::ErrorType type, const QString& why)
+{
+    return Answer(call.createErrorReply(type, why));
 }
 
 // Stands in front of Qt's own object on the bus and hands it every call that
@@ -237,25 +48,145 @@ class GuardedObject : public QDBusVirtualObject
   public:
     GuardedObject(QDBusVirtualObject* bridge) : QDBusVirtualObject(bridge), bridge_(bridge) {}
 
+    // Asked when the bus introspects a path above the objects; the bridge would
+    // write to standard error for one that names no object.
     QString introspect(const QString& path) const override
     {
-        return bridge_ ? bridge_->introspect(path) : QString();
+        return bridge_ && TargetAt(path).object ? bridge_->introspect(path) : QString();
     }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
-        if (const std::optional<QString> refused = Refusal(message)) {
-            // A refused property is answered as a set one that changed nothing:
-            // libatspi's clients abort on an error reply to a property set.
-            const bool property = message.interface() == u"org.freedesktop.DBus.Properties";
-            connection.send(property ? message.createReply()
-                                     : message.createErrorReply(QDBusError::InvalidArgs, *refused));
-            return true;
+        if (!bridge_) {
+            return false;
         }
-        return bridge_ && bridge_->handleMessage(message, connection);
+        const Verdict verdict = judge(message, connection);
+        switch (verdict.kind) {
+        case Verdict::Kind::Answered:
+            connection.send(verdict.reply);
+            return true;
+        case Verdict::Kind::ToBridgeThenReply:
+            bridge_->handleMessage(message, connection);
+            connection.send(message.createReply());
+            return true;
+        case Verdict::Kind::ToBridge:
+            break;
+        }
+        return bridge_->handleMessage(message, connection);
     }
 
   private:
+    Verdict judge(const QDBusMessage& message, const QDBusConnection& connection) const
+    {
+        const QString interface = message.interface();
+        if (interface == u"org.freedesktop.DBus.Peer") {
+            return {};
+        }
+        // The bridge would say on standard error that a path names no object,
+        // even when asked only for its introspection.
+        const CallTarget target = TargetAt(message.path());
+        if (!target.object) {
+            return Refuse(message, QDBusError::UnknownObject,
+                          QStringLiteral("no accessible object at %1").arg(message.path()));
+        }
+        if (interface == u"org.freedesktop.DBus.Introspectable") {
+            return {};
+        }
+        if (interface == kProperties) {
+            return judgeProperty(target, message, connection);
+        }
+        const QString member = message.member();
+        const AtSpiMethod* method = FindMethod(interface, member);
+        if (!method) {
+            return IsAtSpiInterface(interface)
+                       ? Refuse(message, QDBusError::UnknownMethod,
+                                QStringLiteral("%1 has no method %2").arg(interface, member))
+                       : Refuse(message, QDBusError::UnknownInterface,
+                                QStringLiteral("no interface %1 here").arg(interface));
+        }
+        if (!Offers(target, interface)) {
+            return Refuse(message, QDBusError::UnknownInterface,
+                          QStringLiteral("the object offers no %1").arg(interface));
+        }
+        if (message.signature() != method->signature) {
+            return Refuse(message, QDBusError::InvalidArgs,
+                          QStringLiteral("%1 takes (%2), not (%3)")
+                              .arg(member, method->signature, message.signature()));
+        }
+        if (method->handling == Handling::Refused) {
+            return Refuse(message, QDBusError::UnknownMethod,
+                          QStringLiteral("%1 is not served here").arg(member));
+        }
+        if (const std::optional<QString> refused = RefusalOfCall(target, message)) {
+            return Refuse(message, QDBusError::InvalidArgs, *refused);
+        }
+        if (method->handling == Handling::Bridge) {
+            return {};
+        }
+        if (member == u"GetBoundedRanges") {
+            return Answer(BoundedRangesReply(target, message));
+        }
+        if (member == u"InsertText") {
+            return Answer(InsertTextReply(target, message));
+        }
+        const TextSide side = member == u"GetTextBeforeOffset" ? TextSide::Before
+                              : member == u"GetTextAtOffset"   ? TextSide::At
+                                                               : TextSide::After;
+        return Answer(TextRunReply(target, message, side));
+    }
+
+    Verdict judgeProperty(const CallTarget& target, const QDBusMessage& message,
+                          const QDBusConnection& connection) const
+    {
+        const QString member = message.member();
+        const QString signature = message.signature();
+        const QList<QVariant> args = message.arguments();
+        const QString interface = args.value(0).toString();
+        const QString name = args.value(1).toString();
+        const bool get = member == u"Get" && signature == u"ss";
+        const bool set = member == u"Set" && signature == u"ssv";
+        const bool getAll = member == u"GetAll" && signature == u"s";
+        if (!get && !set && !getAll) {
+            return member == u"Get" || member == u"Set" || member == u"GetAll"
+                       ? Refuse(message, QDBusError::InvalidArgs,
+                                QStringLiteral("%1 takes other arguments than (%2)")
+                                    .arg(member, signature))
+                       : Refuse(message, QDBusError::UnknownMethod,
+                                QStringLiteral("%1 has no method %2").arg(kProperties, member));
+        }
+        const bool offered = Offers(target, interface);
+        if (getAll) {
+            if (!interface.isEmpty() && !offered) {
+                return Refuse(message, QDBusError::UnknownInterface,
+                              QStringLiteral("the object offers no %1").arg(interface));
+            }
+            return Answer(AllPropertiesReply(target, message, connection));
+        }
+        const AtSpiProperty* property = FindProperty(interface, name);
+        if (get) {
+            if (!offered) {
+                return Refuse(message, QDBusError::UnknownInterface,
+                              QStringLiteral("the object offers no %1").arg(interface));
+            }
+            if (!property || !property->served) {
+                return Refuse(message, QDBusError::UnknownProperty,
+                              QStringLiteral("%1 has no property %2 here").arg(interface, name));
+            }
+            return {};
+        }
+        const QVariant value = args.value(2).value<QDBusVariant>().variant();
+        const bool settable = offered && property && property->writable;
+        if (!settable || RefusalOfSet(target, interface, name, value)) {
+            // Answered as a set that changed nothing: libatspi's clients abort on an
+            // error reply to a property set.
+            return Answer(message.createReply());
+        }
+        if (property->interface == u"org.a11y.atspi.Application") {
+            return {Verdict::Kind::ToBridgeThenReply, {}};
+        }
+        return {};
+    }
+
     QPointer<QDBusVirtualObject> bridge_;
 };
 
@@ -265,12 +196,13 @@ void PutGuardInFront()
     if (!connection.isConnected()) {
         return;
     }
-    auto* bridge = qobject_cast<QDBusVirtualObject*>(connection.objectRegisteredAt(kObjectPath));
+    auto* bridge = qobject_cast<QDBusVirtualObject*>(
+        connection.objectRegisteredAt(kAccessiblePath.toString()));
     if (!bridge || dynamic_cast<GuardedObject*>(bridge)) {
         return;
     }
-    connection.unregisterObject(kObjectPath);
-    connection.registerVirtualObject(kObjectPath, new GuardedObject(bridge),
+    connection.unregisterObject(kAccessiblePath.toString());
+    connection.registerVirtualObject(kAccessiblePath.toString(), new GuardedObject(bridge),
                                      QDBusConnection::SubPath);
 }
 
@@ -292,7 +224,8 @@ class ActivationWatch : public QAccessible::ActivationObserver
 void GuardAccessibilityCalls()
 {
     static ActivationWatch watch;
-    static const bool installed = (QAccessible::installActivationObserver(&watch), true);
+    static const bool installed =
+        (RegisterAnswerTypes(), QAccessible::installActivationObserver(&watch), true);
     (void)installed;
     if (QAccessible::isActive()) {
         QTimer::singleShot(0, QCoreApplication::instance(), PutGuardInFront);

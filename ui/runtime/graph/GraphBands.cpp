@@ -60,6 +60,16 @@ bool GraphBands::set(int id, double lo, double hi, const QString& name)
     return true;
 }
 
+bool GraphBands::setNote(int id, const QString& note)
+{
+    const auto it = bands_.find(id);
+    if (it == bands_.end()) {
+        return false;
+    }
+    it->second.note = note;
+    return true;
+}
+
 bool GraphBands::setShown(int id, bool shown)
 {
     const auto it = bands_.find(id);
@@ -106,6 +116,20 @@ std::vector<BandSpan> GraphBands::shownSpans(const PositiveExtent& data) const
     std::vector<BandSpan> spans = drawable(data);
     std::erase_if(spans, [this](const BandSpan& s) { return !shown(s.id); });
     return spans;
+}
+
+std::vector<QString> GraphBands::shownNotes(const PositiveExtent& data) const
+{
+    const std::vector<BandSpan> spans = drawable(data);
+    std::vector<QString> notes;
+    for (const auto& [id, b] : bands_) {
+        const bool drawn = std::any_of(spans.begin(), spans.end(),
+                                       [id = id](const BandSpan& s) { return s.id == id; });
+        if (b.shown && !drawn && !b.note.isEmpty()) {
+            notes.push_back(b.note);
+        }
+    }
+    return notes;
 }
 
 std::vector<LegendEntry> GraphBands::legendEntries(const PositiveExtent& data) const

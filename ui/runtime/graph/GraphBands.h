@@ -42,6 +42,8 @@ class GraphBands
 
     // False for an identifier out of range.
     bool set(int id, double lo, double hi, const QString& name);
+    // Why the band is not drawn when it cannot be; false for a band not yet set.
+    bool setNote(int id, const QString& note);
     bool setShown(int id, bool shown);
     bool shown(int id) const;
     // Shows every band, or hides them all when any is shown.
@@ -51,6 +53,8 @@ class GraphBands
     std::vector<BandSpan> drawable(const PositiveExtent& data) const;
     // Those among them that are shown.
     std::vector<BandSpan> shownSpans(const PositiveExtent& data) const;
+    // The notes of the bands shown that cannot be drawn, in the order of their identifiers.
+    std::vector<QString> shownNotes(const PositiveExtent& data) const;
     // One entry per drawable band, shown or not, so that a click can show it.
     std::vector<LegendEntry> legendEntries(const PositiveExtent& data) const;
 
@@ -71,6 +75,7 @@ class GraphBands
     {
         double lo = 0, hi = 0;
         QString name;
+        QString note;
         bool shown = false;
         QGraphicsRectItem* rect = nullptr;                // owned by the chart
         QGraphicsLineItem* edges[2] = {nullptr, nullptr}; // lower and upper, owned by the chart

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include "AxisFrame.h"
 #include "ChangeCount.h"
@@ -47,6 +48,7 @@ class GraphContents : public QObject
     GraphCursor cursor;
     // Why nothing is drawn, over the plot, while that is so; owned by the chart.
     QGraphicsSimpleTextItem* note;
+    QString noteText; // what the note says, before it is broken onto lines
     StaleReadouts stale;
     TraceCoverCache traceCover; // where the traces run, for the labels' places
     PlotPicture picture;

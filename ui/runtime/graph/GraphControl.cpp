@@ -30,6 +30,30 @@ int KeyOf(const QString& letter)
 
 constexpr double kLabelGap = 4; // pixels between a label and its line, or the next label
 
+// A note on one line, or broken at spaces onto two or three of about even length, so
+// that it can stand between lines where it would not fit whole.
+std::vector<QString> NoteShapes(const QString& note)
+{
+    std::vector<QString> shapes{note};
+    for (int lines = 2; lines <= 3; ++lines) {
+        QStringList broken;
+        for (const QString& paragraph : note.split(u'\n')) {
+            const qsizetype width = paragraph.size() / lines;
+            QString line;
+            for (const QString& word : paragraph.split(u' ')) {
+                if (!line.isEmpty() && line.size() + 1 + word.size() > width + word.size() / 2) {
+                    broken << line;
+                    line.clear();
+                }
+                line += line.isEmpty() ? word : u' ' + word;
+            }
+            broken << line;
+        }
+        shapes.push_back(broken.join(u'\n'));
+    }
+    return shapes;
+}
+
 QEvent::Type SyncEventType()
 {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -201,6 +225,16 @@ bool GraphControl::setBand(int band, double lo, double hi, const QString& name)
     return true;
 }
 
+bool GraphControl::setBandNote(int band, const QString& note)
+{
+    if (!contents().bands.setNote(band, note)) {
+        return false;
+    }
+    scheduleSync();
+    updateDescription();
+    return true;
+}
+
 void GraphControl::setTitleValue(int part, const QString& name, double value, const QString& unit)
 {
     if (title_.set(part, TitlePart(name, value, unit, locale()))) {
@@ -341,15 +375,36 @@ void GraphControl::placeLabels()
         requests.push_back({p.stale.hintSizes(), std::nullopt});
         boxes.push_back(&hint);
     }
-    if (boxes.empty()) {
+    // A band's note beside the traces; the note that nothing is drawn has the plot to itself.
+    QGraphicsSimpleTextItem& note = *p.note;
+    const bool bandNote = note.isVisible() && p.traces.anyDrawable();
+    if (boxes.empty() && !bandNote) {
         return;
     }
     const QRectF area = chart()->plotArea();
+    std::vector<QString> noteShapes;
+    if (bandNote) {
+        noteShapes = NoteShapes(p.noteText);
+        // Measured on an item outside the scene, which repaints nothing.
+        QGraphicsSimpleTextItem probe;
+        probe.setFont(note.font());
+        std::vector<QSizeF> sizes;
+        for (const QString& shape : noteShapes) {
+            probe.setText(shape);
+            sizes.push_back(probe.boundingRect().size());
+        }
+        requests.push_back({sizes, std::nullopt});
+    }
     const std::vector<PlacedLabel> placed =
         PlaceLabels(area, requests, lines, p.cursor.lineX(), kLabelGap,
                     &p.traceCover.of(p.traces, p.axes, area));
     if (hinting) {
-        p.stale.setHintShape(placed.back().shape);
+        p.stale.setHintShape(placed[boxes.size() - 1].shape);
+    }
+    if (bandNote) {
+        const PlacedLabel& at = placed.back();
+        note.setText(noteShapes[static_cast<std::size_t>(at.shape)]);
+        note.setPos(at.box.topLeft() - note.boundingRect().topLeft());
     }
     const auto shaded = p.bands.shaded();
     for (std::size_t k = 0; k < boxes.size(); ++k) {
@@ -600,19 +655,25 @@ void GraphControl::copyToClipboard()
 {
     GraphContents& p = contents();
     CopyToClipboard(grab().toImage(),
-                    CopiedText(p.traces, xColumn_, p.note->text(), DecimalMark(locale())));
+                    CopiedText(p.traces, xColumn_, p.noteText, DecimalMark(locale())));
 }
 
 void GraphControl::updateNote()
 {
-    QGraphicsSimpleTextItem& note = *contents_->note;
-    const QString text = NoteText(words(title()));
-    note.setVisible(!text.isEmpty());
-    if (note.isVisible()) {
-        note.setText(text);
-        const QRectF area = chart()->plotArea();
-        note.setPos(area.center() - note.boundingRect().center());
+    GraphContents& p = *contents_;
+    QGraphicsSimpleTextItem& note = *p.note;
+    p.noteText = NoteText(words(title()));
+    note.setVisible(!p.noteText.isEmpty());
+    if (!note.isVisible()) {
+        return;
     }
+    note.setText(p.noteText);
+    if (p.traces.anyDrawable()) {
+        placeLabels(); // over traces, as a label kept clear of the others and the lines
+        return;
+    }
+    const QRectF area = chart()->plotArea();
+    note.setPos(area.center() - note.boundingRect().center());
 }
 
 QString GraphControl::cursorSummary() const
@@ -629,7 +690,7 @@ GraphWords GraphControl::words(const QString& drawnFor) const
     return {
         p.traces,         p.axes,      p.markers,         p.bands.shownSpans(p.traces.xExtent()),
         cursorPosition(), drawnFor,    announceNewChart_, p.stale.worthSaying(),
-        locale(),         snapMarker_, snapMarkerName_};
+        locale(),         snapMarker_, snapMarkerName_,   p.bands.shownNotes(p.traces.xExtent())};
 }
 
 void GraphControl::updateDescription()

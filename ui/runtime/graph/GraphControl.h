@@ -51,6 +51,7 @@ class GraphControl : public QChartView, public GraphApi
     // finite value inside the plotted x range.
     bool setMarker(int marker, double x, const QString& name) override;
     bool setBand(int band, double lo, double hi, const QString& name) override;
+    bool setBandNote(int band, const QString& note) override;
     // Part of the title, "name = value unit"; parts stand in the order of their numbers.
     void setTitleValue(int part, const QString& name, double value, const QString& unit) override;
     QString title() const { return title_.text(); }

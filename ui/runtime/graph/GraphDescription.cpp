@@ -1,6 +1,7 @@
 #include "GraphDescription.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <cmath>
 
@@ -35,8 +36,11 @@ QString TitleInSentence(const QString& title)
 
 QString NoteText(const GraphWords& w)
 {
-    if (w.traces.empty() || w.traces.anyDrawable()) {
+    if (w.traces.empty()) {
         return QString();
+    }
+    if (w.traces.anyDrawable()) {
+        return QStringList(w.bandNotes.begin(), w.bandNotes.end()).join(u'\n');
     }
     if (!w.traces.anyDrawableX()) {
         // The x values are a sweep about the snap marker: when it has no place
@@ -120,6 +124,11 @@ QString Describe(const GraphWords& w)
         description += QCoreApplication::translate("Chart", " %1: %2 to %3.")
                            .arg(band.name, ValueText(band.lo, w.axes.xText().unit, w.locale),
                                 ValueText(band.hi, w.axes.xText().unit, w.locale));
+    }
+    if (w.traces.anyDrawable()) {
+        for (const QString& note : w.bandNotes) {
+            description += u' ' + note + u'.';
+        }
     }
     if (w.readoutsStale) {
         description += u' ' + StaleReadouts::Hint() + u'.';

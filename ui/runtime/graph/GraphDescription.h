@@ -20,20 +20,22 @@ struct GraphWords
     const TraceStore& traces;
     const AxisFrame& axes;
     const GraphMarkers& markers;
-    std::vector<BandSpan> bands;   // those shown
-    int cursor;                    // the point the cursor is at
-    const QString& title;          // empty while the chart has none
-    bool newChart;                 // drawn since the cursor last moved
-    bool readoutsStale;            // the cursor read-outs shown are the previous chart's
-    QLocale locale;                // a copy: a widget hands out its locale by value
-    int snapMarker;                // the marker the sweep is made about
-    const QString& snapMarkerName; // what that marker stands for, in words
+    std::vector<BandSpan> bands;    // those shown
+    int cursor;                     // the point the cursor is at
+    const QString& title;           // empty while the chart has none
+    bool newChart;                  // drawn since the cursor last moved
+    bool readoutsStale;             // the cursor read-outs shown are the previous chart's
+    QLocale locale;                 // a copy: a widget hands out its locale by value
+    int snapMarker;                 // the marker the sweep is made about
+    const QString& snapMarkerName;  // what that marker stands for, in words
+    std::vector<QString> bandNotes; // why each band shown that cannot be drawn is not
 };
 
 // "name = value unit", the value with an SI prefix where it has one.
 QString TitlePart(const QString& name, double value, const QString& unit, const QLocale& locale);
 
-// Why nothing is drawn, naming the cause; empty while something is.
+// Why nothing is drawn, naming the cause; while something is, why a band asked for is
+// not, and empty when every band asked for is drawn.
 QString NoteText(const GraphWords& words);
 QString NothingPlotted();
 

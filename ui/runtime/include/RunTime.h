@@ -36,6 +36,9 @@ int GetPanelAttribute(int panel, int attribute, int* value);
 int GetCtrlVal(int panel, int control, double* value);
 int SetCtrlVal(int panel, int control, double value);
 int SetCtrlAttribute(int panel, int control, int attribute, int value);
+// A read-out with no value to show reads "none", with why as its explanation, until
+// its value is next set; either read-out of a mantissa and index pair names the pair.
+int SetCtrlNoValue(int panel, int control, const char* why);
 int MessagePopup(const char* title, const char* message);
 
 // Data type of PlotXY's arrays: 4 is double, the only one the graph takes.
@@ -57,6 +60,9 @@ int SetGraphMarker(int panel, int control, int marker, double x, const char* nam
 // legend entry; hidden until the user shows it, and not drawn while lo or hi
 // is not finite, lo is above hi, or the span lies outside the plotted x range.
 int SetGraphBand(int panel, int control, int band, double lo, double hi, const char* name);
+// Why band `band` of a graph is not drawn, said over the plot and in the graph's
+// description while the band is asked for and cannot be drawn; "" says nothing.
+int SetGraphBandNote(int panel, int control, int band, const char* note);
 // Part `part` of a graph's title, "name = value unit" in engineering notation;
 // the parts stand in the order of their numbers, separated by commas.
 int SetGraphTitleValue(int panel, int control, int part, const char* name, double value,

@@ -83,7 +83,13 @@ int GraphInspector::cursorMarkersShown() const
 QString GraphInspector::note() const
 {
     const QGraphicsSimpleTextItem* note = contents() ? contents()->note : nullptr;
-    return note && note->isVisible() ? note->text() : QString();
+    return note && note->isVisible() ? contents()->noteText : QString();
+}
+
+QRectF GraphInspector::noteRect() const
+{
+    const QGraphicsSimpleTextItem* note = contents() ? contents()->note : nullptr;
+    return note && note->isVisible() ? note->mapRectToParent(note->boundingRect()) : QRectF();
 }
 
 QString GraphInspector::staleHint() const

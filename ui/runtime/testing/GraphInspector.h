@@ -40,8 +40,10 @@ class GraphInspector
     int cursorPosition() const;
     bool cursorLineShown() const;
     int cursorMarkersShown() const;
-    // The note shown instead of lines, empty when there is none.
+    // The note shown instead of lines, or of a band not drawn, as one text however many
+    // lines it is drawn on; empty when there is none.
     QString note() const;
+    QRectF noteRect() const; // in the chart's coordinates; empty while no note is shown
     // The hint that the cursor read-outs are the previous chart's, empty when not shown.
     QString staleHint() const;
     QRectF staleHintRect() const; // in the chart's coordinates

@@ -15,6 +15,11 @@ QString Undefined()
     return QCoreApplication::translate("Readout", "undefined");
 }
 
+QString None()
+{
+    return QCoreApplication::translate("Readout", "none", "a result that has no value at all");
+}
+
 QString Infinity(bool negative)
 {
     return negative ? kMinus + QStringLiteral("∞") : QStringLiteral("∞");
@@ -118,6 +123,11 @@ ReadoutText PresentPercent(double value, const QLocale& locale)
     return Make((value < 0 ? kMinus : QStringLiteral("+")) + digits, unit);
 }
 
+ReadoutText PresentNone(const QString& explanation)
+{
+    return Make(None(), {}, explanation);
+}
+
 ReadoutText PresentInput(double number, int prefixExponent, const QString& unit,
                          const QLocale& locale)
 {
@@ -126,7 +136,7 @@ ReadoutText PresentInput(double number, int prefixExponent, const QString& unit,
 
 QList<QString> LongestReadoutTexts(ReadoutKind kind, const QLocale& locale, int digits)
 {
-    QList<QString> texts{Undefined(), Infinity(true)};
+    QList<QString> texts{Undefined(), None(), Infinity(true)};
     if (kind == ReadoutKind::Mantissa) {
         // The mantissa is below 1000: at most three digits before the decimal mark.
         if (digits > 3) {

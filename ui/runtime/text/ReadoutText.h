@@ -10,7 +10,7 @@
 
 struct ReadoutText
 {
-    QString number;      // "5.03293", "0", "∞", "undefined"
+    QString number;      // "5.03293", "0", "∞", "undefined", "none"
     QString unit;        // "kHz", "Ω", "×10⁻³⁰ F"; empty when there is nothing to measure
     QString text;        // both, as read aloud and copied: "5.03293 kHz"
     QString explanation; // why an unusual value reads as it does; empty for ordinary values
@@ -29,6 +29,10 @@ ReadoutText PresentValue(double value, const QString& unit, const QLocale& local
 // A change in percent with its sign and two decimals, "+3.22 %"; one that rounds to
 // zero has no sign.
 ReadoutText PresentPercent(double value, const QLocale& locale);
+
+// A result that has no value at all (a standard part past the largest double), with
+// why as its explanation.
+ReadoutText PresentNone(const QString& explanation);
 
 // An input's value as typed, with the unit its multiplier chose.
 ReadoutText PresentInput(double number, int prefixExponent, const QString& unit,

@@ -34,6 +34,14 @@ class Control
         return false;
     }
 
+    // Makes a control that shows values show that it has none, with why; its next
+    // value undoes it. False for a control that shows no values.
+    virtual bool setNoValue(const QString& why)
+    {
+        (void)why;
+        return false;
+    }
+
     // Attributes the control understands beyond those every control has
     // (visibility); false when it does not know the attribute.
     virtual bool setAttribute(int attribute, int value)

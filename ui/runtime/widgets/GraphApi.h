@@ -38,6 +38,9 @@ class GraphApi : public Control
     // or the bands' key; not drawn while it is not finite or lies outside the
     // plotted x range, and cut at that range's ends.
     virtual bool setBand(int band, double lo, double hi, const QString& name) = 0;
+    // Why band `band` is not drawn, said over the plot and in the description while
+    // the band is asked for and cannot be drawn; an empty note says nothing.
+    virtual bool setBandNote(int band, const QString& note) = 0;
     // Part of the title, "name = value unit"; parts stand in the order of their numbers.
     virtual void setTitleValue(int part, const QString& name, double value,
                                const QString& unit) = 0;

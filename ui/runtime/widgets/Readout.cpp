@@ -49,6 +49,9 @@ Readout::Readout(Role role, double value, int digits, QString unit, QWidget* par
 
 bool Readout::value(double& out) const
 {
+    if (holder().noValue_) {
+        return false;
+    }
     out = value_;
     return true;
 }
@@ -56,12 +59,22 @@ bool Readout::value(double& out) const
 bool Readout::setValue(double v)
 {
     value_ = v;
+    holder().noValue_.reset();
     written_ = true;
     if (role_ == Role::Mantissa) {
         presentLater();
     } else {
         present();
     }
+    return true;
+}
+
+bool Readout::setNoValue(const QString& why)
+{
+    Readout& held = holder();
+    held.noValue_ = why;
+    held.written_ = true;
+    held.present();
     return true;
 }
 
@@ -111,7 +124,8 @@ QList<QString> Readout::widestTexts() const
 void Readout::present()
 {
     if (role_ == Role::Value || role_ == Role::Percent) {
-        const ReadoutText plain = role_ == Role::Percent
+        const ReadoutText plain = noValue_ ? PresentNone(*noValue_)
+                                  : role_ == Role::Percent
                                       ? PresentPercent(value_, locale())
                                       : PresentValue(value_, QString(), locale(), digits_);
         const bool changed = plain.text != shown_.text;
@@ -122,6 +136,11 @@ void Readout::present()
         return;
     }
     if (!partner_) {
+        if (noValue_) {
+            const ReadoutText none = PresentNone(*noValue_);
+            showPart(none.text, take(none));
+            return;
+        }
         const QString unit = FormatPowerIndex(value_, unit_);
         showPart(unit, take(ReadoutText{QString(), unit, unit, QString()}));
         return;
@@ -129,7 +148,9 @@ void Readout::present()
     Readout& mantissa = role_ == Role::Mantissa ? *this : *partner_;
     Readout& index = role_ == Role::Index ? *this : *partner_;
     const ReadoutText pair =
-        PresentSplit(mantissa.value_, index.value_, index.unit_, locale(), mantissa.digits_);
+        mantissa.noValue_
+            ? PresentNone(*mantissa.noValue_)
+            : PresentSplit(mantissa.value_, index.value_, index.unit_, locale(), mantissa.digits_);
     const bool changed = pair.text != mantissa.shown_.text;
     // Both halves hold the new pair before either shows its part, so that
     // whatever is read of the pair while one half changes is the new value.

@@ -22,8 +22,10 @@ class Readout : public QLineEdit, public Control
     Readout(const IndexReadoutKind& kind, QWidget* parent);
 
     QWidget* widget() override { return this; }
+    // False while the read-out holds no value.
     bool value(double& out) const override;
     bool setValue(double v) override;
+    bool setNoValue(const QString& why) override;
 
     // Makes this index read-out show the prefix and unit of mantissa's value.
     void scale(Readout* mantissa);
@@ -47,6 +49,9 @@ class Readout : public QLineEdit, public Control
 
     Readout(Role role, double value, int digits, QString unit, QWidget* parent);
 
+    // The read-out that holds what a pair shows beyond the values: its mantissa.
+    Readout& holder() { return role_ == Role::Index && partner_ ? *partner_ : *this; }
+    const Readout& holder() const { return role_ == Role::Index && partner_ ? *partner_ : *this; }
     void present();
     void presentLater();
     // Holds what the pair now shows, as read aloud, copied and explained; true
@@ -60,6 +65,8 @@ class Readout : public QLineEdit, public Control
     int digits_;
     QString unit_;
     Readout* partner_ = nullptr;
+    // Why it shows no value, while it shows none; on the mantissa of a pair.
+    std::optional<QString> noValue_;
     ReadoutText shown_;
     bool written_ = true; // since it was last presented; a new read-out shows its value afresh
     bool presentPosted_ = false;

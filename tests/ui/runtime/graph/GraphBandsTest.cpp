@@ -94,6 +94,42 @@ TEST_P(GraphBandPlaces, AreDrawnOnlyWhereFiniteAndInTheSweepAndCutToIt)
 INSTANTIATE_TEST_SUITE_P(Places, GraphBandPlaces, ::testing::ValuesIn(kBandCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A band's note says why it is not drawn, while it is asked for and cannot be; the
+// note that nothing can be drawn stays the only one on a chart without a sweep.
+TEST_F(GraphExtras, ABandsNoteIsSaidWhileItIsAskedForAndCannotBeDrawn)
+{
+    const QString why = QStringLiteral("Band not drawn: its ends are undefined");
+    EXPECT_FALSE(graph_.setBandNote(3, why)) << "no band 3 yet";
+    plotSweep(exampleSweep());
+    ASSERT_TRUE(graph_.setBand(1, kNaN, kNaN, QStringLiteral("Band")));
+    ASSERT_TRUE(graph_.setBand(2, 1000, 2000, QStringLiteral("Other")));
+    ASSERT_TRUE(graph_.setBandNote(1, why));
+    ASSERT_TRUE(graph_.setBandNote(2, QStringLiteral("Never said: this band is drawn")));
+    settle();
+    EXPECT_TRUE(inspect().note().isEmpty()) << "the bands are not asked for";
+    EXPECT_FALSE(graph_.accessibleDescription().contains(why));
+
+    QTest::keyClick(&graph_, Qt::Key_B);
+    EXPECT_EQ(inspect().note(), why);
+    EXPECT_TRUE(graph_.chart()->plotArea().contains(inspect().noteRect()));
+    EXPECT_TRUE(graph_.accessibleDescription().contains(u' ' + why + u'.'))
+        << graph_.accessibleDescription().toStdString();
+    EXPECT_TRUE(graph_.accessibleDescription().contains(QStringLiteral(" Other: ")));
+
+    // Drawable again, it is drawn and nothing more is said.
+    ASSERT_TRUE(graph_.setBand(1, 3000, 4000, QStringLiteral("Band")));
+    settle();
+    EXPECT_FALSE(inspect().bandRect(1).isEmpty());
+    EXPECT_TRUE(inspect().note().isEmpty());
+    EXPECT_FALSE(graph_.accessibleDescription().contains(why));
+
+    // Undrawable with its note cleared, it is left out without a word, as before.
+    ASSERT_TRUE(graph_.setBand(1, kNaN, kNaN, QStringLiteral("Band")));
+    ASSERT_TRUE(graph_.setBandNote(1, QString()));
+    settle();
+    EXPECT_TRUE(inspect().note().isEmpty());
+}
+
 TEST_F(GraphExtras, BandsKeepToTheViewAndStayBehindTheTraces)
 {
     plotSweep(exampleSweep());

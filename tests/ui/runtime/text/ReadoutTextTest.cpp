@@ -142,6 +142,9 @@ TEST(LongestReadoutTexts, CoverEveryTextShown)
     for (const QLocale* locale : {&kEnglish, &kGerman}) {
         const QList<QString> mantissaTexts = LongestReadoutTexts(ReadoutKind::Mantissa, *locale);
         EXPECT_TRUE(mantissaTexts.contains("undefined"));
+        for (ReadoutKind kind : {ReadoutKind::Mantissa, ReadoutKind::Value, ReadoutKind::Percent}) {
+            EXPECT_TRUE(LongestReadoutTexts(kind, *locale).contains(PresentNone({}).number));
+        }
         EXPECT_TRUE(
             mantissaTexts.contains(locale == &kEnglish ? "\u2212999.999" : "\u2212999,999"));
         const QList<QString> valueTexts = LongestReadoutTexts(ReadoutKind::Value, *locale);
@@ -185,6 +188,16 @@ TEST(CopyTable, OneTabSeparatedRowPerQuantity)
                                "Quality factor\t-6.28318\t\n"
                                "Odd name here\tundefined\t\n");
     EXPECT_EQ(CopyTable({}), "");
+}
+
+// A value that is not there has no number, no unit, and the explanation it is given.
+TEST(PresentNone, ReadsNoneWithTheExplanationGiven)
+{
+    ExpectShown(PresentNone(QStringLiteral("No part above.")),
+                {"none", "", "none", "No part above."}, "none");
+    EXPECT_EQ(CopyText(PresentNone(QStringLiteral("No part above."))), QStringLiteral("none"));
+    EXPECT_EQ(CopyTable({{QStringLiteral("Standard capacitance above"), PresentNone({})}}),
+              QStringLiteral("Standard capacitance above\tnone\t\n"));
 }
 
 TEST(PresentPercent, SignAndTwoDecimals)
