@@ -26,7 +26,9 @@ using row_names::PrintTo;
 
 const QString kImpedance = QStringLiteral("Impedance");
 const QString kHalfPower = QStringLiteral("Bandwidth");
-const QString kTolerance = QStringLiteral("Tolerance");
+// The tolerance range names the tolerances it is worked out from, the Design
+// window's first ones.
+const QString kTolerance = QStringLiteral("Tolerance ±10 % L, ±5 % C");
 constexpr int kHalfPowerBand = 1;
 constexpr int kToleranceBand = 2;
 
@@ -230,7 +232,8 @@ TEST_F(ChartExtras, BShadesBothBandsAtTheirFrequenciesAndTheDescriptionNamesThem
     const QString description = Graph()->accessibleDescription();
     EXPECT_TRUE(description.contains(QStringLiteral(" Bandwidth: 4.95398 kHz to 5.11313 kHz.")))
         << description.toStdString();
-    EXPECT_TRUE(description.contains(QStringLiteral(" Tolerance: 4.68306 kHz to 5.44299 kHz.")))
+    EXPECT_TRUE(description.contains(
+        QStringLiteral(" Tolerance ±10 % L, ±5 % C: 4.68306 kHz to 5.44299 kHz.")))
         << description.toStdString();
     EXPECT_EQ(Inspect().shownTraceCount(), TracesShownAtFirst())
         << "the bands leave the traces as they are";
@@ -329,7 +332,8 @@ TEST_F(ChartExtras, ANegativeResistanceHasNoHalfPowerBandAndTheChartSaysWhy)
     EXPECT_EQ(Inspect().note(), why);
     const QString description = Graph()->accessibleDescription();
     EXPECT_TRUE(description.contains(u' ' + why + u'.')) << description.toStdString();
-    EXPECT_TRUE(description.contains(QStringLiteral(" Tolerance: "))) << description.toStdString();
+    EXPECT_TRUE(description.contains(u' ' + kTolerance + QStringLiteral(": ")))
+        << description.toStdString();
 
     // Over the traces as a label: inside the plot, crossed by no marker's line nor the
     // cursor's, and clear of the markers' names and the stale hint.

@@ -73,6 +73,19 @@ void AxisFrame::setView(const LogSpan& x, const LogSpan& y)
     changes_.bump();
 }
 
+void AxisFrame::setYTitle(const QString& title)
+{
+    if (title != yTitle_->text()) {
+        yTitle_->setText(title);
+        changes_.bump();
+    }
+}
+
+QString AxisFrame::yTitle() const
+{
+    return yTitle_->text();
+}
+
 void AxisFrame::setBlank(bool blank)
 {
     if (blank != blank_) {

@@ -13,6 +13,7 @@
 #include "AxisFrame.h"
 #include "Contrast.h"
 #include "GraphColours.h"
+#include "NumberText.h"
 
 namespace {
 
@@ -70,6 +71,28 @@ bool GraphBands::setNote(int id, const QString& note)
     return true;
 }
 
+bool GraphBands::setValue(int id, int part, double value, const QString& unit)
+{
+    const auto it = bands_.find(id);
+    if (it == bands_.end() || part < 1 || part > 9) {
+        return false;
+    }
+    it->second.values[part] = {value, unit};
+    return true;
+}
+
+QString GraphBands::named(const Band& b) const
+{
+    QString name = b.name;
+    for (const auto& [part, value] : b.values) {
+        const QString text = value.second.isEmpty()
+                                 ? FormatInputNumber(value.first, locale_)
+                                 : FormatInputNumber(value.first, locale_) + u' ' + value.second;
+        name.replace(u'%' + QString::number(part), text);
+    }
+    return name;
+}
+
 bool GraphBands::setShown(int id, bool shown)
 {
     const auto it = bands_.find(id);
@@ -105,7 +128,7 @@ std::vector<BandSpan> GraphBands::drawable(const PositiveExtent& data) const
         if (std::isfinite(b.lo) && std::isfinite(b.hi) && b.lo <= b.hi && b.hi >= data.lo &&
             b.lo <= data.hi) {
             spans.push_back(
-                {id, b.name, b.lo, b.hi, std::max(b.lo, data.lo), std::min(b.hi, data.hi)});
+                {id, named(b), b.lo, b.hi, std::max(b.lo, data.lo), std::min(b.hi, data.hi)});
         }
     }
     return spans;

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QLineF>
+#include <QLocale>
 #include <QRectF>
 #include <QString>
 
@@ -42,6 +43,11 @@ class GraphBands
 
     // False for an identifier out of range.
     bool set(int id, double lo, double hi, const QString& name);
+    // What the name's placeholder %part stands for: value, written as the
+    // number inputs write it, and its unit ("10 %"); false for a band not set
+    // or a part not from 1 to 9.
+    bool setValue(int id, int part, double value, const QString& unit);
+    void setLocale(const QLocale& locale) { locale_ = locale; }
     // Why the band is not drawn when it cannot be; false for a band not yet set.
     bool setNote(int id, const QString& note);
     bool setShown(int id, bool shown);
@@ -75,6 +81,7 @@ class GraphBands
     {
         double lo = 0, hi = 0;
         QString name;
+        std::map<int, std::pair<double, QString>> values; // by part
         QString note;
         bool shown = false;
         QGraphicsRectItem* rect = nullptr;                // owned by the chart
@@ -85,4 +92,7 @@ class GraphBands
     ChangeCount& changes_;
     std::map<int, Band> bands_;
     QColor plot_ = Qt::white;
+    QLocale locale_;
+
+    QString named(const Band& b) const;
 };

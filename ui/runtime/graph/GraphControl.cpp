@@ -95,6 +95,7 @@ GraphContents& GraphControl::contents()
         std::make_unique<GraphContents>(*this, xText_, yText_, yMargin_, cursorReadouts_, changes_);
     GraphContents& p = *contents_;
     p.axes.setLocale(locale());
+    p.bands.setLocale(locale());
     // Later: a click may change the legend whose entry sent it.
     p.legend.setOnClick([this](const LegendClick& click) {
         QMetaObject::invokeMethod(
@@ -145,6 +146,15 @@ bool GraphControl::setPlotLabel(int handle, const QString& label)
 bool GraphControl::setPlotColumn(int handle, const QString& column)
 {
     return built() && contents_->traces.setColumn(handle, column);
+}
+
+bool GraphControl::setPlotQuantity(int handle, const QString& quantity)
+{
+    if (!built() || !contents_->traces.setQuantity(handle, quantity)) {
+        return false;
+    }
+    scheduleSync();
+    return true;
 }
 
 bool GraphControl::setPlotKey(int handle, const QString& key)
@@ -235,6 +245,16 @@ bool GraphControl::setBandNote(int band, const QString& note)
     return true;
 }
 
+bool GraphControl::setBandValue(int band, int part, double value, const QString& unit)
+{
+    if (!contents().bands.setValue(band, part, value, unit)) {
+        return false;
+    }
+    scheduleSync();
+    updateDescription();
+    return true;
+}
+
 void GraphControl::setTitleValue(int part, const QString& name, double value, const QString& unit)
 {
     if (title_.set(part, TitlePart(name, value, unit, locale()))) {
@@ -245,6 +265,26 @@ void GraphControl::setTitleValue(int part, const QString& name, double value, co
 void GraphControl::setCursorReadouts(std::vector<QPointer<QWidget>> readouts)
 {
     cursorReadouts_ = std::move(readouts);
+}
+
+void GraphControl::setTraceReadouts(const QString& key, std::vector<QPointer<QWidget>> controls)
+{
+    traceReadoutsKey_ = KeyOf(key);
+    traceReadouts_ = std::move(controls);
+    showTraceReadouts();
+}
+
+void GraphControl::showTraceReadouts()
+{
+    // The cursor read-outs appear with the first cursor move, from the program.
+    const bool cursorShown =
+        !cursorReadouts_.empty() && cursorReadouts_.front() && !cursorReadouts_.front()->isHidden();
+    const bool shown = cursorShown && toggles_.keyShown(traceReadoutsKey_);
+    for (const QPointer<QWidget>& w : traceReadouts_) {
+        if (w && w->isHidden() == shown) {
+            w->setVisible(shown);
+        }
+    }
 }
 
 bool GraphControl::event(QEvent* event)
@@ -275,6 +315,8 @@ bool GraphControl::event(QEvent* event)
     }
     if (event->type() == QEvent::LocaleChange) {
         contents_->axes.setLocale(locale());
+        contents_->bands.setLocale(locale());
+        showTraces();
         arrange();
         updateDescription();
     }
@@ -325,6 +367,7 @@ void GraphControl::showTraces()
     GraphContents& p = *contents_;
     p.series.show(p.traces);
     p.legend.show(p.traces, p.bands.legendEntries(p.traces.xExtent()));
+    p.axes.setYTitle(QuantitiesTitle(p.traces, yText_.title));
     fitLegend();
 }
 
@@ -593,6 +636,7 @@ bool GraphControl::moveCursorTo(int index)
     announceNewChart_ = false;
     p.picture.engage();
     report(kEventCommit);
+    showTraceReadouts();
     if (!readoutsTrue_) {
         readoutsFor_ = TracePoints(p.traces);
         readoutsTrue_ = true;
@@ -625,6 +669,7 @@ void GraphControl::toggled(GraphToggles::Target target)
         p.bands.toggleAll();
     } else {
         toggles_.applyTo(p.traces);
+        showTraceReadouts();
     }
     refitShown();
 }

@@ -42,6 +42,7 @@ class GraphControl : public QChartView, public GraphApi
     bool deletePlot(int handle) override;
     bool setPlotLabel(int handle, const QString& label) override;
     bool setPlotColumn(int handle, const QString& column) override;
+    bool setPlotQuantity(int handle, const QString& quantity) override;
     bool setPlotKey(int handle, const QString& key) override;
     // Only cursor 1 exists; false while no trace is plotted.
     bool cursorIndex(int cursor, int& plotHandle, int& index) const override;
@@ -51,6 +52,7 @@ class GraphControl : public QChartView, public GraphApi
     // finite value inside the plotted x range.
     bool setMarker(int marker, double x, const QString& name) override;
     bool setBand(int band, double lo, double hi, const QString& name) override;
+    bool setBandValue(int band, int part, double value, const QString& unit) override;
     bool setBandNote(int band, const QString& note) override;
     // Part of the title, "name = value unit"; parts stand in the order of their numbers.
     void setTitleValue(int part, const QString& name, double value, const QString& unit) override;
@@ -58,6 +60,7 @@ class GraphControl : public QChartView, public GraphApi
     // The read-outs that show the values at the cursor, marked while they are
     // left from the previous chart.
     void setCursorReadouts(std::vector<QPointer<QWidget>> readouts) override;
+    void setTraceReadouts(const QString& key, std::vector<QPointer<QWidget>> controls) override;
 
     // The picture and the traces as text, both on the clipboard.
     void copyToClipboard();
@@ -107,6 +110,8 @@ class GraphControl : public QChartView, public GraphApi
     void cursorMoved();
     QPointF chartPoint(QPointF viewportPosition) const;
     void updateNote();
+    // The trace read-outs shown or hidden with their traces and the cursor read-outs.
+    void showTraceReadouts();
     void updateDescription();
     // Shows or hides what a key or a click on a legend entry stands for.
     void toggled(GraphToggles::Target target);
@@ -129,6 +134,8 @@ class GraphControl : public QChartView, public GraphApi
     ChangeCount changes_; // of what the plot's picture shows; outlives the parts
     ChartTitle title_;
     std::vector<QPointer<QWidget>> cursorReadouts_;
+    int traceReadoutsKey_ = 0;
+    std::vector<QPointer<QWidget>> traceReadouts_;
     std::unique_ptr<GraphContents> contents_; // also a child of this, for what reads the graph
     TracePoints readoutsFor_;       // the traces when the program last wrote the read-outs
     bool readoutsTrue_ = false;     // readoutsFor_ holds the traces drawn now

@@ -59,6 +59,25 @@ QString NoteText(const GraphWords& w)
         .arg(TitleInSentence(w.axes.yText().title));
 }
 
+QString QuantitiesTitle(const TraceStore& traces, const QString& title)
+{
+    QStringList quantities;
+    for (const Trace& trace : traces.traces()) {
+        if (trace.shown && !trace.quantity.isEmpty() && !quantities.contains(trace.quantity)) {
+            quantities << trace.quantity;
+        }
+    }
+    if (quantities.isEmpty()) {
+        return title;
+    }
+    QString named = quantities.front();
+    for (qsizetype k = 1; k < quantities.size(); ++k) {
+        named = QCoreApplication::translate("Chart", "%1, %2", "the quantities an axis names")
+                    .arg(named, TitleInSentence(quantities[k]));
+    }
+    return named;
+}
+
 QString NothingPlotted()
 {
     return QCoreApplication::translate("Chart", "Nothing plotted");
@@ -111,7 +130,7 @@ QString Describe(const GraphWords& w)
         const AxisText& yText = w.axes.yText();
         description += QCoreApplication::translate("Chart", " %1 from %2 to %3; %4 from %5 to %6.")
                            .arg(xText.title, ValueLabel(x.lo, xText.unit, w.locale),
-                                ValueLabel(x.hi, xText.unit, w.locale), yText.title,
+                                ValueLabel(x.hi, xText.unit, w.locale), w.axes.yTitle(),
                                 ValueLabel(y.lo, yText.unit, w.locale),
                                 ValueLabel(y.hi, yText.unit, w.locale));
     }
