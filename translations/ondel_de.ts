@@ -93,6 +93,10 @@ Sie den Cursor</translation>
         <comment>the quantities an axis names</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Cursor read-outs are from the previous chart</source>
+        <translation>Cursor-Anzeigen vom vorigen Diagramm</translation>
+    </message>
 </context>
 <context>
     <name>Input</name>

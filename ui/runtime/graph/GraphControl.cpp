@@ -353,7 +353,7 @@ void GraphControl::sync()
         if (readoutsTrue_) {
             p.stale.markFresh();
         } else {
-            p.stale.markStale();
+            p.stale.markStale(p.traces.anyDrawableX());
         }
         announceNewChart_ = true;
     }
@@ -397,7 +397,7 @@ void GraphControl::arrange()
     p.markers.draw(p.axes, p.traces.xExtent());
     p.bands.draw(p.axes, p.traces.xExtent());
     updateNote();
-    p.stale.placeHint(chart()->plotArea(), !p.traces.empty());
+    p.stale.placeHint(chart()->plotArea(), p.traces.anyDrawableX());
     placeLabels();
 }
 
@@ -644,7 +644,7 @@ bool GraphControl::moveCursorTo(int index)
     // The program has written the read-outs for this point; what is announced
     // of the move now agrees with them.
     p.stale.markFresh();
-    p.stale.placeHint(chart()->plotArea(), !p.traces.empty());
+    p.stale.placeHint(chart()->plotArea(), p.traces.anyDrawableX());
     cursorMoved();
     return true;
 }

@@ -93,6 +93,10 @@ QString CursorSummary(const GraphWords& w)
     if (w.traces.empty()) {
         return NothingPlotted();
     }
+    // Without a sweep to stand on there is no cursor to speak of.
+    if (!w.traces.anyDrawableX()) {
+        return NoteText(w);
+    }
     const auto i = static_cast<std::size_t>(w.cursor);
     const Trace& first = w.traces.traces().front();
     // People count points from 1: the middle one of 1000 is "point 501 of 1000".
@@ -120,9 +124,12 @@ QString Describe(const GraphWords& w)
                                   : QCoreApplication::translate("Chart", "Chart for %1. "))
                           .arg(w.title);
     }
-    description += CursorSummary(w) + u'.';
+    if (w.traces.anyDrawableX()) {
+        description += CursorSummary(w) + u'.';
+    }
     if (!w.traces.anyDrawable()) {
-        description += u' ' + NoteText(w) + u'.';
+        const bool afterSentence = description.isEmpty() || description.endsWith(u' ');
+        description += (afterSentence ? QString() : QStringLiteral(" ")) + NoteText(w) + u'.';
     } else {
         const LogSpan& x = w.axes.viewX();
         const LogSpan& y = w.axes.viewY();
@@ -149,7 +156,7 @@ QString Describe(const GraphWords& w)
             description += u' ' + note + u'.';
         }
     }
-    if (w.readoutsStale) {
+    if (w.readoutsStale && w.traces.anyDrawableX()) {
         description += u' ' + StaleReadouts::Hint() + u'.';
     }
     return description;

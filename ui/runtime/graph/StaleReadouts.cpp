@@ -46,6 +46,11 @@ QString StaleReadouts::Hint()
         "Chart", "Cursor read-outs are from the previous chart: move the cursor");
 }
 
+QString StaleReadouts::HintWithoutCursor()
+{
+    return QCoreApplication::translate("Chart", "Cursor read-outs are from the previous chart");
+}
+
 namespace {
 
 // The hint as drawn: the whole sentence, or broken where it reads well.
@@ -124,11 +129,22 @@ void StaleReadouts::setHintColours(const QColor& plot, const QColor& text)
     hintText_->setBrush(text);
 }
 
-void StaleReadouts::markStale()
+void StaleReadouts::markStale(bool cursorMoves)
 {
+    const QString hint = cursorMoves ? Hint() : HintWithoutCursor();
     if (stale_) {
+        for (const Saved& s : saved_) {
+            if (s.widget && s.widget->toolTip() == marked_) {
+                s.widget->setToolTip(hint);
+            }
+            if (s.widget && s.widget->accessibleDescription() == marked_) {
+                s.widget->setAccessibleDescription(hint);
+            }
+        }
+        marked_ = hint;
         return;
     }
+    marked_ = hint;
     saved_.clear();
     for (QWidget* w : readouts_) {
         // A read-out not yet shown holds no value of any chart, so it cannot be
@@ -141,8 +157,8 @@ void StaleReadouts::markStale()
         QPalette dim = w->palette();
         dim.setColor(QPalette::Text, DimmedText(dim));
         w->setPalette(dim);
-        w->setToolTip(Hint());
-        w->setAccessibleDescription(Hint());
+        w->setToolTip(hint);
+        w->setAccessibleDescription(hint);
     }
 }
 
@@ -158,10 +174,10 @@ void StaleReadouts::markFresh()
         }
         s.widget->setPalette(s.palette);
         // What the read-out said of itself meanwhile is newer than what was kept.
-        if (s.widget->toolTip() == Hint()) {
+        if (s.widget->toolTip() == marked_) {
             s.widget->setToolTip(s.toolTip);
         }
-        if (s.widget->accessibleDescription() == Hint()) {
+        if (s.widget->accessibleDescription() == marked_) {
             s.widget->setAccessibleDescription(s.description);
         }
     }

@@ -27,14 +27,16 @@ class StaleReadouts
     // graph's own list, outlives this.
     StaleReadouts(const std::vector<QPointer<QWidget>>& readouts, QGraphicsItem& chart);
 
-    void markStale();
+    // Marked with the hint to move the cursor, or, where the chart has no
+    // sweep to move it on, with what the read-outs are alone.
+    void markStale(bool cursorMoves = true);
     void markFresh();
     // Whether the read-outs are stale and any of them is shown, so that a hint
     // about them means something.
     bool worthSaying() const;
 
     // The hint over the plot, at the bottom of plotArea, shown while worth
-    // saying about a graph that has traces.
+    // saying about a graph that has a sweep the cursor moves on.
     void placeHint(const QRectF& plotArea, bool plotted);
     void setHintColours(const QColor& plot, const QColor& text);
     const LabelBox& hintItem() const { return *hint_; }
@@ -44,6 +46,7 @@ class StaleReadouts
     void setHintShape(int shape);
 
     static QString Hint();
+    static QString HintWithoutCursor();
 
   private:
     struct Saved
@@ -61,6 +64,7 @@ class StaleReadouts
     std::vector<QSizeF> sizes_; // of the hint's shapes in sizesFont_
     QFont sizesFont_;
     bool stale_ = false;
+    QString marked_; // the hint the read-outs are marked with
 };
 
 // Text dimmed from the palette's text colour towards its base, still readable
