@@ -353,7 +353,7 @@ void GraphControl::sync()
         if (readoutsTrue_) {
             p.stale.markFresh();
         } else {
-            p.stale.markStale(p.traces.anyDrawableX());
+            p.stale.markStale(p.traces.anyDrawable());
         }
         announceNewChart_ = true;
     }
@@ -397,7 +397,7 @@ void GraphControl::arrange()
     p.markers.draw(p.axes, p.traces.xExtent());
     p.bands.draw(p.axes, p.traces.xExtent());
     updateNote();
-    p.stale.placeHint(chart()->plotArea(), p.traces.anyDrawableX());
+    p.stale.placeHint(chart()->plotArea(), p.traces.anyDrawable());
     placeLabels();
 }
 
@@ -644,7 +644,7 @@ bool GraphControl::moveCursorTo(int index)
     // The program has written the read-outs for this point; what is announced
     // of the move now agrees with them.
     p.stale.markFresh();
-    p.stale.placeHint(chart()->plotArea(), p.traces.anyDrawableX());
+    p.stale.placeHint(chart()->plotArea(), p.traces.anyDrawable());
     cursorMoved();
     return true;
 }

@@ -93,8 +93,8 @@ QString CursorSummary(const GraphWords& w)
     if (w.traces.empty()) {
         return NothingPlotted();
     }
-    // Without a sweep to stand on there is no cursor to speak of.
-    if (!w.traces.anyDrawableX()) {
+    // With nothing drawn there is no cursor to speak of.
+    if (!w.traces.anyDrawable()) {
         return NoteText(w);
     }
     const auto i = static_cast<std::size_t>(w.cursor);
@@ -124,7 +124,7 @@ QString Describe(const GraphWords& w)
                                   : QCoreApplication::translate("Chart", "Chart for %1. "))
                           .arg(w.title);
     }
-    if (w.traces.anyDrawableX()) {
+    if (w.traces.anyDrawable()) {
         description += CursorSummary(w) + u'.';
     }
     if (!w.traces.anyDrawable()) {
@@ -156,7 +156,7 @@ QString Describe(const GraphWords& w)
             description += u' ' + note + u'.';
         }
     }
-    if (w.readoutsStale && w.traces.anyDrawableX()) {
+    if (w.readoutsStale && w.traces.anyDrawable()) {
         description += u' ' + StaleReadouts::Hint() + u'.';
     }
     return description;

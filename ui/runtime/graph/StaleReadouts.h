@@ -27,8 +27,8 @@ class StaleReadouts
     // graph's own list, outlives this.
     StaleReadouts(const std::vector<QPointer<QWidget>>& readouts, QGraphicsItem& chart);
 
-    // Marked with the hint to move the cursor, or, where the chart has no
-    // sweep to move it on, with what the read-outs are alone.
+    // Marked with the hint to move the cursor, or, where the chart draws
+    // nothing to move it on, with what the read-outs are alone.
     void markStale(bool cursorMoves = true);
     void markFresh();
     // Whether the read-outs are stale and any of them is shown, so that a hint
@@ -36,7 +36,7 @@ class StaleReadouts
     bool worthSaying() const;
 
     // The hint over the plot, at the bottom of plotArea, shown while worth
-    // saying about a graph that has a sweep the cursor moves on.
+    // saying about a graph that draws something.
     void placeHint(const QRectF& plotArea, bool plotted);
     void setHintColours(const QColor& plot, const QColor& text);
     const LabelBox& hintItem() const { return *hint_; }
