@@ -66,22 +66,23 @@ class ChartLegend::Item : public QGraphicsItem
         for (std::size_t k = 0; k < legend_.entries_.size(); ++k) {
             const LegendEntry& e = legend_.entries_[k];
             const QRectF& box = legend_.boxes_[k];
-            const QRectF swatch(box.left(), box.center().y() - kSwatchHeight * em / 2,
-                                kSwatchWidth * em, kSwatchHeight * em);
+            // On whole pixels, so that its lines are crisp at any scale.
+            const QRectF swatch(std::round(box.left()),
+                                std::round(box.center().y() - kSwatchHeight * em / 2),
+                                std::round(kSwatchWidth * em), std::round(kSwatchHeight * em));
             const QColor line = legend_.swatchColour(e);
+            // Pens in the chart's own pixels, on half pixels, so that the swatch
+            // is as crisp at a scale of 2 or 3 as at 1.
             if (e.band != 0) {
-                QPen edge(line, 1);
-                edge.setCosmetic(true);
-                painter->setPen(edge);
+                painter->setPen(QPen(line, 1));
                 painter->setBrush(e.on ? QBrush(e.colour) : Qt::NoBrush);
                 painter->drawRect(swatch.adjusted(0.5, 0.5, -0.5, -0.5));
             } else {
                 QPen pen(line, e.on ? kLineOn : kLineOff);
-                pen.setCosmetic(true);
                 pen.setCapStyle(Qt::FlatCap);
                 painter->setPen(pen);
-                painter->drawLine(QLineF(swatch.left(), swatch.center().y(), swatch.right(),
-                                         swatch.center().y()));
+                const double y = std::floor(swatch.center().y()) + 0.5;
+                painter->drawLine(QLineF(swatch.left(), y, swatch.right(), y));
             }
             painter->setPen(legend_.labelColour(e));
             const QRectF text = box.adjusted((kSwatchWidth + kSwatchGap) * em, 0, 0, 0);
@@ -199,7 +200,7 @@ void ChartLegend::arrange()
         // The chart lays its legend out with the rest, not on its own.
         chart_.layout()->invalidate();
     }
-    item_->setPos(kSide * em, room.geometry().top() + kRowPadding * em);
+    item_->setPos(std::round(kSide * em), std::round(room.geometry().top() + kRowPadding * em));
 }
 
 double ChartLegend::widestNeed() const
