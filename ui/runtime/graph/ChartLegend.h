@@ -4,11 +4,10 @@
 #include <vector>
 
 #include <QColor>
-#include <QRectF>
-#include <QString>
 
 #include "LegendEntry.h"
 
+class LegendEntryItem;
 class QChart;
 class TraceStore;
 
@@ -16,10 +15,9 @@ class TraceStore;
 // legend keeps there with none of its entries shown: an entry for each
 // labelled trace that has points to draw and for each band that can be drawn,
 // in rows that wrap so that every name is shown whole, in any font and
-// language, and the room above the plot that the rows take. An entry for what
-// is hidden is dimmed, still at 3:1 or more against the plot and the legend's
-// background, with a thin swatch, so that it reads as hidden without its
-// colour too. A click on an entry is reported.
+// language. An entry for what is hidden is dimmed, still at 3:1 or more
+// against the plot and the legend's background, with a thin swatch, so that
+// it reads as hidden without its colour too. A click on an entry is reported.
 class ChartLegend
 {
   public:
@@ -42,30 +40,12 @@ class ChartLegend
     double widestNeed() const;
     void setOnClick(std::function<void(const LegendClick&)> onClick);
 
-    // An entry as it is drawn, in the chart's coordinates.
-    struct Drawn
-    {
-        LegendEntry entry;
-        QRectF box;
-        QColor label;  // its name's colour
-        QColor swatch; // what its swatch shows: a trace's line, a band's fill; none for a
-                       // hidden band, whose swatch is its edges alone
-        QColor edge;   // the swatch's line or a band's edges
-    };
-    std::vector<Drawn> drawn() const;
-
-    class Item;
-
   private:
     QColor dimmed(const QColor& colour) const;
-    QColor labelColour(const LegendEntry& entry) const { return entry.on ? text_ : dimmed(text_); }
-    QColor swatchColour(const LegendEntry& entry) const;
-    QColor swatchFill(const LegendEntry& entry) const;
 
     QChart& chart_;
-    Item* item_; // owned by the chart
     std::vector<LegendEntry> entries_;
-    std::vector<QRectF> boxes_; // the entries', in the item's coordinates
+    std::vector<LegendEntryItem*> items_; // one per entry, owned by the chart
     QColor text_ = Qt::black, background_ = Qt::white, plot_ = Qt::white, ground_ = Qt::white;
     std::function<void(const LegendClick&)> onClick_;
 };

@@ -235,20 +235,6 @@ std::vector<std::pair<QRectF, QColor>> GraphBands::shaded() const
     return out;
 }
 
-std::vector<QLineF> GraphBands::edgeLines(int id) const
-{
-    std::vector<QLineF> lines;
-    const auto it = bands_.find(id);
-    if (it != bands_.end()) {
-        for (const QGraphicsLineItem* edge : it->second.edges) {
-            if (edge->isVisible()) {
-                lines.push_back(edge->line());
-            }
-        }
-    }
-    return lines;
-}
-
 void GraphBands::setColours(const QColor& plot)
 {
     plot_ = plot;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <QColor>
-#include <QLineF>
 #include <QLocale>
 #include <QRectF>
 #include <QString>
@@ -67,8 +66,6 @@ class GraphBands
     void draw(const AxisFrame& axes, const PositiveExtent& data);
     // The bands as drawn: their rectangles in the chart's coordinates, with their fills.
     std::vector<std::pair<QRectF, QColor>> shaded() const;
-    // Where a band's edge lines are drawn, and their pen's colour.
-    std::vector<QLineF> edgeLines(int id) const;
     void setColours(const QColor& plot);
     // A band's fill as drawn over the plot, translucent, and its edges' colour.
     QColor fill(int id) const;

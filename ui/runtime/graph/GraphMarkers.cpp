@@ -144,9 +144,3 @@ QString GraphMarkers::shownText(int id) const
     return it != markers_.end() && it->second.text->isVisible() ? it->second.text->text()
                                                                 : QString();
 }
-
-QPen GraphMarkers::linePen(int id) const
-{
-    const auto it = markers_.find(id);
-    return it != markers_.end() ? it->second.line->pen() : QPen();
-}

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <QColor>
-#include <QPen>
 #include <QString>
 
 #include "LogAxisRange.h"
@@ -48,8 +47,6 @@ class GraphMarkers
 
     // The text of a shown marker, empty when it is not drawn.
     QString shownText(int id) const;
-    // The pen of a marker's line; the default pen for one never set.
-    QPen linePen(int id) const;
 
     static constexpr int kMaxId = 8;
 

@@ -246,7 +246,8 @@ QColor GraphInspector::bandFill(int band) const
 
 std::vector<QLineF> GraphInspector::bandEdges(int band) const
 {
-    return contents() ? contents()->bands.edgeLines(band) : std::vector<QLineF>();
+    return contents() ? SolidLines(*graph_.chart(), contents()->bands.edgeColour(band))
+                      : std::vector<QLineF>();
 }
 
 QColor GraphInspector::bandEdgeColour(int band) const
@@ -256,19 +257,20 @@ QColor GraphInspector::bandEdgeColour(int band) const
 
 QPen GraphInspector::markerPen(int marker) const
 {
-    return contents() ? contents()->markers.linePen(marker) : QPen();
+    if (!contents()) {
+        return QPen();
+    }
+    const auto x = contents()->markers.value(marker);
+    return x ? BrokenLinePenAt(*graph_.chart(), chartPosition(*x, 1).x()) : QPen();
 }
 
 namespace {
 
-std::optional<ChartLegend::Drawn> LegendEntryNamed(const GraphContents* contents,
-                                                   const QString& label)
+std::optional<LegendShown> LegendEntryNamed(const QChart& chart, const QString& label)
 {
-    if (contents) {
-        for (const ChartLegend::Drawn& d : contents->legend.drawn()) {
-            if (d.entry.name == label) {
-                return d;
-            }
+    for (const LegendShown& entry : LegendEntries(chart)) {
+        if (entry.name == label) {
+            return entry;
         }
     }
     return std::nullopt;
@@ -279,10 +281,8 @@ std::optional<ChartLegend::Drawn> LegendEntryNamed(const GraphContents* contents
 QStringList GraphInspector::legendLabels() const
 {
     QStringList labels;
-    if (contents()) {
-        for (const ChartLegend::Drawn& d : contents()->legend.drawn()) {
-            labels << d.entry.name;
-        }
+    for (const LegendShown& entry : LegendEntries(*graph_.chart())) {
+        labels << entry.name;
     }
     return labels;
 }
@@ -290,34 +290,32 @@ QStringList GraphInspector::legendLabels() const
 std::vector<QRectF> GraphInspector::legendEntryRects() const
 {
     std::vector<QRectF> rects;
-    if (contents()) {
-        for (const ChartLegend::Drawn& d : contents()->legend.drawn()) {
-            rects.push_back(d.box);
-        }
+    for (const LegendShown& entry : LegendEntries(*graph_.chart())) {
+        rects.push_back(entry.box);
     }
     return rects;
 }
 
 QRectF GraphInspector::legendEntryRect(const QString& label) const
 {
-    const auto d = LegendEntryNamed(contents(), label);
-    return d ? d->box : QRectF();
+    const auto entry = LegendEntryNamed(*graph_.chart(), label);
+    return entry ? entry->box : QRectF();
 }
 
 QColor GraphInspector::legendLabelColour(const QString& label) const
 {
-    const auto d = LegendEntryNamed(contents(), label);
-    return d ? d->label : QColor();
+    const auto entry = LegendEntryNamed(*graph_.chart(), label);
+    return entry ? entry->label : QColor();
 }
 
 QColor GraphInspector::legendSwatchColour(const QString& label) const
 {
-    const auto d = LegendEntryNamed(contents(), label);
-    return d ? d->swatch : QColor();
+    const auto entry = LegendEntryNamed(*graph_.chart(), label);
+    return entry ? entry->swatch : QColor();
 }
 
 QColor GraphInspector::legendEdgeColour(const QString& label) const
 {
-    const auto d = LegendEntryNamed(contents(), label);
-    return d ? d->edge : QColor();
+    const auto entry = LegendEntryNamed(*graph_.chart(), label);
+    return entry ? entry->edge : QColor();
 }

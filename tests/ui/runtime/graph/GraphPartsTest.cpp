@@ -104,8 +104,8 @@ TEST_F(ChartParts, SeriesAreReusedAcrossShowsAndTheLegendHasOneEntryPerLabelledT
     ChartLegend legend(*view_.chart());
     legend.show(store, {});
     QStringList names;
-    for (const ChartLegend::Drawn& d : legend.drawn()) {
-        names << d.entry.name;
+    for (const LegendShown& entry : LegendEntries(*view_.chart())) {
+        names << entry.name;
     }
     EXPECT_EQ(names, QStringList{QStringLiteral("A")});
 
