@@ -140,7 +140,7 @@ TEST_P(GraphLegendNames, AreNeverCutAndNeverOverlap)
 INSTANTIATE_TEST_SUITE_P(Widths, GraphLegendNames, ::testing::ValuesIn(kWholeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GraphLegend, MoreRowsLeaveThePlotLessHeightButTheTitleAndAxesTheirPlaces)
+TEST_F(GraphLegend, MoreRowsTakeTheirRoomFromThePlot)
 {
     drawWith(kGerman);
     graph_.resize(1600, 600);
