@@ -183,7 +183,7 @@ def chart(ear):
              # Ctrl+0 draws the first view's sweep again, and the cursor takes its point
              # nearest the resonance.
              ("z", "inductive 31.6 ohm, capacitive 31.6 ohm, impedance 1 ohm"),
-             ("b", "Bandwidth, Tolerance shown"),
+             ("b", "Bandwidth, Tolerance ±10 percent L, ±5 percent C shown"),
              ("b", "Bands hidden"),
              ("z", "Impedance hidden; 5.03")]
     for key, words in steps:

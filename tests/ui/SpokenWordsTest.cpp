@@ -221,7 +221,7 @@ TEST_F(SpokenWords, TheChartSaysItsCursorZoomAndToggles)
         {Qt::Key_F, "5.033 kilohertz, inductive 31.6 ohm, capacitive 31.6 ohm"},
         {Qt::Key_Z, "Impedance shown; 5.033 kilohertz, inductive 31.6 ohm, capacitive 31.6 ohm, "
                     "impedance 1 ohm"},
-        {Qt::Key_B, "Bandwidth, Tolerance shown"},
+        {Qt::Key_B, "Bandwidth, Tolerance ±10 percent L, ±5 percent C shown"},
         {Qt::Key_B, "Bands hidden"},
         {Qt::Key_Z, "Impedance hidden; 5.033 kilohertz, inductive 31.6 ohm, capacitive 31.6 ohm"},
     };
