@@ -89,6 +89,28 @@ Sie den Cursor</translation>
         <translation> %1: %2 bis %3.</translation>
     </message>
     <message>
+        <source>Bands hidden</source>
+        <translation>Bänder ausgeblendet</translation>
+    </message>
+    <message>
+        <source>%1 shown</source>
+        <translation>%1 eingeblendet</translation>
+    </message>
+    <message>
+        <source>%1 hidden</source>
+        <translation>%1 ausgeblendet</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a trace&apos;s value at the cursor</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <comment>the frequency axis in view</comment>
+        <translation>%1 von %2 bis %3</translation>
+    </message>
+    <message>
         <source>%1, %2</source>
         <comment>the quantities an axis names</comment>
         <translation>%1, %2</translation>
@@ -785,6 +807,145 @@ Sie den Cursor</translation>
         <source>none</source>
         <comment>a result that has no value at all</comment>
         <translation>keiner</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>yotta</source>
+        <translation>Yotta</translation>
+    </message>
+    <message>
+        <source>zetta</source>
+        <translation>Zetta</translation>
+    </message>
+    <message>
+        <source>exa</source>
+        <translation>Exa</translation>
+    </message>
+    <message>
+        <source>peta</source>
+        <translation>Peta</translation>
+    </message>
+    <message>
+        <source>tera</source>
+        <translation>Tera</translation>
+    </message>
+    <message>
+        <source>giga</source>
+        <translation>Giga</translation>
+    </message>
+    <message>
+        <source>mega</source>
+        <translation>Mega</translation>
+    </message>
+    <message>
+        <source>kilo</source>
+        <translation>Kilo</translation>
+    </message>
+    <message>
+        <source>milli</source>
+        <translation>Milli</translation>
+    </message>
+    <message>
+        <source>micro</source>
+        <translation>Mikro</translation>
+    </message>
+    <message>
+        <source>nano</source>
+        <translation>Nano</translation>
+    </message>
+    <message>
+        <source>pico</source>
+        <translation>Piko</translation>
+    </message>
+    <message>
+        <source>femto</source>
+        <translation>Femto</translation>
+    </message>
+    <message>
+        <source>atto</source>
+        <translation>Atto</translation>
+    </message>
+    <message>
+        <source>zepto</source>
+        <translation>Zepto</translation>
+    </message>
+    <message>
+        <source>yocto</source>
+        <translation>Yokto</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <translation>Hertz</translation>
+    </message>
+    <message>
+        <source>ohm</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>henry</source>
+        <translation>Henry</translation>
+    </message>
+    <message>
+        <source>farad</source>
+        <translation>Farad</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <comment>after a prefix, as in kilohertz</comment>
+        <translation>hertz</translation>
+    </message>
+    <message>
+        <source>ohm</source>
+        <comment>after a prefix, as in kilohertz</comment>
+        <translation>ohm</translation>
+    </message>
+    <message>
+        <source>henry</source>
+        <comment>after a prefix, as in kilohertz</comment>
+        <translation>henry</translation>
+    </message>
+    <message>
+        <source>farad</source>
+        <comment>after a prefix, as in kilohertz</comment>
+        <translation>farad</translation>
+    </message>
+    <message>
+        <source>copied %1</source>
+        <translation>%1 kopiert</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>times ten to the %1</source>
+        <translation>mal zehn hoch %1</translation>
+    </message>
+    <message>
+        <source>infinity</source>
+        <translation>unendlich</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>1 other result changed</source>
+        <translation>1 weiteres Ergebnis geändert</translation>
+    </message>
+    <message>
+        <source>%1 other results changed</source>
+        <translation>%1 weitere Ergebnisse geändert</translation>
     </message>
 </context>
 </TS>

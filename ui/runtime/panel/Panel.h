@@ -47,6 +47,7 @@ class Panel : public QWidget
   private:
     void addControl(const ControlDesc& desc, const CallbackLookup& lookup);
     void addCopyAll();
+    void speakChanges();
     void dispatch(CtrlCallback callback, int control, int event);
     bool inputsReadable();
     static bool rightClickGoesToCallback(const ControlDesc& desc);

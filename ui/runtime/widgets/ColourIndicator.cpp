@@ -73,7 +73,15 @@ bool ColourIndicator::setAttribute(int attribute, int value)
     }
     colour_ = value & 0xFFFFFF;
     apply();
+    if (set_) {
+        set_();
+    }
     return true;
+}
+
+QString ColourIndicator::stateText() const
+{
+    return text_->text();
 }
 
 void ColourIndicator::apply()

@@ -1,5 +1,6 @@
 #include "NumberInput.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -13,6 +14,8 @@
 #include "LayoutDescription.h"
 #include "MultiplierSelector.h"
 #include "NumberText.h"
+#include "SpokenText.h"
+#include "SpokenWords.h"
 
 namespace {
 
@@ -82,7 +85,13 @@ void NumberInput::setMultiplier(MultiplierSelector* selector)
     if (selector) {
         selector->setScalesInput();
         // Another multiplier makes the number stand for another quantity.
-        connect(selector, &QComboBox::currentIndexChanged, this, [this] { refreshNote(); });
+        connect(selector, &QComboBox::currentIndexChanged, this, [this] {
+            refreshNote();
+            if (QAccessible::isActive()) {
+                QAccessibleEvent unit(this, QAccessible::DescriptionChanged);
+                QAccessible::updateAccessibility(&unit);
+            }
+        });
     }
     refreshNote();
 }
@@ -141,12 +150,41 @@ void NumberInput::finishEdit()
     showValue();
     if (prefixTyped) {
         report(kEventValueChanged);
+        sayValue();
     }
+}
+
+void NumberInput::sayValue()
+{
+    if (const std::optional<ReadoutText> shown = copiedValue()) {
+        Speak(this, SpokenQuantity(*shown));
+    }
+}
+
+// The box is where the cursor would stand before the character, as wide as the
+// character; Qt's own line edit reckons it the same way.
+QRect NumberInput::characterBox(int offset) const
+{
+    const QString all = text();
+    if (offset < 0 || offset >= all.size()) {
+        return QRect();
+    }
+    const QRect cursor = cursorRect();
+    const QFontMetrics metrics = fontMetrics();
+    const int left = cursor.left() + metrics.horizontalAdvance(all.left(offset)) -
+                     metrics.horizontalAdvance(all.left(cursorPosition()));
+    return QRect(left, cursor.top(), metrics.horizontalAdvance(all.at(offset)), cursor.height());
+}
+
+QString NumberInput::unitShown() const
+{
+    return multiplier_ ? multiplier_->currentText() : quantity_.unitSymbol;
 }
 
 void NumberInput::pointOutProblem()
 {
     setFocus(Qt::OtherFocusReason);
+    Speak(this, SpokenSentence(problem_));
     QToolTip::showText(mapToGlobal(QPoint(0, height())), problem_, this);
 }
 
@@ -173,6 +211,7 @@ void NumberInput::keyPressEvent(QKeyEvent* event)
         typedPrefix_.reset();
         showValue();
         report(kEventValueChanged);
+        sayValue();
         event->accept();
         return;
     }

@@ -50,6 +50,17 @@ class NumberInput : public QLineEdit, public Control
     // Takes the focus and shows why the text is refused, beside the field.
     void pointOutProblem();
 
+    // Where the character at offset stands in the field, in its own coordinates;
+    // null for an offset outside the text.
+    QRect characterBox(int offset) const;
+
+    // The unit the number is in: its multiplier's choice, or its own unit.
+    QString unitShown() const;
+
+    // Whether the field is writing its own text: what it then says of its value
+    // is said in words, not as the text it rewrites.
+    bool rewriting() const { return writing_; }
+
     // The colour refused text is written in on a field of the given colour.
     static QColor RefusedTextColour(const QColor& base);
 
@@ -71,6 +82,8 @@ class NumberInput : public QLineEdit, public Control
     void showValue();
     void showProblem(const QString& problem);
     void refuseTooLong();
+    // Says the value with its unit, where the field's text alone would not.
+    void sayValue();
     void refreshNote();
     void describe();
     static bool HasExponent(const QString& text);

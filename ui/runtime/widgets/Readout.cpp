@@ -2,11 +2,14 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
 #include "EngineeringText.h"
 #include "LayoutDescription.h"
+#include "SpokenText.h"
+#include "SpokenWords.h"
 
 namespace {
 
@@ -133,6 +136,9 @@ void Readout::present()
         if (changed) {
             AnnounceValue(this);
         }
+        if (shownChanged_) {
+            shownChanged_(changed);
+        }
         return;
     }
     if (!partner_) {
@@ -161,6 +167,9 @@ void Readout::present()
     // The pair is announced once, as one value, by its number.
     if (changed) {
         AnnounceValue(&mantissa);
+    }
+    if (mantissa.shownChanged_) {
+        mantissa.shownChanged_(changed);
     }
 }
 
@@ -193,6 +202,7 @@ void Readout::keyPressEvent(QKeyEvent* event)
     // Without a selection of part of the text, a copy takes the whole value with its unit.
     if (event == QKeySequence::Copy && (!hasSelectedText() || selectedText() == text())) {
         QGuiApplication::clipboard()->setText(CopyText(shown_));
+        Speak(this, QCoreApplication::translate("Speech", "copied %1").arg(SpokenQuantity(shown_)));
         event->accept();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QLineEdit>
@@ -36,6 +37,10 @@ class Readout : public QLineEdit, public Control
     // What the pair this read-out belongs to shows, as read aloud and copied.
     const ReadoutText& shown() const { return shown_; }
 
+    // Called each time the read-out, or the pair it holds, is shown afresh,
+    // with whether what it shows changed.
+    void watchShown(std::function<void(bool changed)> shown) { shownChanged_ = std::move(shown); }
+
     // The widest texts the read-out may have to show, so that it can be sized once for all.
     QList<QString> widestTexts() const;
     std::optional<SizedField> sizedField() override;
@@ -70,4 +75,5 @@ class Readout : public QLineEdit, public Control
     ReadoutText shown_;
     bool written_ = true; // since it was last presented; a new read-out shows its value afresh
     bool presentPosted_ = false;
+    std::function<void(bool changed)> shownChanged_;
 };
