@@ -9,7 +9,7 @@
 void CalculateVals();
 
 // Shows a value in engineering notation: its mantissa in one read-out, its
-// power-of-1000 index in the other.
+// power-of-1000 index in the other, and the value itself for the panel's copy.
 void ShowScaled(int panel, double value, int mantissaId, int indexId);
 
 int Calculate(int panel, int control, int event, void* callbackData, int eventData1,
