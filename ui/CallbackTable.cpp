@@ -15,6 +15,7 @@ std::span<const CallbackEntry> ProgramCallbacks()
         {"CursorUpdate", CursorUpdate},
         {"DisplayDesign", DisplayDesign},
         {"DesignChange", DesignChange},
+        {"DesignMsg", DesignMsg},
         {"QuitCallback", QuitCallback},
     };
     return table;

@@ -85,7 +85,7 @@ int DisplayPanel(int panel)
     }
     p->build();
     if (!p->testAttribute(Qt::WA_Resized)) {
-        FitToScreen(p);
+        FitToScreen(p, p->opensSmallest());
     }
     const FirstShowOnScreen onScreen(*p);
     if (p->isMinimized()) {

@@ -151,6 +151,7 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
     }
     p.copyAll = r.boolean(QStringLiteral("copyAll"));
     p.tabByHeadings = r.boolean(QStringLiteral("tabByHeadings"));
+    p.compact = r.boolean(QStringLiteral("compact"));
     if (r.has(QStringLiteral("copyFirst"))) {
         p.copyFirst = r.integer(QStringLiteral("copyFirst"), std::nullopt, 0,
                                 std::numeric_limits<int>::max());

@@ -30,12 +30,12 @@ void ScrollContents(QWidget* window)
 
 } // namespace
 
-void FitToScreen(QWidget* window)
+void FitToScreen(QWidget* window, bool smallest)
 {
     window->ensurePolished();
     window->adjustSize();
     QSize minimum = window->minimumSizeHint().expandedTo(window->minimumSize());
-    QSize size = window->sizeHint().expandedTo(minimum);
+    QSize size = smallest ? minimum : window->sizeHint().expandedTo(minimum);
     if (const QScreen* screen = window->screen()) {
         // The window manager's frame comes on top of the window's own size.
         const QSize frame = Decorations(*window);
