@@ -447,6 +447,13 @@ class FieldWidths : public ProgramFixture
     // the end the first character is still in view, and with it at the start the last.
     static bool ShowsWhole(QLineEdit* field, const QString& text)
     {
+        // A field scrolled out of its window's view is not painted, and keeps the
+        // text offset of its last paint: it is brought into view first.
+        for (QWidget* w = field->parentWidget(); w; w = w->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                area->ensureWidgetVisible(field);
+            }
+        }
         field->setText(text);
         const int y = field->height() / 2;
         field->end(false);

@@ -85,6 +85,7 @@ class Control
         QLineEdit* field;
         QList<QString> texts;
         bool stretches;
+        bool mayBeRefused = false; // an input, which shows a sign beside refused text
     };
     virtual std::optional<SizedField> sizedField() { return std::nullopt; }
 

@@ -246,7 +246,7 @@ QColor NumberInput::RefusedTextColour(const QColor& base)
 
 std::optional<Control::SizedField> NumberInput::sizedField()
 {
-    return SizedField{this, InputSizingTexts(), true};
+    return SizedField{this, InputSizingTexts(), true, true};
 }
 
 // The number as the field shows it, in the unit its multiplier chooses, or in
