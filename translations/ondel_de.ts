@@ -938,8 +938,8 @@ Sie den Cursor</translation>
         <translation>f₀ mit C</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Abweichung</translation>
+        <source>f₀ error</source>
+        <translation>f₀-Abweichung</translation>
     </message>
     <message>
         <source>L</source>
