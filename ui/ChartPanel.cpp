@@ -46,11 +46,35 @@ int DisplayChart(int, int, int event, void*, int, int)
 void DrawChart()
 {
     CalculateChart();
+    LabelTraces();
+    ShowChartMarkers();
+}
+
+void LabelTraces()
+{
     for (const ChartTrace& trace : ChartTraces()) {
         SetPlotAttribute(chartPanel, kChartGraph, *trace.handle, kAttrTraceLabel, trace.label);
         SetPlotAttribute(chartPanel, kChartGraph, *trace.handle, kAttrTraceColumn, trace.column);
     }
-    ShowChartMarkers();
+}
+
+int SpanUpdate(int, int, int event, void*, int, int)
+{
+    if (event != kEventCommit) {
+        return 0;
+    }
+    // The circuit is the last calculation's, as on the chart: a calculation
+    // draws the chart again while its window is shown.
+    const int view = GetGraphSpan(chartPanel, kChartGraph, &spanMin, &spanMax);
+    if (view == kGraphFirstView) {
+        CalculateChart();
+    } else if (view == 0) {
+        CalculateSpan();
+    } else {
+        return 0;
+    }
+    LabelTraces();
+    return 0;
 }
 
 void FollowCalculation()
@@ -67,7 +91,7 @@ void FollowCalculation()
 
 // The values the plotted sweep was calculated from, which an edit not yet
 // calculated has not changed; the graph hides a marker that is not finite or
-// lies outside the sweep.
+// lies outside the view.
 void ShowChartMarkers()
 {
     SetGraphTitleValue(chartPanel, kChartGraph, kTitleInductance, "L", L, "H");

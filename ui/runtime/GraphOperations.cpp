@@ -61,6 +61,21 @@ int GetGraphCursorIndex(int panel, int control, int cursor, int* plot, int* inde
     return g->cursorIndex(cursor, *plot, *index) ? 0 : kFailure;
 }
 
+int GetGraphSpan(int panel, int control, double* lo, double* hi)
+{
+    GraphApi* g = FindGraph(panel, control);
+    if (!g || !lo || !hi) {
+        return kFailure;
+    }
+    const std::optional<GraphApi::Span> span = g->span();
+    if (!span) {
+        return kFailure;
+    }
+    *lo = span->lo;
+    *hi = span->hi;
+    return span->first ? kGraphFirstView : 0;
+}
+
 int SetGraphMarker(int panel, int control, int marker, double x, const char* name)
 {
     GraphApi* g = FindGraph(panel, control);

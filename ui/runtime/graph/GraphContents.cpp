@@ -40,12 +40,12 @@ QGraphicsSimpleTextItem* MakeNote(QChart& chart)
 } // namespace
 
 GraphContents::GraphContents(QChartView& view, const AxisText& x, const AxisText& y, double yMargin,
-                             const std::vector<QPointer<QWidget>>& cursorReadouts,
+                             bool free, const std::vector<QPointer<QWidget>>& cursorReadouts,
                              ChangeCount& changes)
     : QObject(&view), chart(Readied(*view.chart())), axes(chart, x, y, changes),
       series(chart, *axes.xAxis(), *axes.yAxis(), changes), markers(chart), bands(chart, changes),
       cursor(chart), note(MakeNote(chart)), stale(cursorReadouts, chart),
-      picture(view, chart, kOverPictureZ, changes), zoom(axes, traces, yMargin)
+      picture(view, chart, kOverPictureZ, changes), zoom(axes, traces, yMargin, free)
 {
 }
 

@@ -31,8 +31,9 @@ class GraphContents : public QObject
 {
   public:
     // The view and its chart, the graph's read-outs and its count of the
-    // changes to the plot's picture outlive the parts.
-    GraphContents(QChartView& view, const AxisText& x, const AxisText& y, double yMargin,
+    // changes to the plot's picture outlive the parts. A free graph's view may
+    // leave its traces (GraphZoom).
+    GraphContents(QChartView& view, const AxisText& x, const AxisText& y, double yMargin, bool free,
                   const std::vector<QPointer<QWidget>>& cursorReadouts, ChangeCount& changes);
     ~GraphContents() override;
 

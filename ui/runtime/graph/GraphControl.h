@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QChartView>
@@ -28,6 +29,12 @@ class GraphContents;
 // step at the next event pass, ahead of the repaint they cause. The chart's
 // parts are made when the graph is first shown or first given something to
 // draw, so a panel loaded hidden costs little until then.
+//
+// A graph whose layout binds a span callback is free: its view goes anywhere
+// in x, and each change of the x span is reported there once per event pass,
+// for the program to draw its traces anew over it. Traces replaced while that
+// callback runs are the same chart seen anew: the cursor keeps its frequency,
+// and read-outs that were the chart's stay so, written again for the point.
 class GraphControl : public QChartView, public GraphApi
 {
   public:
@@ -45,6 +52,7 @@ class GraphControl : public QChartView, public GraphApi
     bool setPlotKey(int handle, const QString& key) override;
     // Only cursor 1 exists; false while no trace is plotted.
     bool cursorIndex(int cursor, int& plotHandle, int& index) const override;
+    std::optional<Span> span() const override;
     // Places the cursor without reporting; false when index is not a point.
     bool setCursorPosition(int index);
     // A vertical line at x named "name = x unit"; hidden while x is not a
@@ -99,8 +107,29 @@ class GraphControl : public QChartView, public GraphApi
     // What the input needs of the graph now, and what it asks done.
     GraphInputState inputState();
     void perform(const GraphRequest& request);
-    bool moveCursorTo(int index);
+    // The user's move; a point the cursor is at already is a move only after
+    // its sweep was drawn anew.
+    bool moveCursorTo(int index, bool sweepChanged = false);
     void cursorMoved();
+    // The program writes the read-outs for the cursor's point.
+    void writeReadouts();
+    // The traces are a chart drawn again: with remap, as a sweep drawn anew,
+    // the cursor to the point nearest the frequency it was at; read-outs
+    // that were the chart's are then written for the cursor's point.
+    void followCursor(bool remap);
+    // What the traces being replaced were, taken before the first goes.
+    void noteReplacement();
+    // The x extent markers and bands are drawn against: the view's for a free
+    // graph, the traces' otherwise; and for the legend, where a free graph's
+    // view can reach.
+    PositiveExtent reach() const;
+    PositiveExtent legendReach() const;
+    // The x span in view changed: the span callback hears of it at the next pass.
+    void spanChanged();
+    // Tells the span callback now, and takes what it plotted.
+    void reportSpan();
+    void snapToMarker();
+    void frameMarker();
     QPointF chartPoint(QPointF viewportPosition) const;
     void updateNote();
     void updateDescription();
@@ -117,7 +146,9 @@ class GraphControl : public QChartView, public GraphApi
 
     QString xColumn_;
     double yMargin_;
+    bool free_;
     int snapMarker_;
+    int frameBand_;
     QString snapMarkerName_;
     AxisText xText_, yText_; // for the axes, when they are made
     GraphToggles toggles_;
@@ -126,11 +157,25 @@ class GraphControl : public QChartView, public GraphApi
     ChartTitle title_;
     std::vector<QPointer<QWidget>> cursorReadouts_;
     std::unique_ptr<GraphContents> contents_; // also a child of this, for what reads the graph
-    TracePoints readoutsFor_;       // the traces when the program last wrote the read-outs
-    bool readoutsTrue_ = false;     // readoutsFor_ holds the traces drawn now
+    // The first sweep of the chart the program last wrote the read-outs on,
+    // and the x of the point it wrote them for.
+    TracePoints readoutsFor_;
+    double readoutsX_ = 0;
+    bool readoutsTrue_ = false;     // readoutsFor_ is the chart drawn now
+    TracePoints chartFirst_;        // the chart's first sweep, which its later sweeps share
+    bool sweepIsFirst_ = true;      // the traces are a chart's first sweep, not drawn anew
     bool announceNewChart_ = false; // until the cursor first moves on it
     bool syncPosted_ = false;
     bool newChart_ = false; // traces were added since the last sync
+    struct Replaced
+    {
+        std::optional<double> cursorX; // where the cursor was on them
+        bool firstSweep;
+    };
+    std::optional<Replaced> replaced_; // since the last sync
+    bool spanPosted_ = false;
+    bool resampling_ = false;    // inside the span callback
+    bool firstViewAsked_ = true; // the view is the chart's first, as drawn or asked for again
 };
 
 // The graph maker that the chart module hands out, and that programs linking

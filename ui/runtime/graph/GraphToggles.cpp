@@ -2,11 +2,14 @@
 
 #include "TraceStore.h"
 
-GraphToggles::GraphToggles(int bandsKey, int snapKey) : bandsKey_(bandsKey), snapKey_(snapKey) {}
+GraphToggles::GraphToggles(int bandsKey, int snapKey, int frameKey)
+    : bandsKey_(bandsKey), snapKey_(snapKey), frameKey_(frameKey)
+{
+}
 
 bool GraphToggles::setTraceKey(int handle, int key)
 {
-    if (key == 0 || key == bandsKey_ || key == snapKey_) {
+    if (key == 0 || key == bandsKey_ || key == snapKey_ || key == frameKey_) {
         return false;
     }
     keyOf_[handle] = key;

@@ -65,6 +65,14 @@ int DeleteGraphPlot(int panel, int control, int plot, int refresh);
 int ProcessDrawEvents();
 int SetPlotAttribute(int panel, int control, int plot, int attribute, const char* value);
 int GetGraphCursorIndex(int panel, int control, int cursor, int* plot, int* index);
+// The frequency span in view on a graph whose layout binds a "spanCallback",
+// from lo to hi, as that callback is told it changed: kGraphFirstView when the
+// user asked for the chart's first view again (Ctrl+0), which the program then
+// draws as it drew the chart, 0 for any other span; negative while nothing is
+// plotted. The program draws its traces anew over the span, and the graph
+// keeps the view as the user set it while they are replaced.
+inline constexpr int kGraphFirstView = 1;
+int GetGraphSpan(int panel, int control, double* lo, double* hi);
 // A labelled vertical line on a graph at x, named "name = x unit"; not drawn
 // while x is not finite or lies outside the plotted x range.
 int SetGraphMarker(int panel, int control, int marker, double x, const char* name);

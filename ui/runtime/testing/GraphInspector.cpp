@@ -61,6 +61,12 @@ QString GraphInspector::traceLabel(int handle) const
     return t ? t->label : QString();
 }
 
+std::vector<double> GraphInspector::traceX(int handle) const
+{
+    const Trace* t = trace(handle);
+    return t ? t->x : std::vector<double>();
+}
+
 std::vector<double> GraphInspector::traceY(int handle) const
 {
     const Trace* t = trace(handle);

@@ -33,7 +33,9 @@ class GraphInspector
     int shownTraceCount() const;
     bool traceShown(int handle) const;
     QString traceLabel(int handle) const;
-    std::vector<double> traceY(int handle) const; // empty when there is no such trace
+    // Empty when there is no such trace.
+    std::vector<double> traceX(int handle) const;
+    std::vector<double> traceY(int handle) const;
     // The point the cursor is at, or -1 before anything was plotted.
     int cursorPosition() const;
     bool cursorLineShown() const;

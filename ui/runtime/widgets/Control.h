@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include <QList>
@@ -95,7 +96,10 @@ class Control
     // The rows a control adds under names of its own (each part of a caption's text).
     virtual QList<std::pair<QString, ReadoutText>> copiedRows() const { return {}; }
 
+    // Where the control's events go: its callback, and each further callback
+    // its kind binds, under that callback's key in the layout ("spanCallback").
     void setEventSink(EventSink sink) { sink_ = std::move(sink); }
+    void setEventSink(const QString& key, EventSink sink) { further_[key] = std::move(sink); }
 
   protected:
     void report(int event) const
@@ -104,7 +108,25 @@ class Control
             sink_(event);
         }
     }
+    void report(const QString& key, int event) const
+    {
+        const auto it = further_.find(key);
+        if (it != further_.end() && it->second) {
+            it->second(event);
+        }
+    }
+    // What inner, made later in this control's place, reports goes where this
+    // control's events go.
+    void relayEventsOf(Control& inner) const
+    {
+        inner.setEventSink([this](int event) { report(event); });
+        for (const auto& entry : further_) {
+            inner.setEventSink(entry.first,
+                               [this, key = entry.first](int event) { report(key, event); });
+        }
+    }
 
   private:
     EventSink sink_;
+    std::map<QString, EventSink> further_; // by key; none for most controls
 };

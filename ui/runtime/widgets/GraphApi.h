@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QPointer>
@@ -31,12 +32,22 @@ class GraphApi : public Control
     virtual bool setPlotKey(int handle, const QString& key) = 0;
     // Only cursor 1 exists; false while no trace is plotted.
     virtual bool cursorIndex(int cursor, int& plotHandle, int& index) const = 0;
+    // The x span in view, from lo to hi; `first` when the user asked for the
+    // chart's first view again, which the program draws as it drew the chart.
+    struct Span
+    {
+        double lo, hi;
+        bool first;
+    };
+    // Nothing while no trace is plotted.
+    virtual std::optional<Span> span() const = 0;
     // A vertical line at x named "name = x unit"; hidden while x is not a
-    // finite value inside the plotted x range.
+    // finite value inside the plotted x range, or the view of a graph whose
+    // program draws its traces for every span.
     virtual bool setMarker(int marker, double x, const QString& name) = 0;
     // A shaded span of x from lo to hi, hidden until shown by its legend entry
     // or the bands' key; not drawn while it is not finite or lies outside the
-    // plotted x range, and cut at that range's ends.
+    // plotted x range (the view, as for a marker), and cut at that range's ends.
     virtual bool setBand(int band, double lo, double hi, const QString& name) = 0;
     // Why band `band` is not drawn, said over the plot and in the description while
     // the band is asked for and cannot be drawn; an empty note says nothing.

@@ -37,7 +37,7 @@ GraphApi* GraphSlot::graph()
     w->setAccessibleName(accessibleName());
     setAccessibleName(QString());
     graph_->setCursorReadouts(readouts_);
-    graph_->setEventSink([this](int event) { report(event); });
+    relayEventsOf(*graph_);
     layout()->addWidget(w);
     // A widget made later joins the end of the window's tab chain; it moves to
     // this place's stop before it takes this place's focus.

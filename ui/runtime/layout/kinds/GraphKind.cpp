@@ -22,6 +22,17 @@ bool IsGraphKey(const QString& letter)
     return letter.size() == 1 && letter[0].isLetterOrNumber() && letter[0].unicode() < 0x80;
 }
 
+QStringList GraphKind::ownKeys() const
+{
+    QStringList letters;
+    for (const QString& key : {snapKey, bandsKey, frameKey}) {
+        if (!key.isEmpty()) {
+            letters << key.toUpper();
+        }
+    }
+    return letters;
+}
+
 void GraphKind::read(ObjectReader& r)
 {
     xTitle = r.string(QStringLiteral("xTitle"), QString());
@@ -35,15 +46,18 @@ void GraphKind::read(ObjectReader& r)
     }
     snapKey = ReadKey(r, QStringLiteral("snapKey"));
     bandsKey = ReadKey(r, QStringLiteral("bandsKey"));
-    const QStringList letters{snapKey.toUpper(), bandsKey.toUpper()};
+    frameKey = ReadKey(r, QStringLiteral("frameKey"));
+    const QStringList letters = ownKeys();
     for (qsizetype i = 0; i < letters.size(); ++i) {
-        if (!letters[i].isEmpty() && letters.indexOf(letters[i], i + 1) > 0) {
+        if (letters.indexOf(letters[i], i + 1) > 0) {
             r.fail(QStringLiteral("the graph's keys must differ: %1 is used twice")
                        .arg(Quoted(letters[i])));
         }
     }
     snapMarker = r.integer(QStringLiteral("snapMarker"), 0, 0, std::numeric_limits<int>::max());
     snapMarkerName = r.string(QStringLiteral("snapMarkerName"), QString());
+    spanCallback = r.string(QStringLiteral("spanCallback"), QString());
+    frameBand = r.integer(QStringLiteral("frameBand"), 0, 0, std::numeric_limits<int>::max());
     const QJsonArray readouts = r.has(QStringLiteral("cursorReadouts"))
                                     ? r.array(QStringLiteral("cursorReadouts"))
                                     : QJsonArray();

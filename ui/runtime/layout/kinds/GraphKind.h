@@ -18,9 +18,12 @@ struct GraphKind : KindBase
     static constexpr const char* name = "graph";
     static constexpr unsigned bit = kKindGraph;
     static constexpr TabGroup tabGroup = TabGroup::Entries;
-    static constexpr std::array keys{"xTitle",         "yTitle",         "xUnit",   "yUnit",
-                                     "xColumn",        "yMargin",        "snapKey", "snapMarker",
-                                     "snapMarkerName", "cursorReadouts", "bandsKey"};
+    static constexpr std::array keys{"xTitle",         "yTitle",         "xUnit",    "yUnit",
+                                     "xColumn",        "yMargin",        "snapKey",  "snapMarker",
+                                     "snapMarkerName", "cursorReadouts", "bandsKey", "spanCallback",
+                                     "frameKey",       "frameBand"};
+    // The key of the callback told when the x span in view changes.
+    static constexpr const char* spanKey = "spanCallback";
 
     QString xTitle, yTitle;
     QString xUnit, yUnit; // written after each label's prefix
@@ -36,6 +39,18 @@ struct GraphKind : KindBase
     QString snapMarkerName;
     std::vector<int> cursorReadouts; // the read-outs that show the values at the cursor
     QString bandsKey;                // a letter or digit that shows or hides the bands
+    // Called with a commit each time the x span in view changes, so that the
+    // program can draw its traces anew over it; without it the view keeps to
+    // the traces' x span.
+    QString spanCallback;
+    // A letter or digit that frames marker snapMarker: the marker at the
+    // centre, band frameBand a third of the view.
+    QString frameKey;
+    int frameBand = 0;
+
+    // The letters the graph's own keys take, in upper case, none empty; no
+    // trace may take one of them.
+    QStringList ownKeys() const;
 
     void read(ObjectReader& r);
     Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;
@@ -54,6 +69,10 @@ struct GraphKind : KindBase
         }
     }
     void wire(const ControlDesc& self, const std::map<int, Control*>& controls) const;
+    template <class Visit> void forEachCallback(Visit&& visit) const
+    {
+        visit(spanKey, spanCallback);
+    }
     template <class Visit> void forEachText(Visit&& visit)
     {
         visit(xTitle);
