@@ -55,6 +55,8 @@ void LabelTraces()
     for (const ChartTrace& trace : ChartTraces()) {
         SetPlotAttribute(chartPanel, kChartGraph, *trace.handle, kAttrTraceLabel, trace.label);
         SetPlotAttribute(chartPanel, kChartGraph, *trace.handle, kAttrTraceColumn, trace.column);
+        SetPlotAttribute(chartPanel, kChartGraph, *trace.handle, kAttrTraceQuantity,
+                         trace.quantity);
     }
 }
 
@@ -108,8 +110,11 @@ void ShowChartBands()
                      R < 0 ? Translatable("Bandwidth not drawn: with a negative resistance the "
                                           "half-power frequencies are undefined")
                            : "");
+    // The tolerances the range is worked out from, in its name.
     SetGraphBand(chartPanel, kChartGraph, kToleranceBand, FResMin, FResMax,
-                 Translatable("Tolerance"));
+                 Translatable("Tolerance ±%1 L, ±%2 C"));
+    SetGraphBandValue(chartPanel, kChartGraph, kToleranceBand, 1, LTol, "%");
+    SetGraphBandValue(chartPanel, kChartGraph, kToleranceBand, 2, CTol, "%");
 }
 
 void FollowDesignChange()
@@ -159,5 +164,7 @@ int CursorUpdate(int, int, int event, void*, int, int)
     ShowScaled(chartPanel, f[i], kChartCursorFreq, kChartCursorFreqIndex);
     ShowScaled(chartPanel, XLc[i], kChartCursorXL, kChartCursorXLIndex);
     ShowScaled(chartPanel, XCc[i], kChartCursorXC, kChartCursorXCIndex);
+    // Written whether shown or not: the graph shows it with the impedance trace.
+    ShowScaled(chartPanel, ZSc[i], kChartCursorZ, kChartCursorZIndex);
     return 0;
 }

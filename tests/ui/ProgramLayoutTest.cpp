@@ -206,7 +206,7 @@ class ProgramNeedsTest : public ::testing::Test
                     c.remove(QLatin1String(reference));
                 }
             }
-            for (const char* list : {"cursorReadouts", "staleControls"}) {
+            for (const char* list : {"cursorReadouts", "staleControls", "traceReadouts"}) {
                 if (c.contains(QLatin1String(list))) {
                     QJsonArray followers;
                     for (const QJsonValue follower : c[QLatin1String(list)].toArray()) {

@@ -17,6 +17,7 @@
 #include "GraphContents.h"
 #include "GraphCopy.h"
 #include "GraphDescription.h"
+#include "LabelBox.h"
 #include "LabelPlacement.h"
 #include "NumberText.h"
 
@@ -111,8 +112,9 @@ GraphContents& GraphControl::contents()
                                                 cursorReadouts_, changes_);
     GraphContents& p = *contents_;
     p.axes.setLocale(locale());
+    p.bands.setLocale(locale());
     // Later: a click may change the legend whose entry sent it.
-    p.series.setOnClick([this](const LegendClick& click) {
+    p.legend.setOnClick([this](const LegendClick& click) {
         QMetaObject::invokeMethod(
             this, [this, click] { legendClicked(click); }, Qt::QueuedConnection);
     });
@@ -170,6 +172,15 @@ bool GraphControl::setPlotLabel(int handle, const QString& label)
 bool GraphControl::setPlotColumn(int handle, const QString& column)
 {
     return built() && contents_->traces.setColumn(handle, column);
+}
+
+bool GraphControl::setPlotQuantity(int handle, const QString& quantity)
+{
+    if (!built() || !contents_->traces.setQuantity(handle, quantity)) {
+        return false;
+    }
+    scheduleSync();
+    return true;
 }
 
 bool GraphControl::setPlotKey(int handle, const QString& key)
@@ -319,6 +330,16 @@ bool GraphControl::setBandNote(int band, const QString& note)
     return true;
 }
 
+bool GraphControl::setBandValue(int band, int part, double value, const QString& unit)
+{
+    if (!contents().bands.setValue(band, part, value, unit)) {
+        return false;
+    }
+    scheduleSync();
+    updateDescription();
+    return true;
+}
+
 void GraphControl::setTitleValue(int part, const QString& name, double value, const QString& unit)
 {
     if (title_.set(part, TitlePart(name, value, unit, locale()))) {
@@ -329,6 +350,26 @@ void GraphControl::setTitleValue(int part, const QString& name, double value, co
 void GraphControl::setCursorReadouts(std::vector<QPointer<QWidget>> readouts)
 {
     cursorReadouts_ = std::move(readouts);
+}
+
+void GraphControl::setTraceReadouts(const QString& key, std::vector<QPointer<QWidget>> controls)
+{
+    traceReadoutsKey_ = KeyOf(key);
+    traceReadouts_ = std::move(controls);
+    showTraceReadouts();
+}
+
+void GraphControl::showTraceReadouts()
+{
+    // The cursor read-outs appear with the first cursor move, from the program.
+    const bool cursorShown =
+        !cursorReadouts_.empty() && cursorReadouts_.front() && !cursorReadouts_.front()->isHidden();
+    const bool shown = cursorShown && toggles_.keyShown(traceReadoutsKey_);
+    for (const QPointer<QWidget>& w : traceReadouts_) {
+        if (w && w->isHidden() == shown) {
+            w->setVisible(shown);
+        }
+    }
 }
 
 bool GraphControl::event(QEvent* event)
@@ -346,6 +387,10 @@ bool GraphControl::event(QEvent* event)
     }
     if (event->type() == QEvent::FontChange) {
         setMinimumSize(minimumSizeHint());
+        if (built()) {
+            contents_->legend.arrange();
+            fitLegend();
+        }
     }
     if (!built()) {
         return QChartView::event(event); // the parts take colours and locale when made
@@ -360,6 +405,8 @@ bool GraphControl::event(QEvent* event)
     }
     if (event->type() == QEvent::LocaleChange) {
         contents_->axes.setLocale(locale());
+        contents_->bands.setLocale(locale());
+        showTraces();
         arrange();
         updateDescription();
     }
@@ -415,28 +462,54 @@ void GraphControl::sync()
             if (readoutsTrue_) {
                 p.stale.markFresh();
             } else {
-                p.stale.markStale();
+                p.stale.markStale(p.traces.anyDrawable());
             }
             followCursor(again);
             announceNewChart_ = true;
         }
         replaced_.reset();
     }
-    p.series.setLegendExtras(p.bands.legendEntries(legendReach()));
-    p.series.show(p.traces);
+    showTraces();
     arrange();
     updateDescription();
+}
+
+void GraphControl::showTraces()
+{
+    GraphContents& p = *contents_;
+    p.series.show(p.traces);
+    p.legend.show(p.traces, p.bands.legendEntries(legendReach()));
+    p.axes.setYTitle(QuantitiesTitle(p.traces, yText_.title));
+    fitLegend();
+}
+
+void GraphControl::fitLegend()
+{
+    // Never so narrow that the widest entry is cut.
+    const int need = static_cast<int>(std::ceil(contents_->legend.widestNeed()));
+    if (need != legendNeed_) {
+        legendNeed_ = need;
+        setMinimumSize(minimumSizeHint());
+        updateGeometry();
+    }
+}
+
+QSize GraphControl::minimumSizeHint() const
+{
+    const QSize lines = MinimumSizeInLines(fontMetrics().height());
+    return {std::max(lines.width(), legendNeed_), lines.height()};
 }
 
 void GraphControl::arrange()
 {
     GraphContents& p = *contents_;
+    p.legend.arrange();
     p.axes.arrange();
     p.cursor.draw(p.traces, p.axes);
     p.markers.draw(p.axes, reach());
     p.bands.draw(p.axes, reach());
     updateNote();
-    p.stale.placeHint(chart()->plotArea(), !p.traces.empty());
+    p.stale.placeHint(chart()->plotArea(), p.traces.anyDrawable());
     placeLabels();
 }
 
@@ -445,13 +518,13 @@ void GraphControl::placeLabels()
     GraphContents& p = *contents_;
     std::vector<double> lines;
     std::vector<LabelRequest> requests;
-    std::vector<QGraphicsRectItem*> boxes;
+    std::vector<LabelBox*> boxes;
     for (const MarkerLabel& label : p.markers.shownLabels()) {
         lines.push_back(label.lineX);
         requests.push_back({{label.box->rect().size()}, label.lineX});
         boxes.push_back(label.box);
     }
-    QGraphicsRectItem& hint = p.stale.hintItem();
+    LabelBox& hint = p.stale.hintItem();
     const bool hinting = hint.isVisible();
     if (hinting) {
         requests.push_back({p.stale.hintSizes(), std::nullopt});
@@ -460,6 +533,10 @@ void GraphControl::placeLabels()
     // A band's note beside the traces; the note that nothing is drawn has the plot to itself.
     QGraphicsSimpleTextItem& note = *p.note;
     const bool bandNote = note.isVisible() && p.traces.anyDrawable();
+    if (boxes.empty() && !bandNote) {
+        return;
+    }
+    const QRectF area = chart()->plotArea();
     std::vector<QString> noteShapes;
     if (bandNote) {
         noteShapes = NoteShapes(p.noteText);
@@ -474,7 +551,8 @@ void GraphControl::placeLabels()
         requests.push_back({sizes, std::nullopt});
     }
     const std::vector<PlacedLabel> placed =
-        PlaceLabels(chart()->plotArea(), requests, lines, p.cursor.lineX(), kLabelGap);
+        PlaceLabels(area, requests, lines, p.cursor.lineX(), kLabelGap,
+                    &p.traceCover.of(p.traces, p.axes, area));
     if (hinting) {
         p.stale.setHintShape(placed[boxes.size() - 1].shape);
     }
@@ -483,8 +561,10 @@ void GraphControl::placeLabels()
         note.setText(noteShapes[static_cast<std::size_t>(at.shape)]);
         note.setPos(at.box.topLeft() - note.boundingRect().topLeft());
     }
+    const auto shaded = p.bands.shaded();
     for (std::size_t k = 0; k < boxes.size(); ++k) {
-        boxes[k]->setPos(placed[k].box.topLeft() - boxes[k]->rect().topLeft());
+        boxes[k]->setPos(WholePixelsInside(placed[k].box, area) - boxes[k]->rect().topLeft());
+        boxes[k]->setUnderlay(shaded);
     }
 }
 
@@ -494,19 +574,17 @@ void GraphControl::applyColours()
     const GraphColours c = ColoursFor(palette());
     chart()->setBackgroundBrush(c.background);
     chart()->setPlotAreaBackgroundBrush(c.plot);
-    chart()->legend()->setLabelColor(c.text);
     chart()->setTitleBrush(c.text);
     p.stale.setHintColours(c.plot, c.text);
     p.axes.setColours(c);
-    p.cursor.setColours(c.cursor, c.plot);
-    p.markers.setColours(c.marker, c.text, c.plot);
+    p.cursor.setColours(c.cursor, c.plot, c.ground);
+    p.markers.setColours(c.ground, c.text, c.plot);
     p.bands.setColours(c.plot);
     p.note->setBrush(c.text);
     // The traces and the cursor's dots take their colours for this plot.
-    p.series.setPlotColour(c.plot);
-    p.series.setLegendColours(c.text, c.background);
-    p.series.setLegendExtras(p.bands.legendEntries(legendReach()));
-    p.series.show(p.traces);
+    p.series.setGround(c.ground);
+    p.legend.setColours(c.text, c.background, c.plot, c.ground);
+    showTraces();
     p.cursor.draw(p.traces, p.axes);
 }
 
@@ -790,6 +868,7 @@ void GraphControl::writeReadouts()
 {
     GraphContents& p = *contents_;
     report(kEventCommit);
+    showTraceReadouts();
     if (!readoutsTrue_) {
         // Whichever sweep of the chart is drawn, the chart is known by its first.
         readoutsFor_ = sweepIsFirst_ ? TracePoints(p.traces) : chartFirst_;
@@ -800,7 +879,7 @@ void GraphControl::writeReadouts()
     // The program has written the read-outs for this point; what is announced
     // of the move now agrees with them.
     p.stale.markFresh();
-    p.stale.placeHint(chart()->plotArea(), !p.traces.empty());
+    p.stale.placeHint(chart()->plotArea(), p.traces.anyDrawable());
 }
 
 void GraphControl::followCursor(bool remap)
@@ -846,6 +925,7 @@ void GraphControl::toggled(GraphToggles::Target target)
         p.bands.toggleAll();
     } else {
         toggles_.applyTo(p.traces);
+        showTraceReadouts();
     }
     refitShown();
 }
@@ -867,8 +947,7 @@ void GraphControl::refitShown()
     if (!p.traces.empty()) {
         p.zoom.refit();
     }
-    p.series.setLegendExtras(p.bands.legendEntries(legendReach()));
-    p.series.show(p.traces);
+    showTraces();
     arrange();
     updateDescription();
 }

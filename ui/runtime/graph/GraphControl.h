@@ -49,6 +49,7 @@ class GraphControl : public QChartView, public GraphApi
     bool deletePlot(int handle) override;
     bool setPlotLabel(int handle, const QString& label) override;
     bool setPlotColumn(int handle, const QString& column) override;
+    bool setPlotQuantity(int handle, const QString& quantity) override;
     bool setPlotKey(int handle, const QString& key) override;
     // Only cursor 1 exists; false while no trace is plotted.
     bool cursorIndex(int cursor, int& plotHandle, int& index) const override;
@@ -59,6 +60,7 @@ class GraphControl : public QChartView, public GraphApi
     // finite value inside the plotted x range.
     bool setMarker(int marker, double x, const QString& name) override;
     bool setBand(int band, double lo, double hi, const QString& name) override;
+    bool setBandValue(int band, int part, double value, const QString& unit) override;
     bool setBandNote(int band, const QString& note) override;
     // Part of the title, "name = value unit"; parts stand in the order of their numbers.
     void setTitleValue(int part, const QString& name, double value, const QString& unit) override;
@@ -66,6 +68,7 @@ class GraphControl : public QChartView, public GraphApi
     // The read-outs that show the values at the cursor, marked while they are
     // left from the previous chart.
     void setCursorReadouts(std::vector<QPointer<QWidget>> readouts) override;
+    void setTraceReadouts(const QString& key, std::vector<QPointer<QWidget>> controls) override;
 
     // The picture and the traces as text, both on the clipboard.
     void copyToClipboard();
@@ -77,7 +80,8 @@ class GraphControl : public QChartView, public GraphApi
     int pointCount() const override;
 
     QSize sizeHint() const override { return SizeInLines(fontMetrics().height()); }
-    QSize minimumSizeHint() const override { return MinimumSizeInLines(fontMetrics().height()); }
+    // As the lines of text give it, or as wide as the legend's widest entry needs.
+    QSize minimumSizeHint() const override;
 
   protected:
     bool event(QEvent* event) override;
@@ -99,6 +103,9 @@ class GraphControl : public QChartView, public GraphApi
     bool built() const { return contents_ != nullptr; }
     void scheduleSync();
     void sync();
+    // The traces' series and the legend's entries for what is shown now.
+    void showTraces();
+    void fitLegend();
     void arrange();
     void applyColours();
     // The markers' names and the stale hint, clear of each other and of the
@@ -132,6 +139,8 @@ class GraphControl : public QChartView, public GraphApi
     void frameMarker();
     QPointF chartPoint(QPointF viewportPosition) const;
     void updateNote();
+    // The trace read-outs shown or hidden with their traces and the cursor read-outs.
+    void showTraceReadouts();
     void updateDescription();
     // Shows or hides what a key or a click on a legend entry stands for.
     void toggled(GraphToggles::Target target);
@@ -156,6 +165,8 @@ class GraphControl : public QChartView, public GraphApi
     ChangeCount changes_; // of what the plot's picture shows; outlives the parts
     ChartTitle title_;
     std::vector<QPointer<QWidget>> cursorReadouts_;
+    int traceReadoutsKey_ = 0;
+    std::vector<QPointer<QWidget>> traceReadouts_;
     std::unique_ptr<GraphContents> contents_; // also a child of this, for what reads the graph
     // The first sweep of the chart the program last wrote the read-outs on,
     // and the x of the point it wrote them for.
@@ -166,6 +177,7 @@ class GraphControl : public QChartView, public GraphApi
     bool sweepIsFirst_ = true;      // the traces are a chart's first sweep, not drawn anew
     bool announceNewChart_ = false; // until the cursor first moves on it
     bool syncPosted_ = false;
+    int legendNeed_ = 0;    // the width the legend's widest entry takes
     bool newChart_ = false; // traces were added since the last sync
     struct Replaced
     {

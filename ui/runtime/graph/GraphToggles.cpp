@@ -54,6 +54,12 @@ bool GraphToggles::traceShown(int handle) const
     return it == keyOf_.end() || shown_.at(it->second);
 }
 
+bool GraphToggles::keyShown(int key) const
+{
+    const auto it = shown_.find(key);
+    return it != shown_.end() && it->second;
+}
+
 void GraphToggles::applyTo(TraceStore& traces) const
 {
     for (const Trace& trace : traces.traces()) {

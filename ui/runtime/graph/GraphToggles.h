@@ -33,6 +33,8 @@ class GraphToggles
 
     // Each trace's shown flag: a trace without a key is always shown.
     bool traceShown(int handle) const;
+    // Whether the traces under the key are shown; false for a key no trace has had.
+    bool keyShown(int key) const;
     void applyTo(TraceStore& traces) const;
 
   private:

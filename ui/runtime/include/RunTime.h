@@ -83,6 +83,10 @@ int SetGraphBand(int panel, int control, int band, double lo, double hi, const c
 // Why band `band` of a graph is not drawn, said over the plot and in the graph's
 // description while the band is asked for and cannot be drawn; "" says nothing.
 int SetGraphBandNote(int panel, int control, int band, const char* note);
+// What the placeholder %part (1 to 9) of band `band`'s name stands for: value,
+// written as the number inputs write it, then unit ("Tolerance ±%1 L" with 10
+// and "%" reads "Tolerance ±10 % L").
+int SetGraphBandValue(int panel, int control, int band, int part, double value, const char* unit);
 // Part `part` of a graph's title, "name = value unit" in engineering notation;
 // the parts stand in the order of their numbers, separated by commas.
 int SetGraphTitleValue(int panel, int control, int part, const char* name, double value,

@@ -15,6 +15,20 @@ QString ReadKey(ObjectReader& r, const QString& key)
     return letter;
 }
 
+std::vector<int> ReadIds(ObjectReader& r, const QString& key)
+{
+    std::vector<int> ids;
+    const QJsonArray array = r.has(key) ? r.array(key) : QJsonArray();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        if (!array[i].isDouble() || array[i].toDouble() != array[i].toInt()) {
+            r.fail(
+                QStringLiteral("entry %1 of %2 must be a control id").arg(i + 1).arg(Quoted(key)));
+        }
+        ids.push_back(array[i].toInt());
+    }
+    return ids;
+}
+
 } // namespace
 
 bool IsGraphKey(const QString& letter)
@@ -47,7 +61,12 @@ void GraphKind::read(ObjectReader& r)
     snapKey = ReadKey(r, QStringLiteral("snapKey"));
     bandsKey = ReadKey(r, QStringLiteral("bandsKey"));
     frameKey = ReadKey(r, QStringLiteral("frameKey"));
-    const QStringList letters = ownKeys();
+    traceReadoutsKey = ReadKey(r, QStringLiteral("traceReadoutsKey"));
+    QStringList letters = ownKeys();
+    // The trace read-outs follow a trace's key, which no key of the graph's own may be.
+    if (!traceReadoutsKey.isEmpty()) {
+        letters << traceReadoutsKey.toUpper();
+    }
     for (qsizetype i = 0; i < letters.size(); ++i) {
         if (letters.indexOf(letters[i], i + 1) > 0) {
             r.fail(QStringLiteral("the graph's keys must differ: %1 is used twice")
@@ -58,15 +77,9 @@ void GraphKind::read(ObjectReader& r)
     snapMarkerName = r.string(QStringLiteral("snapMarkerName"), QString());
     spanCallback = r.string(QStringLiteral("spanCallback"), QString());
     frameBand = r.integer(QStringLiteral("frameBand"), 0, 0, std::numeric_limits<int>::max());
-    const QJsonArray readouts = r.has(QStringLiteral("cursorReadouts"))
-                                    ? r.array(QStringLiteral("cursorReadouts"))
-                                    : QJsonArray();
-    for (qsizetype i = 0; i < readouts.size(); ++i) {
-        if (!readouts[i].isDouble() || readouts[i].toDouble() != readouts[i].toInt()) {
-            r.fail(QStringLiteral("entry %1 of %2 must be a control id")
-                       .arg(i + 1)
-                       .arg(Quoted(QStringLiteral("cursorReadouts"))));
-        }
-        cursorReadouts.push_back(readouts[i].toInt());
+    cursorReadouts = ReadIds(r, QStringLiteral("cursorReadouts"));
+    traceReadouts = ReadIds(r, QStringLiteral("traceReadouts"));
+    if (traceReadouts.empty() != traceReadoutsKey.isEmpty()) {
+        r.fail(QStringLiteral("\"traceReadouts\" and \"traceReadoutsKey\" go together"));
     }
 }

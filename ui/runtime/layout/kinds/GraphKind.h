@@ -18,10 +18,11 @@ struct GraphKind : KindBase
     static constexpr const char* name = "graph";
     static constexpr unsigned bit = kKindGraph;
     static constexpr TabGroup tabGroup = TabGroup::Entries;
-    static constexpr std::array keys{"xTitle",         "yTitle",         "xUnit",    "yUnit",
-                                     "xColumn",        "yMargin",        "snapKey",  "snapMarker",
-                                     "snapMarkerName", "cursorReadouts", "bandsKey", "spanCallback",
-                                     "frameKey",       "frameBand"};
+    static constexpr std::array keys{
+        "xTitle",       "yTitle",       "xUnit",      "yUnit",          "xColumn",
+        "yMargin",      "snapKey",      "snapMarker", "snapMarkerName", "cursorReadouts",
+        "bandsKey",     "spanCallback", "frameKey",   "frameBand",      "traceReadoutsKey",
+        "traceReadouts"};
     // The key of the callback told when the x span in view changes.
     static constexpr const char* spanKey = "spanCallback";
 
@@ -51,12 +52,26 @@ struct GraphKind : KindBase
     // The letters the graph's own keys take, in upper case, none empty; no
     // trace may take one of them.
     QStringList ownKeys() const;
+    // Controls of the cursor read-out for traces shown on request (a read-out,
+    // its unit, its caption): shown while the traces under traceReadoutsKey
+    // are, once the cursor read-outs are.
+    QString traceReadoutsKey;
+    std::vector<int> traceReadouts;
 
     void read(ObjectReader& r);
     Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;
-    // Each of "cursorReadouts" names a read-out of the panel.
+    // Each of "cursorReadouts" names a read-out of the panel, each of
+    // "traceReadouts" a control of it.
     template <class Panel> void check(const ControlDesc& self, const Panel& panel) const
     {
+        for (const int id : traceReadouts) {
+            if (!panel.control(id)) {
+                RefuseLink(panel, self,
+                           QStringLiteral("\"traceReadouts\" names control %1, which the panel "
+                                          "does not have")
+                               .arg(id));
+            }
+        }
         for (const int id : cursorReadouts) {
             const auto* named = panel.control(id);
             if (!named || !(named->template as<NumericReadoutKind>() ||

@@ -73,6 +73,22 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"bandsKey\" must be one letter or digit"},
         GraphKeysCase{"OneLetterForTwoKeys", R"(, "snapKey": "F", "bandsKey": "f")",
                       "the graph's keys must differ: \"F\" is used twice"},
+        GraphKeysCase{"TraceReadouts", R"(, "traceReadoutsKey": "Z", "traceReadouts": [5])", ""},
+        GraphKeysCase{"TraceReadoutsWithoutTheirKey", R"(, "traceReadouts": [5])",
+                      "\"traceReadouts\" and \"traceReadoutsKey\" go together"},
+        GraphKeysCase{"TraceReadoutsKeyAlone", R"(, "traceReadoutsKey": "Z")",
+                      "\"traceReadouts\" and \"traceReadoutsKey\" go together"},
+        GraphKeysCase{"TraceReadoutNotAnId", R"(, "traceReadoutsKey": "Z", "traceReadouts": [1.5])",
+                      "entry 1 of \"traceReadouts\" must be a control id"},
+        GraphKeysCase{"TraceReadoutsKeyNotALetter",
+                      R"(, "traceReadoutsKey": "|Z|", "traceReadouts": [5])",
+                      "\"traceReadoutsKey\" must be one letter or digit"},
+        GraphKeysCase{"TraceReadoutsUnderTheBandsKey",
+                      R"(, "bandsKey": "B", "traceReadoutsKey": "b", "traceReadouts": [5])",
+                      "the graph's keys must differ: \"B\" is used twice"},
+        GraphKeysCase{"TraceReadoutsUnderTheFrameKey",
+                      R"(, "frameKey": "R", "traceReadoutsKey": "r", "traceReadouts": [5])",
+                      "the graph's keys must differ: \"R\" is used twice"},
         GraphKeysCase{"Frame", R"(, "snapMarker": 1, "frameKey": "R", "frameBand": 1)", ""},
         GraphKeysCase{"FrameKeyOfTwoLetters", R"(, "frameKey": "RR")",
                       "\"frameKey\" must be one letter or digit"},
@@ -124,6 +140,19 @@ TEST(GraphKeys, CursorReadoutsMustBeReadoutsOfThePanel)
                                           "control %1, which is not a readout of the panel")
                                .arg(QLatin1String(id)));
     }
+}
+
+TEST(GraphKeys, TraceReadoutsMustBeControlsOfThePanel)
+{
+    const QByteArray head = R"({"panels": [{"resource": 1, "title": "T", "controls": [)"
+                            R"({"id": 3, "kind": "text", "label": "t", "row": 1, "column": 1},)"
+                            R"({"id": 5, "kind": "graph", "label": "g", "row": 0, "column": 0, )"
+                            R"("traceReadoutsKey": "Z", "traceReadouts": )";
+    EXPECT_TRUE(ParseLayout(head + "[3]}]}]}", QStringLiteral("t.uir"), AnyCallback).layout)
+        << "a caption as well as a read-out";
+    const LayoutResult r = ParseLayout(head + "[3, 9]}]}]}", QStringLiteral("t.uir"), AnyCallback);
+    EXPECT_EQ(r.error, QStringLiteral("t.uir: panel 1, control id 5: \"traceReadouts\" names "
+                                      "control 9, which the panel does not have"));
 }
 
 } // namespace
