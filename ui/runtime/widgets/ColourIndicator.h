@@ -23,11 +23,12 @@ class ColourIndicator : public QWidget, public Control
     ColourIndicator(const ColourIndicatorKind& kind, QWidget* parent);
     ~ColourIndicator() override;
 
-    // The controls that a state's stale note speaks of.
-    void markWhenStale(std::vector<QPointer<QWidget>> controls);
+    // The marks of the controls that a state's stale note speaks of.
+    void markWhenStale(std::unique_ptr<StaleMarks> marks);
 
     QWidget* widget() override { return this; }
     bool setAttribute(int attribute, int value) override;
+    bool attribute(int attribute, int& value) const override;
 
     int colour() const { return colour_; }
     // The short text of the state shown, as beside the lamp: "Results up to date".

@@ -145,5 +145,5 @@ std::optional<ReadoutText> MultiplierSelector::copiedValue() const
     if (scalesInput_) {
         return std::nullopt;
     }
-    return ReadoutText{currentText(), QString(), currentText(), QString()};
+    return ReadoutText{currentText(), QString(), currentText(), QString(), QString()};
 }

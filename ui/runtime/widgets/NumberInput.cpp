@@ -96,6 +96,13 @@ void NumberInput::setMultiplier(MultiplierSelector* selector)
     refreshNote();
 }
 
+void NumberInput::markWhenRefused(std::unique_ptr<StaleMarks> marks, const QString& note)
+{
+    stale_ = std::move(marks);
+    staleNote_ = note;
+    stale_->mark(isTextValid() ? QString() : staleNote_);
+}
+
 void NumberInput::onTextChanged(const QString& text)
 {
     if (writing_) {
@@ -252,6 +259,9 @@ void NumberInput::showProblem(const QString& problem)
     }
     setToolTip(problem);
     describe();
+    if (stale_) {
+        stale_->mark(problem.isEmpty() ? QString() : staleNote_);
+    }
     QPalette pal = palette();
     pal.setColor(QPalette::Text, problem.isEmpty() ? QPalette().color(QPalette::Text)
                                                    : RefusedTextColour(pal.color(QPalette::Base)));
@@ -275,7 +285,7 @@ QColor NumberInput::RefusedTextColour(const QColor& base)
 
 std::optional<Control::SizedField> NumberInput::sizedField()
 {
-    return SizedField{this, InputSizingTexts(), true};
+    return SizedField{this, InputSizingTexts(), true, true};
 }
 
 // The number as the field shows it, in the unit its multiplier chooses, or in
@@ -285,6 +295,12 @@ std::optional<ReadoutText> NumberInput::copiedValue() const
     ReadoutText shown;
     shown.number = FormatInputNumber(value_, locale());
     shown.unit = multiplier_ ? multiplier_->currentText() : quantity_.unitSymbol;
+    // The value used is the number times its factor, worked as the program works it.
+    double factor = 1.0;
+    if (multiplier_) {
+        multiplier_->value(factor);
+    }
+    shown.exact = ExactText(value_ * factor, locale());
     return shown;
 }
 
@@ -295,8 +311,11 @@ Control* NumberInputKind::makeWidget(const ControlDesc& desc, QWidget* parent) c
 
 void NumberInputKind::wire(const ControlDesc& self, const std::map<int, Control*>& controls) const
 {
+    auto* input = static_cast<NumberInput*>(controls.at(self.id));
     if (multiplier) {
-        static_cast<NumberInput*>(controls.at(self.id))
-            ->setMultiplier(static_cast<MultiplierSelector*>(controls.at(*multiplier)));
+        input->setMultiplier(static_cast<MultiplierSelector*>(controls.at(*multiplier)));
+    }
+    if (!stale.ids.empty()) {
+        input->markWhenRefused(MarksFor(stale.ids, controls), staleNote);
     }
 }

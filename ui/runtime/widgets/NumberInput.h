@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include "Control.h"
 #include "NumberInputKind.h"
 #include "QuantityText.h"
+#include "StaleMarks.h"
 
 class MultiplierSelector;
 
@@ -39,6 +41,10 @@ class NumberInput : public QLineEdit, public Control
 
     // The selector whose factors are the prefixes this input offers.
     void setMultiplier(MultiplierSelector* selector);
+
+    // The marks of the controls that show what follows from the value, put on with
+    // the note while the text is refused.
+    void markWhenRefused(std::unique_ptr<StaleMarks> marks, const QString& note);
 
     bool isTextValid() const { return problem_.isEmpty(); }
     const QString& problem() const { return problem_; }
@@ -99,4 +105,6 @@ class NumberInput : public QLineEdit, public Control
     bool edited_ = false;        // an edit is in progress: no note is shown
     QString note_;
     int sizedWidth_ = 0; // the field's minimum width while it shows no note
+    std::unique_ptr<StaleMarks> stale_;
+    QString staleNote_;
 };
