@@ -7,10 +7,28 @@ include(GNUInstallDirs)
 set(ONDEL_APP_ID org.ondel.Ondel)
 set(ONDEL_DATA ${PROJECT_SOURCE_DIR}/data)
 
-# The folders an install makes are searchable by everyone whatever the umask of the one who
-# installs; the files get their modes from install() itself.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
-    GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The folders an install makes must be searchable by everyone whatever the umask of the one who
+# installs, as the files get their modes from install() itself; CMake makes them with its default
+# modes less the umask. So the folders each destination lacks are noted before anything is
+# installed, and made 0755 once everything is.
+file(GLOB_RECURSE icons RELATIVE ${ONDEL_DATA} ${ONDEL_DATA}/icons/hicolor/*/apps/${ONDEL_APP_ID}.*)
+list(TRANSFORM icons REPLACE "^icons/(.*)/[^/]*$" "${CMAKE_INSTALL_DATADIR}/icons/\\1")
+set(ONDEL_INSTALL_FOLDERS ${CMAKE_INSTALL_BINDIR} ${ONDEL_MODULE_DIR} ${CMAKE_INSTALL_DATADIR}/ondel
+    ${CMAKE_INSTALL_DATADIR}/applications ${CMAKE_INSTALL_DATADIR}/metainfo
+    ${CMAKE_INSTALL_MANDIR}/man1 ${icons})
+list(REMOVE_DUPLICATES ONDEL_INSTALL_FOLDERS)
+install(CODE "set(ondel_made_folders \"\")
+foreach(folder ${ONDEL_INSTALL_FOLDERS})
+  if(IS_ABSOLUTE \"\${folder}\")
+    set(path \"\$ENV{DESTDIR}\${folder}\")
+  else()
+    set(path \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${folder}\")
+  endif()
+  while(NOT EXISTS \"\${path}\")
+    list(APPEND ondel_made_folders \"\${path}\")
+    get_filename_component(path \"\${path}\" DIRECTORY)
+  endwhile()
+endforeach()")
 
 install(TARGETS ondel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The chart module, a private library of the program's own, not executable.
@@ -28,6 +46,11 @@ install(FILES ${ONDEL_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${ONDEL_DATA}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
         FILES_MATCHING PATTERN "${ONDEL_APP_ID}.png" PATTERN "${ONDEL_APP_ID}.svg")
 install(FILES ${PROJECT_BINARY_DIR}/ondel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(CODE "list(REMOVE_DUPLICATES ondel_made_folders)
+if(ondel_made_folders)
+  file(CHMOD \${ondel_made_folders} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+       GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endif()")
 
 # Both write into this build's folder and build from the tree as it stands, not from this build.
 add_custom_target(dist

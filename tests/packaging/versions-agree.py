@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""The project's version and its changelogs agree: CHANGELOG.md, the Debian package's changelog
-and the AppStream release list name the same releases, newest first, with the same dates; each
+"""The project's version and its changelogs agree: CHANGELOG.md, the release changelog
+(data/changelog) and the AppStream release list name the same releases, newest first, with the
+same dates; the Debian package's changelog (debian/changelog) packages the newest release, with a
+Debian revision, above the entries of the releases as they were packaged before; each
 release in the metainfo has notes; the newest release is the project's version, which the
 program prints and the manual page's header gives with the release's date; and CHANGELOG.md keeps
 an Unreleased section above it."""
 import email.utils
+import itertools
 import os
 import re
 import subprocess
@@ -26,9 +29,9 @@ def project_releases():
                                               project_changelog(), re.M)]
 
 
-def debian_releases():
+def debian_releases(changelog):
     releases, version = [], None
-    with open(f"{source}/data/changelog", encoding="utf-8") as f:
+    with open(f"{source}/{changelog}", encoding="utf-8") as f:
         for line in f:
             if m := re.match(r"^ondel \(([^)]+)\) ", line):
                 version = m[1]
@@ -47,7 +50,7 @@ def appstream_releases():
 
 lists = {
     "CHANGELOG.md": project_releases(),
-    "data/changelog": debian_releases(),
+    "data/changelog": debian_releases("data/changelog"),
     "the metainfo": appstream_releases(),
 }
 if not lists["CHANGELOG.md"]:
@@ -58,6 +61,19 @@ for name, releases in lists.items():
 newest, date = lists["CHANGELOG.md"][0]
 if newest != version:
     failures.append(f"the newest release in CHANGELOG.md is {newest}, the project is {version}")
+
+# Revisions of the Debian package (1.1.0-1, 1.1.0-2, ...) come above the releases it replaced.
+packaged = debian_releases("debian/changelog")
+revisions = [v for v, _ in itertools.takewhile(lambda r: "-" in r[0], packaged)]
+if not revisions or revisions[0].rsplit("-", 1)[0] != version:
+    failures.append(f"debian/changelog's newest entry is {packaged[:1]}, not a revision of {version}")
+if any(v.rsplit("-", 1)[0] not in {r for r, _ in lists["CHANGELOG.md"]} for v in revisions):
+    failures.append(f"debian/changelog packages a version that is no release: {revisions}")
+# The packages made before debhelper made them carried data/changelog itself: its oldest entries.
+older, released = packaged[len(revisions):], lists["data/changelog"]
+if older and released[-len(older):] != older:
+    failures.append(f"debian/changelog's entries below its revisions, {older}, are not the "
+                    f"oldest of data/changelog's, {released}")
 
 for release in metainfo.iterfind("releases/release"):
     if not "".join(release.findtext("description/p", default="")).strip():
