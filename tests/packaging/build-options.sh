@@ -2,7 +2,7 @@
 # The source package, unpacked as a builder unpacks it, configures with Debian's flags as
 # dpkg-buildflags gives them and as DEB_BUILD_OPTIONS changes them: -O2 and nothing of the build
 # type's own (no -O3), -O0 under noopt; the tests that need no display (unit, ui) run in the
-# build with parallel=N jobs, and none is built under nocheck.
+# build with parallel=N jobs, and none is built under nocheck. The core keeps -ffp-contract=off.
 set -uo pipefail
 dir=$1 tests=$(cd "$(dirname "$0")" && pwd)
 source "$tests/package-lib.sh"
@@ -25,7 +25,7 @@ configure() {
     tail -n 30 "$work/configure.log" >&2
     return 1
   fi
-  find "$work/src"/obj-* -name flags.make -exec sed -n 's/^CXX_FLAGS = //p' {} + | sort -u
+  sed -n 's/^ *FLAGS = //p' "$work/src"/obj-*/build.ninja | sort -u
   grep -E '^(BUILD_TESTING|CMAKE_CTEST_ARGUMENTS|CMAKE_BUILD_TYPE):' "$work/src"/obj-*/CMakeCache.txt
 }
 
@@ -38,6 +38,7 @@ if plain=$(configure "parallel=3"); then
   refuse "by default" "$plain" '(^| )-O([013s]|fast)( |$)'
   expect "by default" "$plain" '-D_FORTIFY_SOURCE=2'
   expect "by default" "$plain" '^CMAKE_BUILD_TYPE:STRING=None$'
+  expect "the core, by default" "$plain" '(^| )-O2 .* -ffp-contract=off( |$)'
   expect "by default" "$plain" '^BUILD_TESTING:BOOL=ON$'
   expect "with parallel=3" "$plain" '^CMAKE_CTEST_ARGUMENTS:[A-Z]+=--label-regex;\^\(unit\|ui\)\$;--parallel;3$'
 else

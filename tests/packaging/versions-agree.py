@@ -2,12 +2,11 @@
 """The project's version and its changelogs agree: CHANGELOG.md, the release changelog
 (data/changelog) and the AppStream release list name the same releases, newest first, with the
 same dates; the Debian package's changelog (debian/changelog) packages the newest release, with a
-Debian revision, above the entries of the releases as they were packaged before; each
+Debian revision, and only releases; each
 release in the metainfo has notes; the newest release is the project's version, which the
 program prints and the manual page's header gives with the release's date; and CHANGELOG.md keeps
 an Unreleased section above it."""
 import email.utils
-import itertools
 import os
 import re
 import subprocess
@@ -62,18 +61,13 @@ newest, date = lists["CHANGELOG.md"][0]
 if newest != version:
     failures.append(f"the newest release in CHANGELOG.md is {newest}, the project is {version}")
 
-# Revisions of the Debian package (1.1.0-1, 1.1.0-2, ...) come above the releases it replaced.
-packaged = debian_releases("debian/changelog")
-revisions = [v for v, _ in itertools.takewhile(lambda r: "-" in r[0], packaged)]
-if not revisions or revisions[0].rsplit("-", 1)[0] != version:
+# Each entry is a revision of the Debian package (1.1.0-1, 1.1.0-2, ...) of a release.
+packaged = [v for v, _ in debian_releases("debian/changelog")]
+released = {r for r, _ in lists["CHANGELOG.md"]}
+if not packaged or "-" not in packaged[0] or packaged[0].rsplit("-", 1)[0] != version:
     failures.append(f"debian/changelog's newest entry is {packaged[:1]}, not a revision of {version}")
-if any(v.rsplit("-", 1)[0] not in {r for r, _ in lists["CHANGELOG.md"]} for v in revisions):
-    failures.append(f"debian/changelog packages a version that is no release: {revisions}")
-# The packages made before debhelper made them carried data/changelog itself: its oldest entries.
-older, released = packaged[len(revisions):], lists["data/changelog"]
-if older and released[-len(older):] != older:
-    failures.append(f"debian/changelog's entries below its revisions, {older}, are not the "
-                    f"oldest of data/changelog's, {released}")
+if any("-" not in v or v.rsplit("-", 1)[0] not in released for v in packaged):
+    failures.append(f"debian/changelog has an entry that is no revision of a release: {packaged}")
 
 for release in metainfo.iterfind("releases/release"):
     if not "".join(release.findtext("description/p", default="")).strip():
