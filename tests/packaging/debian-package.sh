@@ -96,6 +96,6 @@ python3 "$tests/release-hardening.py" - "$work/root/usr/bin/ondel" "$work/root/$
 # Infos, pedantic and experimental tags count too; overrides carry their reason in the package.
 if ! lintian --pedantic --info --display-experimental --fail-on error,warning,info,pedantic,experimental \
   "$changes" >"$work/lintian" 2>&1; then
-  fault "lintian reports on $(basename "$changes"):"$'\n'"$(grep -E '^[A-Z]:' "$work/lintian")"
+  fault "lintian reports on $(basename "$changes"):"$'\n'"$(grep -E '^[EWIPX]: ' "$work/lintian")"
 fi
 exit $status

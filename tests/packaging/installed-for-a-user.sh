@@ -61,6 +61,7 @@ as_user sh -c "DISPLAY=:$display ondel >/tmp/ondel.out 2>/tmp/ondel.err & echo \
 user_pids+=("$(cat "$root/tmp/ondel.pid")")
 mapped() { in_root env DISPLAY=":$display" xwininfo -root -tree 2>/dev/null | grep -qF "\"$CALC_TITLE\""; }
 check "the program, started by the user, maps its window on the user's display" poll mapped
-check "and keeps running" as_root kill -0 "${user_pids[-1]}"
+alive() { as_root kill -0 "$1" 2>/dev/null; }
+check "and keeps running" alive "${user_pids[-1]}"
 check_eq "with nothing on standard error" "$(cat "$root/tmp/ondel.err")" ""
 finish
