@@ -13,6 +13,7 @@ import re
 import shutil
 import subprocess
 import sys
+import textwrap
 import xml.etree.ElementTree as ET
 
 FAILURE_LINES = 40  # of a failed test's output; the log holds all of it
@@ -47,11 +48,13 @@ def skip_reason(output):
 
 
 def main():
-    phase, log_path, junit, counts_path = sys.argv[1:5]
+    # CTest writes the JUnit file relative to the build folder, not to where it runs.
+    phase, log_path, junit, counts_path = sys.argv[1], *map(os.path.abspath, sys.argv[2:5])
     ctest = sys.argv[sys.argv.index("--") + 1:]
     columns = width()
     tty = sys.stdout.isatty()
-    status_line = re.compile(r"^\s*(\d+)/(\d+) Test\s+#\d+: (\S+) \.*\s*(\*{0,3}\S.*?)\s+[\d.]+ sec")
+    status_line = re.compile(r"^\s*(\d+)/(\d+) Test\s+#\d+: (.*?)\s*\.*\s*"
+                             r"(Passed|\*\*\*[A-Za-z].*?|Not Run.*?)\s+[\d.]+ sec\s*$")
     failed = []
     step = None
     shown_step = 0
@@ -77,9 +80,10 @@ def main():
             match = status_line.match(line)
             if match:
                 flush_failure()
-                done, total, name, result = int(match[1]), int(match[2]), match[3], match[4]
-                if not re.match(r"(Passed|\*\*\*Skipped|Not Run \(Disabled\))", result) and \
-                        "Skipped" not in result:
+                done, total, result = int(match[1]), int(match[2]), match[4]
+                # A parameterised case's name ends with its parameter's bytes.
+                name = re.sub(r"\s+# GetParam\(\) = .*$", "", match[3])
+                if not re.match(r"(Passed|\*\*\*Skipped|Not Run \(Disabled\))", result):
                     failed.append(name)
                     if tty:
                         print("\r\033[K", end="")
@@ -120,7 +124,10 @@ def main():
             passed += 1
         elif case.find("skipped") is not None or case.get("status") in ("notrun", "disabled"):
             skipped += 1
-            print(cut(f"skipped {case.get('name')}: {skip_reason(case.findtext('system-out'))}", columns))
+            name = re.sub(r"\s+# GetParam\(\) = .*$", "", case.get("name", ""))
+            print(cut(f"skipped {name}:", columns))
+            for line in textwrap.wrap(skip_reason(case.findtext("system-out")), columns - 4):
+                print("    " + line)
         else:
             failures += 1
     if status != 0 and failures == 0:
