@@ -4,7 +4,7 @@
 # type's own (no -O3), -O0 under noopt; the tests that need no display (unit, ui) run in the
 # build with parallel=N jobs, and none is built under nocheck. The core keeps -ffp-contract=off.
 set -uo pipefail
-dir=$1 tests=$(cd "$(dirname "$0")" && pwd)
+dir=$1 build=$2 tests=$(cd "$(dirname "$0")" && pwd)
 source "$tests/package-lib.sh"
 dsc=$(only_file "$dir" "ondel_*.dsc") || exit 1
 work=$(mktemp -d)
@@ -40,7 +40,15 @@ if plain=$(configure "parallel=3"); then
   expect "by default" "$plain" '^CMAKE_BUILD_TYPE:STRING=None$'
   expect "the core, by default" "$plain" '(^| )-O2 .* -ffp-contract=off( |$)'
   expect "by default" "$plain" '^BUILD_TESTING:BOOL=ON$'
-  expect "with parallel=3" "$plain" '^CMAKE_CTEST_ARGUMENTS:[A-Z]+=--label-regex;\^\(unit\|ui\)\$;--parallel;3$'
+  expect "with parallel=3" "$plain" '^CMAKE_CTEST_ARGUMENTS:[A-Z]+=.*;--parallel;3$'
+  expect "the build's test target" "$(grep '^build test:' "$work/src"/obj-*/build.ninja)" '^build test:'
+  # The package's build runs what its arguments choose: here, in this build's tests, exactly
+  # those labelled unit or ui.
+  IFS=';' read -r -a arguments <<<"$(sed -n 's/^CMAKE_CTEST_ARGUMENTS:[A-Z]*=//p' <<<"$plain")"
+  chosen=$(ctest --test-dir "$build" -N "${arguments[@]}" | grep -E '^ *Test +#')
+  wanted=$(ctest --test-dir "$build" -N -L '^(unit|ui)$' | grep -E '^ *Test +#')
+  [ -n "$wanted" ] || fault "this build has no test labelled unit or ui"
+  [ "$chosen" = "$wanted" ] || fault "the package's build would run other tests than those labelled unit or ui:"$'\n'"$(diff <(echo "$wanted") <(echo "$chosen") | head -n 10)"
 else
   status=1
 fi
