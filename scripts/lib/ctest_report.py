@@ -28,7 +28,7 @@ def width():
 
 def cut(line, columns):
     line = line.rstrip("\n").replace("\t", "  ")
-    return line if len(line) <= columns else line[: columns - 1] + "…"
+    return line if len(line) <= columns else line[: columns - 3] + "..."
 
 
 def skip_reason(output):

@@ -15,7 +15,7 @@ run_failed=0
 # Prints its arguments cut to the terminal's width.
 say() {
   local line="$*"
-  [ ${#line} -le "$COLUMNS" ] || line="${line:0:$((COLUMNS - 1))}…"
+  [ ${#line} -le "$COLUMNS" ] || line="${line:0:$((COLUMNS - 3))}..."
   printf '%s\n' "$line"
 }
 
@@ -59,7 +59,7 @@ phase() {
   phase_names+=("$name")
   phase_results+=("$(printf '%-6s %7s  %s' "$verdict" "$(duration $((SECONDS - start)))" "$result")")
   if [ -s "$PHASE_NOTES" ]; then
-    phase_results[-1]+=$'\n'"$(sed 's/^/                         /' "$PHASE_NOTES")"
+    phase_results[-1]+=$'\n'"$(sed 's/^/    /' "$PHASE_NOTES")"
   fi
   return "$status"
 }
@@ -89,7 +89,7 @@ verdict() {
   say "verdict:"
   local i
   for i in "${!phase_names[@]}"; do
-    while IFS= read -r line; do say "$line"; done < <(printf '  %-14s %s\n' "${phase_names[i]}" "${phase_results[i]}")
+    while IFS= read -r line; do say "$line"; done < <(printf '%-14s %s\n' "${phase_names[i]}" "${phase_results[i]}")
   done
   local totals="$total_passed passed, $total_failed failed"
   [ "$total_skipped" -eq 0 ] || totals+=", $total_skipped skipped"
