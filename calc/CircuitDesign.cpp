@@ -144,6 +144,7 @@ void CalculateDesign()
     CircuitFigures();
     HalfPowerBand();
     CalculateTank();
+    SolveParts();
 
     // A target that is not positive and finite gives not-a-number parts, and with them
     // not-a-number frequencies and errors. A series value past the largest double is
