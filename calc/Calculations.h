@@ -37,8 +37,8 @@ void SolveParts();
 void SolveTank();
 
 // The best parallel and series pairs of the chosen series for the capacitance and the
-// inductance to be hit (CSolve and LSolve when solving, else CRes and LRes), with the
-// value each makes, its error in percent and the resonant frequency with the other part.
+// inductance to be hit (CSolve and LSolve when solving, else CRes and LRes): the two parts
+// and the value they make; CalculateDesign adds their frequencies and errors.
 void FindStandardPairs();
 
 // Brackets StdTarget between the nearest values of the chosen series, StdBelow at most
