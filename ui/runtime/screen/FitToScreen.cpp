@@ -30,26 +30,33 @@ void ScrollContents(QWidget* window)
 
 } // namespace
 
+WindowSizes FirstSizes(const QWidget& window)
+{
+    window.ensurePolished();
+    QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
+    QSize size = window.sizeHint().expandedTo(minimum);
+    if (const QScreen* screen = window.screen()) {
+        // The window manager's frame comes on top of the window's own size.
+        const QSize room = screen->availableGeometry().size() - Decorations(window);
+        minimum = minimum.boundedTo(room);
+        size = size.boundedTo(room).expandedTo(minimum);
+    }
+    return {size, minimum};
+}
+
 void FitToScreen(QWidget* window)
 {
     window->ensurePolished();
     window->adjustSize();
-    QSize minimum = window->minimumSizeHint().expandedTo(window->minimumSize());
-    QSize size = window->sizeHint().expandedTo(minimum);
-    if (const QScreen* screen = window->screen()) {
-        // The window manager's frame comes on top of the window's own size.
-        const QSize frame = Decorations(*window);
-        const QSize room = screen->availableGeometry().size() - frame;
-        // Fitted again once the frame is known, a window that already scrolls
-        // only takes the smaller room.
-        if (minimum.width() > room.width() || minimum.height() > room.height()) {
-            if (!window->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
-                ScrollContents(window);
-            }
-            minimum = minimum.boundedTo(room);
-            window->setMinimumSize(minimum);
+    const QSize needed = window->minimumSizeHint().expandedTo(window->minimumSize());
+    const WindowSizes first = FirstSizes(*window);
+    // Fitted again once the frame is known, a window that already scrolls
+    // only takes the smaller room.
+    if (first.minimum != needed) {
+        if (!window->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
+            ScrollContents(window);
         }
-        size = size.boundedTo(room).expandedTo(minimum);
+        window->setMinimumSize(first.minimum);
     }
-    window->resize(size);
+    window->resize(first.preferred);
 }

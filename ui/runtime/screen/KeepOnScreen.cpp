@@ -16,24 +16,30 @@ KeepOnScreen::KeepOnScreen(QWidget& window) : QObject(&window), window_(window)
 
 bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &window_) {
-        switch (event->type()) {
-        case QEvent::Show:
-            // After the window's own placing on this show, which other filters do.
-            QTimer::singleShot(0, this, [this] {
-                due_ = true;
-                check();
-            });
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (due_) {
-                check();
-            }
-            break;
-        default:
-            break;
+    if (watched != &window_) {
+        return QObject::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!movedByUser_) {
+            wanted_ = FrameToBe(window_);
+            placedAt_.reset();
+            due_ = true;
+            // Once the show is over; the window manager has not framed it yet.
+            QTimer::singleShot(0, this, [this] { check(); });
         }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (due_) {
+            check();
+        } else if (placedAt_ && event->type() == QEvent::Move && window_.isVisible() &&
+                   FrameOf(window_).topLeft() != *placedAt_) {
+            movedByUser_ = true;
+        }
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -54,11 +60,15 @@ void KeepOnScreen::check()
     if (window_.width() > room.width() || window_.height() > room.height()) {
         FitToScreen(&window_);
     }
-    const QRect fitted = FrameOf(window_);
-    if (!available.contains(fitted)) {
-        MoveFrameTo(
-            window_,
-            QPoint(ClampSpan(fitted.left(), fitted.width(), available.left(), available.right()),
-                   ClampSpan(fitted.top(), fitted.height(), available.top(), available.bottom())));
+    const QSize size = FrameOf(window_).size();
+    const QPoint onScreen(
+        ClampSpan(wanted_.left(), size.width(), available.left(), available.right()),
+        ClampSpan(wanted_.top(), size.height(), available.top(), available.bottom()));
+    if (!due_) {
+        // Known before the window moves, as the move reports itself.
+        placedAt_ = onScreen;
+    }
+    if (onScreen != frame.topLeft()) {
+        MoveFrameTo(window_, onScreen);
     }
 }
