@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <span>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ClampSpan.h"
@@ -72,15 +72,25 @@ QRect Grown(QRect place, QSize preferred, const QRect& available, std::span<cons
 }
 
 // The starts along one axis at which a window of `length` meets an edge of the
-// room or of a window: a place clear of them all can be slid to one of these.
+// room or of a window, or lies one of `lengths` past such an edge: in an
+// arrangement clear of the windows each of those to come can be slid towards
+// the room's start until it meets one of these edges, so that a window placed
+// before them, beside one of them, starts at one of these.
 std::vector<int> EdgeStarts(int length, int lo, int hi, std::span<const QRect> windows,
-                            bool horizontal)
+                            std::span<const int> lengths, bool horizontal)
 {
     std::vector<int> starts = {lo, hi - length + 1};
+    std::vector<int> afterEdges = {lo};
     for (const QRect& w : windows) {
         const int first = horizontal ? w.left() : w.top();
         const int last = horizontal ? w.right() : w.bottom();
         starts.insert(starts.end(), {first, last + 1, first - length, last + 1 - length});
+        afterEdges.push_back(last + 1);
+    }
+    for (const int edge : afterEdges) {
+        for (const int other : lengths) {
+            starts.push_back(edge + other);
+        }
     }
     for (int& s : starts) {
         s = ClampSpan(s, length, lo, hi);
@@ -93,8 +103,16 @@ std::vector<int> EdgeStarts(int length, int lo, int hi, std::span<const QRect> w
 // Every place worth trying for a window clear of `windows` (which may not yet
 // be clear of them), in the order they are preferred.
 std::vector<QRect> Candidates(std::span<const QRect> anchors, std::span<const QRect> windows,
-                              QSize preferred, QSize minimum, const QRect& available)
+                              QSize preferred, QSize minimum, const QRect& available,
+                              std::span<const WindowSizes> toCome = {})
 {
+    std::vector<int> widths, heights;
+    for (const WindowSizes& next : toCome) {
+        for (const QSize size : {next.preferred, next.minimum}) {
+            widths.push_back(size.width());
+            heights.push_back(size.height());
+        }
+    }
     std::vector<QRect> places;
     for (const QRect& anchor : anchors) {
         const std::vector<QRect> beside = PlacesBeside(anchor, preferred, minimum, available);
@@ -106,9 +124,9 @@ std::vector<QRect> Candidates(std::span<const QRect> anchors, std::span<const QR
     }
     for (const QSize size : {fits, minimum}) {
         const std::vector<int> xs =
-            EdgeStarts(size.width(), available.left(), available.right(), windows, true);
+            EdgeStarts(size.width(), available.left(), available.right(), windows, widths, true);
         const std::vector<int> ys =
-            EdgeStarts(size.height(), available.top(), available.bottom(), windows, false);
+            EdgeStarts(size.height(), available.top(), available.bottom(), windows, heights, false);
         for (const int y : ys) {
             for (const int x : xs) {
                 const QRect place(QPoint(x, y), size);
@@ -170,8 +188,9 @@ std::optional<QRect> PlaceClearOf(const std::vector<QRect>& windows, QSize prefe
     std::vector<QRect> settled = windows;
     settled.insert(settled.end(), outlook.returning.begin(), outlook.returning.end());
     std::optional<QRect> best;
-    std::tuple<int, qint64, qint64> bestCost;
-    for (const QRect& place : Candidates(windows, settled, preferred, minimum, available)) {
+    std::pair<int, qint64> bestCost;
+    for (const QRect& place :
+         Candidates(settled, settled, preferred, minimum, available, outlook.toCome)) {
         if (!ClearOf(place, windows)) {
             continue;
         }
@@ -191,8 +210,8 @@ std::optional<QRect> PlaceClearOf(const std::vector<QRect>& windows, QSize prefe
                 shortOfToCome += shortfall;
             }
         }
-        const std::tuple<int, qint64, qint64> cost{conflicts, ShortOf(place, preferred, available),
-                                                   shortOfToCome};
+        const std::pair<int, qint64> cost{conflicts,
+                                          ShortOf(place, preferred, available) + shortOfToCome};
         if (!best || cost < bestCost) {
             best = place;
             bestCost = cost;

@@ -33,11 +33,11 @@ std::optional<QRect> PlaceBeside(const QRect& anchor, QSize preferred, QSize min
 // Where a window goes on `available` so that it covers none of `windows`
 // (outer frames, the one it belongs beside first), sized between `minimum` and
 // `preferred`; nothing when no place has the room. Of the places clear of them
-// it takes, in this order of importance, one that leaves each window of the
-// outlook a place clear of all the others and covers none of those coming back,
-// one of its own size or as near it as it can, one that leaves those still to
-// come their own sizes, and the first of: beside each window in turn as
-// PlaceBeside puts it, then at the corners the windows' and the screen's edges
-// make, top to bottom.
+// it takes, in this order of importance, one that covers none of the windows
+// coming back and leaves each window to come a place clear of all the others;
+// one that, with each window to come in its best place, leaves the least area
+// short of the windows' own sizes; and the first of: beside each window in
+// turn, shown and then coming back, as PlaceBeside puts it, then at the
+// corners the windows' and the screen's edges make, top to bottom.
 std::optional<QRect> PlaceClearOf(const std::vector<QRect>& windows, QSize preferred, QSize minimum,
                                   const QRect& available, const Outlook& outlook = {});
