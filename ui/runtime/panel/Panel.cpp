@@ -40,14 +40,12 @@ Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup)
 {
     setWindowTitle(desc.title);
     setAttribute(Qt::WA_QuitOnClose, false);
-    // A window's filters see its events last made first, so the one that keeps
-    // it on the screen sees a show after the others have placed it.
-    new KeepOnScreen(*this);
     if (!desc.closeCallback.isEmpty()) {
         closeCallback_ = lookup(desc.closeCallback);
     } else {
         hiding_ = new HidingWindow(*this);
     }
+    new KeepOnScreen(*this);
     new WindowOpening(*this);
 }
 

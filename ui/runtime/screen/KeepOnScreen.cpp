@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 #include "ClampSpan.h"
@@ -22,12 +21,16 @@ bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Show:
         if (!movedByUser_) {
-            wanted_ = FrameToBe(window_);
-            placedAt_.reset();
             due_ = true;
-            // Once the show is over; the window manager has not framed it yet.
-            QTimer::singleShot(0, this, [this] { check(); });
+            painted_ = false;
+            placedAt_.reset();
         }
+        break;
+    case QEvent::Paint:
+        // Painted, the window is mapped, which a window manager does once it
+        // has framed it; the frame comes with no event of its own.
+        painted_ = true;
+        check();
         break;
     case QEvent::Move:
     case QEvent::Resize:
@@ -47,7 +50,7 @@ bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event)
 void KeepOnScreen::check()
 {
     const QScreen* screen = window_.screen();
-    if (!due_ || !window_.isVisible() || !screen) {
+    if (!due_ || !painted_ || !window_.isVisible() || !screen) {
         return;
     }
     const QRect frame = FrameOf(window_);
@@ -60,15 +63,15 @@ void KeepOnScreen::check()
     if (window_.width() > room.width() || window_.height() > room.height()) {
         FitToScreen(&window_);
     }
-    const QSize size = FrameOf(window_).size();
+    const QRect fitted = FrameOf(window_);
     const QPoint onScreen(
-        ClampSpan(wanted_.left(), size.width(), available.left(), available.right()),
-        ClampSpan(wanted_.top(), size.height(), available.top(), available.bottom()));
+        ClampSpan(fitted.left(), fitted.width(), available.left(), available.right()),
+        ClampSpan(fitted.top(), fitted.height(), available.top(), available.bottom()));
     if (!due_) {
         // Known before the window moves, as the move reports itself.
         placedAt_ = onScreen;
     }
-    if (onScreen != frame.topLeft()) {
+    if (onScreen != fitted.topLeft()) {
         MoveFrameTo(window_, onScreen);
     }
 }

@@ -68,12 +68,6 @@ QRect FrameOf(const QWidget& window)
     return window.geometry().marginsAdded(OwnMargins(window));
 }
 
-QRect FrameToBe(const QWidget& window)
-{
-    const QWidget* framed = FramedLike(window);
-    return framed ? window.geometry().marginsAdded(OwnMargins(*framed)) : window.geometry();
-}
-
 QSize Decorations(const QWidget& window)
 {
     const QWidget* framed = FramedLike(window);

@@ -20,11 +20,6 @@ QMargins FrameMarginsInUnits(const QMargins& pixels, qreal scale);
 // alone until it is framed.
 QRect FrameOf(const QWidget& window);
 
-// Where a window's frame will lie once it is framed, as MoveFrameTo asks for
-// it: its own frame when framed, else its inside in the frame of another of the
-// program's framed windows, else its inside alone.
-QRect FrameToBe(const QWidget& window);
-
 // The size a window manager's frame adds to the window: its own once it is
 // framed, else that of another of the program's shown windows, else none.
 QSize Decorations(const QWidget& window);
