@@ -12,12 +12,13 @@
 // the screen's work area alone.
 
 // The main window, the one the others open beside, opens at the top left of
-// the work area, which leaves the room beside and below it whole: of any
-// arrangement of three windows clear of each other there is one with any of
-// them at that corner (three rectangles that fit side by side and stacked can
-// always be cut apart by straight lines), so the other windows' sizes need not
-// be known yet. Its inputs, at its left, are the last thing another window
-// would have to cover. A window larger than the work area is cut to it.
+// the work area, which leaves the room beside and below it whole. Three
+// windows that fit clear of each other can always be cut apart by straight
+// lines across the room, and so rearranged with any one of them in that
+// corner: whatever sizes the others have, the screen holds them clear of it if
+// it holds them at all, and their sizes need not be known yet. Its inputs, at
+// its left, are then the last thing another window would have to cover. A
+// window larger than the work area is cut to it.
 QRect PlaceFirstWindow(QSize outer, const QRect& available);
 
 // What the screen holds as a window is about to open.
