@@ -8,6 +8,9 @@
 // seventh significant digit of every result.
 inline constexpr double kTwoPi = 6.28318;
 
+// The significant digits every result's read-out shows.
+inline constexpr int kShownDigits = 6;
+
 // Splits x into NumVal × 1000^PowIndex, with the decade in PowVal.
 void CalcPowIndex(double x);
 
@@ -19,12 +22,25 @@ void CalculateDesign();
 
 // Brackets StdTarget between the nearest values of the chosen series, StdBelow at most
 // and StdAbove at least it; both are not-a-number unless the target is positive and finite.
-// StdAbove is +∞ where the series' next value is past the largest double.
+// StdAbove is +∞ where the series' next value is past the largest double. A target that
+// reads as a series value at kShownDigits has that value both below and above. Writes
+// the notation split's outputs as CalcPowIndex does.
 void FindStandardValues();
 
 // Fills the 1000-point sweep of both reactances and the series impedance from
 // FRes, R, L and C, then calls PaintPlot.
 void CalculateChart();
+
+// Fills the same arrays with a 1000-point sweep from spanMin to spanMax, both
+// ends included, with FRes, FLow and FHigh made points of it where they lie
+// inside, then calls PaintPlot.
+void CalculateSpan();
+
+// Makes spanAt the point of the span's sweep nearest it, in spanIndex, or
+// leaves the sweep as it is with spanIndex -1 when spanAt lies outside the
+// span or cannot stand there in order between its neighbours. The point
+// resIndex holds is kept: spanAt then takes the neighbour on its side.
+void PlaceSpanPoint();
 
 // Draws the sweep arrays on the chart; defined by the chart panel.
 void PaintPlot();

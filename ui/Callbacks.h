@@ -9,7 +9,7 @@
 void CalculateVals();
 
 // Shows a value in engineering notation: its mantissa in one read-out, its
-// power-of-1000 index in the other.
+// power-of-1000 index in the other, and the value itself for the panel's copy.
 void ShowScaled(int panel, double value, int mantissaId, int indexId);
 
 int Calculate(int panel, int control, int event, void* callbackData, int eventData1,
@@ -29,6 +29,8 @@ int DisplayChart(int panel, int control, int event, void* callbackData, int even
                  int eventData2);
 // The sweep of the last calculation on the chart, its traces labelled and marked.
 void DrawChart();
+// The traces' labels and headings, for traces just plotted.
+void LabelTraces();
 // Redraws the chart after a calculation while its window is shown.
 void FollowCalculation();
 // Names the circuit the plotted sweep was calculated for in the chart's title,
@@ -40,6 +42,9 @@ void ShowChartBands();
 void FollowDesignChange();
 int CursorUpdate(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);
+// Draws the traces anew over the span the chart's graph has in view.
+int SpanUpdate(int panel, int control, int event, void* callbackData, int eventData1,
+               int eventData2);
 
 int DisplayDesign(int panel, int control, int event, void* callbackData, int eventData1,
                   int eventData2);
@@ -49,6 +54,11 @@ int DesignChange(int panel, int control, int event, void* callbackData, int even
 void DrawDesign();
 // Shows the design of a new calculation while its window is shown.
 void FollowDesign();
+// The Design window's lamp as the calculator's, once the window is built: its
+// read-outs are of the last calculation, out of date with the calculator's.
+void FollowLamp(int colour);
+int DesignMsg(int panel, int control, int event, void* callbackData, int eventData1,
+              int eventData2);
 
 int QuitCallback(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "Calculations.h"
@@ -40,6 +41,14 @@ std::chrono::seconds SoakDuration()
     const char* asked = std::getenv("ONDEL_SOAK_SECONDS");
     const long seconds = asked ? std::strtol(asked, nullptr, 10) : 0;
     return std::chrono::seconds(seconds > 0 ? seconds : 5);
+}
+
+// The bytes the program holds on its heap, which unlike the resident size is not
+// raised by the allocator's fragments over a long run.
+long HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>(info.uordblks + info.hblkhd);
 }
 
 constexpr bool kSanitized =
@@ -107,18 +116,19 @@ TEST_F(Soak, AllThreeWindowsInUseForTheTimeAsked)
         QTest::keyClick(field, Qt::Key_Return);
         QTest::keyClick(graph, chartKeys[cycle % 8]);
         Retype(tolerance, tolerances[cycle % 4]);
+        QTest::keyClick(tolerance, Qt::Key_Return);
         QTest::keyClick(series, cycle % 2 ? Qt::Key_Down : Qt::Key_Up);
         QCoreApplication::processEvents();
         actions += 5;
         if (cycle == 100) {
-            afterWarmUp = ResidentBytes();
+            afterWarmUp = HeapInUse();
         }
     }
     ASSERT_GT(afterWarmUp, 0) << "too short a run to warm up";
-    const long atEnd = ResidentBytes();
-    std::printf("%ld actions with three windows; resident after warm-up %.2f MiB, at the end "
-                "%.2f MiB\n",
-                actions, afterWarmUp / 1048576.0, atEnd / 1048576.0);
+    const long atEnd = HeapInUse();
+    std::printf("%ld actions with three windows; heap in use after warm-up %.2f MiB, at the end "
+                "%.2f MiB; resident %.2f MiB\n",
+                actions, afterWarmUp / 1048576.0, atEnd / 1048576.0, ResidentBytes() / 1048576.0);
     if (!kSanitized) {
         EXPECT_LT(atEnd - afterWarmUp, 2L * 1024 * 1024);
     }

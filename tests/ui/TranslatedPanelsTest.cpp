@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "ProgramFixture.h"
 #include "ProgramState.h"
 #include "RunTimeTesting.h"
+#include "SpokenText.h"
 
 namespace {
 
@@ -90,6 +92,9 @@ TEST_F(TranslatedPanels, ShowTheLayoutsTextsInGerman)
         {false, kCalcDesignButton, "&Auslegung"},
         {true, 121, "Induktiver Blindwiderstand"},
         {true, kChartGraph, "Blindwiderstandsdiagramm"},
+        {true, 123, "Impedanz"},
+        {true, kChartCursorZ, "Impedanz am Cursor"},
+        {true, kChartCursorZIndex, "Einheit der Impedanz am Cursor"},
     };
     for (const ShownText& c : cases) {
         EXPECT_EQ(Shown(c.chart ? chartPanel : calcPanel, c.id), QString::fromUtf8(c.german))
@@ -196,6 +201,46 @@ TEST_F(TranslatedPanels, LabelTheChartInGerman)
     EXPECT_TRUE(description.contains(u" Frequenz von ")) << description.toStdString();
 }
 
+// The y axis names both quantities drawn, nouns keeping their capitals; the
+// tolerance range its tolerances, with the decimal comma.
+TEST_F(TranslatedPanels, NameTheChartsExtrasInGerman)
+{
+    QTest::mouseClick(CalcAs<QAbstractButton>(kCalcChartButton), Qt::LeftButton);
+    auto* chart = ChartAs<GraphControl>(kChartGraph);
+    const GraphInspector graph(chart);
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_Z);
+    QTest::keyClick(chart, Qt::Key_B);
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (const auto& [text, colour] : graph.texts()) {
+        texts << text;
+    }
+    EXPECT_TRUE(texts.contains(u"Blindwiderstand, Impedanz")) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(chart->accessibleDescription().contains(u" Blindwiderstand, Impedanz von "))
+        << chart->accessibleDescription().toStdString();
+    EXPECT_TRUE(graph.legendLabels().contains(
+        QStringLiteral("Toleranz ±%1 % L, ±%2 % C").arg(LTol).arg(CTol)))
+        << graph.legendLabels().join(u'|').toStdString();
+
+    QTest::mouseClick(CalcAs<QAbstractButton>(kCalcDesignButton), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    auto* tolerance = dynamic_cast<NumberInput*>(Widget(designPanel, kDesignCTol));
+    ASSERT_NE(tolerance, nullptr);
+    tolerance->setFocus();
+    Retype(tolerance, QStringLiteral("0,5"));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(CTol, 0.5);
+    EXPECT_TRUE(
+        graph.legendLabels().contains(QStringLiteral("Toleranz ±%1 % L, ±0,5 % C").arg(LTol)))
+        << graph.legendLabels().join(u'|').toStdString();
+    // The program's state outlives the panels: the next test finds the first tolerance.
+    Retype(tolerance, QStringLiteral("5"));
+    QCoreApplication::processEvents();
+    QTest::keyClick(chart, Qt::Key_Z);
+}
+
 // The Design window, loaded at its first request, in German, with a German
 // refusal of a tolerance at its maximum.
 TEST_F(TranslatedPanels, OpenTheDesignWindowInGerman)
@@ -212,6 +257,34 @@ TEST_F(TranslatedPanels, OpenTheDesignWindowInGerman)
     Retype(tolerance, QStringLiteral("100"));
     QCoreApplication::processEvents();
     EXPECT_EQ(tolerance->problem(), u"Zu groß: Geben Sie einen Wert von 0 bis unter 100 ein.");
+}
+
+// What a screen reader is given to say, in German: units, prefixes and powers
+// in words, and a step's summary.
+TEST_F(TranslatedPanels, SaySpokenUnitsInGerman)
+{
+    const std::pair<const char16_t*, const char*> units[] = {
+        {u"µH", "Mikrohenry"},
+        {u"kΩ", "Kiloohm"},
+        {u"Ω", "Ohm"},
+        {u"kHz", "Kilohertz"},
+        {u"pF", "Pikofarad"},
+        {u"%", "Prozent"},
+        {u"×10⁻⁶", "mal zehn hoch minus 6"},
+    };
+    for (const auto& [written, said] : units) {
+        EXPECT_EQ(SpokenUnit(QString::fromUtf16(written)).toStdString(), said);
+    }
+    EXPECT_EQ(SpokenNumber(QStringLiteral("−∞")).toStdString(), "minus unendlich");
+    EXPECT_EQ(SpokenInUnit(QStringLiteral("mH")).toStdString(), "in Millihenry");
+    EXPECT_EQ(SpokenSummary({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, -1,
+                            QString())
+                  .toStdString(),
+              "A; 2 weitere Ergebnisse geändert");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Widget(calcPanel, kCalcInductance))
+                  ->text(QAccessible::Description)
+                  .toStdString(),
+              "in Millihenry");
 }
 
 } // namespace

@@ -29,7 +29,7 @@ std::vector<WindowSizes> SizesOfPanelsToCome(const Panel& opening)
         if (loaded) {
             // It would be built at its first show; built now, it is only measured.
             loaded->build();
-            sizes.push_back(FirstSizes(*loaded));
+            sizes.push_back(PlacingSizes(*loaded, loaded->opensSmallest()));
             continue;
         }
         // A panel the program has not loaded yet is built aside, measured and
@@ -39,7 +39,7 @@ std::vector<WindowSizes> SizesOfPanelsToCome(const Panel& opening)
                     [&state](const QString& callback) { return state.callbacks.at(callback); });
         aside.setScreen(opening.screen());
         aside.build();
-        sizes.push_back(FirstSizes(aside));
+        sizes.push_back(PlacingSizes(aside, aside.opensSmallest()));
     }
     return sizes;
 }

@@ -6,7 +6,7 @@
 
 class Panel;
 
-// The first sizes, inside their frames, of the layout's windows that the user
-// may open after `opening`: those that close by hiding, other than it, and not
-// yet shown.
+// The sizes, inside their frames, that the layout's windows the user may open
+// after `opening` can take as they first open (PlacingSizes): those that close
+// by hiding, other than it, and not yet shown.
 std::vector<WindowSizes> SizesOfPanelsToCome(const Panel& opening);

@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "AxisFrame.h"
+#include "EngineeringText.h"
 #include "GraphMarkers.h"
 #include "NumberText.h"
+#include "SpokenText.h"
 #include "StaleReadouts.h"
 #include "TraceStore.h"
 
@@ -30,6 +32,16 @@ QString TitleInSentence(const QString& title)
         "how an axis title is written inside a sentence: \"lower\" for lower case, any other "
         "word to keep it as written");
     return rule == u"lower" ? title.toLower() : title;
+}
+
+// A value said with its unit at the given significant digits: "5.035 kilohertz".
+QString SpokenValue(double value, const QString& unit, const QLocale& locale, int digits)
+{
+    if (!std::isfinite(value)) {
+        return SpokenQuantity(ReadoutText{FormatNumber(value, digits), unit, {}, {}});
+    }
+    const EngineeringSplit split = SplitEngineering(value, locale, digits);
+    return SpokenQuantity(ReadoutText{split.mantissa, FormatPowerIndex(split.index, unit), {}, {}});
 }
 
 } // namespace
@@ -59,6 +71,25 @@ QString NoteText(const GraphWords& w)
         .arg(TitleInSentence(w.axes.yText().title));
 }
 
+QString QuantitiesTitle(const TraceStore& traces, const QString& title)
+{
+    QStringList quantities;
+    for (const Trace& trace : traces.traces()) {
+        if (trace.shown && !trace.quantity.isEmpty() && !quantities.contains(trace.quantity)) {
+            quantities << trace.quantity;
+        }
+    }
+    if (quantities.isEmpty()) {
+        return title;
+    }
+    QString named = quantities.front();
+    for (qsizetype k = 1; k < quantities.size(); ++k) {
+        named = QCoreApplication::translate("Chart", "%1, %2", "the quantities an axis names")
+                    .arg(named, TitleInSentence(quantities[k]));
+    }
+    return named;
+}
+
 QString NothingPlotted()
 {
     return QCoreApplication::translate("Chart", "Nothing plotted");
@@ -73,6 +104,10 @@ QString CursorSummary(const GraphWords& w)
 {
     if (w.traces.empty()) {
         return NothingPlotted();
+    }
+    // With nothing drawn there is no cursor to speak of.
+    if (!w.traces.anyDrawable()) {
+        return NoteText(w);
     }
     const auto i = static_cast<std::size_t>(w.cursor);
     const Trace& first = w.traces.traces().front();
@@ -90,6 +125,35 @@ QString CursorSummary(const GraphWords& w)
     return text;
 }
 
+QString CursorWords(const GraphWords& w)
+{
+    if (w.traces.empty()) {
+        return NothingPlotted();
+    }
+    const auto i = static_cast<std::size_t>(w.cursor);
+    const Trace& first = w.traces.traces().front();
+    QStringList parts{SpokenValue(first.x[i], w.axes.xText().unit, w.locale, 4)};
+    for (const Trace& trace : w.traces.traces()) {
+        if (trace.shown && i < trace.y.size()) {
+            parts.append(
+                QCoreApplication::translate("Chart", "%1 %2", "a trace's value at the cursor")
+                    .arg(TitleInSentence(trace.label),
+                         SpokenValue(trace.y[i], w.axes.yText().unit, w.locale, 3)));
+        }
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString ViewWords(const GraphWords& w)
+{
+    const LogSpan& x = w.axes.viewX();
+    const AxisText& xText = w.axes.xText();
+    return QCoreApplication::translate("Chart", "%1 from %2 to %3", "the frequency axis in view")
+        .arg(TitleInSentence(xText.title),
+             SpokenValue(std::pow(10.0, x.lo), xText.unit, w.locale, 4),
+             SpokenValue(std::pow(10.0, x.hi), xText.unit, w.locale, 4));
+}
+
 QString Describe(const GraphWords& w)
 {
     if (w.traces.empty()) {
@@ -101,9 +165,12 @@ QString Describe(const GraphWords& w)
                                   : QCoreApplication::translate("Chart", "Chart for %1. "))
                           .arg(w.title);
     }
-    description += CursorSummary(w) + u'.';
+    if (w.traces.anyDrawable()) {
+        description += CursorSummary(w) + u'.';
+    }
     if (!w.traces.anyDrawable()) {
-        description += u' ' + NoteText(w) + u'.';
+        const bool afterSentence = description.isEmpty() || description.endsWith(u' ');
+        description += (afterSentence ? QString() : QStringLiteral(" ")) + NoteText(w) + u'.';
     } else {
         const LogSpan& x = w.axes.viewX();
         const LogSpan& y = w.axes.viewY();
@@ -111,7 +178,7 @@ QString Describe(const GraphWords& w)
         const AxisText& yText = w.axes.yText();
         description += QCoreApplication::translate("Chart", " %1 from %2 to %3; %4 from %5 to %6.")
                            .arg(xText.title, ValueLabel(x.lo, xText.unit, w.locale),
-                                ValueLabel(x.hi, xText.unit, w.locale), yText.title,
+                                ValueLabel(x.hi, xText.unit, w.locale), w.axes.yTitle(),
                                 ValueLabel(y.lo, yText.unit, w.locale),
                                 ValueLabel(y.hi, yText.unit, w.locale));
     }
@@ -130,7 +197,7 @@ QString Describe(const GraphWords& w)
             description += u' ' + note + u'.';
         }
     }
-    if (w.readoutsStale) {
+    if (w.readoutsStale && w.traces.anyDrawable()) {
         description += u' ' + StaleReadouts::Hint() + u'.';
     }
     return description;

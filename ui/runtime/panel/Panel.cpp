@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "ColourIndicator.h"
 #include "Control.h"
 #include "CopyAll.h"
 #include "Events.h"
@@ -20,6 +21,7 @@
 #include "KeepOnScreen.h"
 #include "NumberInput.h"
 #include "Readout.h"
+#include "SpokenChanges.h"
 #include "TabOrder.h"
 #include "WindowFrame.h"
 #include "WindowOpening.h"
@@ -72,10 +74,31 @@ void Panel::build()
             grid_->setColumnMinimumWidth(column, fontMetrics().height());
         }
     }
+    speakChanges();
     SizeFields(desc_, controls_, grid_);
     OrderTabStops(desc_, controls_);
     if (desc_.copyAll || desc_.copyFirst) {
         addCopyAll();
+    }
+}
+
+// A panel with a graph leaves its read-outs to the graph, which says where its
+// cursor is in its own words.
+void Panel::speakChanges()
+{
+    const bool graph = std::any_of(desc_.controls.begin(), desc_.controls.end(),
+                                   [](const ControlDesc& c) { return c.as<GraphKind>(); });
+    if (graph) {
+        return;
+    }
+    auto* changes = new SpokenChanges(*this);
+    for (const auto& c : desc_.controls) {
+        Control* control = controls_.at(c.id);
+        if (auto* readout = dynamic_cast<Readout*>(control); readout && !readout->isIndex()) {
+            changes->watch(*readout, c.row, c.column);
+        } else if (auto* lamp = dynamic_cast<ColourIndicator*>(control)) {
+            changes->watch(*lamp);
+        }
     }
 }
 
@@ -133,6 +156,13 @@ void Panel::addControl(const ControlDesc& desc, const CallbackLookup& lookup)
             dispatch(callback, id, event);
         });
     }
+    // The kind's further callbacks, each reported under its key.
+    desc.forEachBound([&](QLatin1StringView key, const QString& name) {
+        if (key != QLatin1StringView(ControlDesc::kCallbackKey)) {
+            control->setEventSink(QString(key), [this, further = lookup(name), id = desc.id](
+                                                    int event) { dispatch(further, id, event); });
+        }
+    });
     if (callback && rightClickGoesToCallback(desc)) {
         // A right click may land on an inner widget (a graph's viewport, a lamp's
         // text); all of them speak for the control.

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QScreen>
 
+#include "FitToScreen.h"
 #include "Panel.h"
 #include "WindowArrangement.h"
 #include "WindowFrame.h"
@@ -61,7 +62,10 @@ void WindowOpening::open()
     const QRect available = screen->availableGeometry();
     // Not yet framed: its frame is taken to be that of the program's other windows.
     const QSize decorations = Decorations(panel_);
-    const WindowSizes own = Outer({panel_.size(), panel_.minimumSize()}, decorations);
+    const WindowSizes own =
+        Outer({panel_.size(),
+               PlacingSizes(panel_, panel_.opensSmallest()).minimum.boundedTo(panel_.size())},
+              decorations);
     Desk desk{available, {}, {}, {}};
     for (const Panel* other : OtherPanels(panel_)) {
         if (other->isVisible() && !other->isMinimized()) {

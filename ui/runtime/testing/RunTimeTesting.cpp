@@ -53,7 +53,7 @@ FirstSizePair FirstSizesOf(int panel)
         return {};
     }
     p->build();
-    const WindowSizes s = FirstSizes(*p);
+    const WindowSizes s = PlacingSizes(*p, p->opensSmallest());
     return {s.preferred, s.minimum};
 }
 

@@ -20,7 +20,8 @@ Control* PanelControl(int panel, int control);
 // Whether the graph control has been made in its place.
 bool GraphMade(int panel, int control);
 
-// A window's first sizes inside its frame: the size it opens at, and the least.
+// A window's sizes inside its frame as it is placed: the size it opens at, and
+// the least it may be made (PlacingSizes).
 using FirstSizePair = std::pair<QSize, QSize>;
 // Those of the windows the user may open after `panel`, as its first place
 // counts on them, measured before they are opened.

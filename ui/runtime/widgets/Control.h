@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include <QList>
@@ -50,6 +51,32 @@ class Control
         (void)value;
         return false;
     }
+    virtual bool attribute(int attribute, int& value) const
+    {
+        (void)attribute;
+        (void)value;
+        return false;
+    }
+
+    // The value a read-out's shown value was split from, in its base unit, which a
+    // copy of its panel gives beside what is shown; false for a control that shows
+    // no such value.
+    virtual bool setExactValue(double v)
+    {
+        (void)v;
+        return false;
+    }
+
+    // Part `part` of a caption's text, "name = value unit"; false for a control that
+    // has no such text.
+    virtual bool setCaptionValue(int part, const QString& name, double value, const QString& unit)
+    {
+        (void)part;
+        (void)name;
+        (void)value;
+        (void)unit;
+        return false;
+    }
 
     // A field its panel sizes to show the widest of texts whole, and whether
     // the field's column takes a share of the panel's spare width; none for a
@@ -59,13 +86,20 @@ class Control
         QLineEdit* field;
         QList<QString> texts;
         bool stretches;
+        bool mayBeRefused = false; // an input, which shows a sign beside refused text
     };
     virtual std::optional<SizedField> sizedField() { return std::nullopt; }
 
-    // What the control adds to a copy of its whole panel; none when it adds nothing.
+    // What the control adds to a copy of its whole panel, as one row named by its
+    // label; none when it adds nothing.
     virtual std::optional<ReadoutText> copiedValue() const { return std::nullopt; }
+    // The rows a control adds under names of its own (each part of a caption's text).
+    virtual QList<std::pair<QString, ReadoutText>> copiedRows() const { return {}; }
 
+    // Where the control's events go: its callback, and each further callback
+    // its kind binds, under that callback's key in the layout ("spanCallback").
     void setEventSink(EventSink sink) { sink_ = std::move(sink); }
+    void setEventSink(const QString& key, EventSink sink) { further_[key] = std::move(sink); }
 
   protected:
     void report(int event) const
@@ -74,7 +108,25 @@ class Control
             sink_(event);
         }
     }
+    void report(const QString& key, int event) const
+    {
+        const auto it = further_.find(key);
+        if (it != further_.end() && it->second) {
+            it->second(event);
+        }
+    }
+    // What inner, made later in this control's place, reports goes where this
+    // control's events go.
+    void relayEventsOf(Control& inner) const
+    {
+        inner.setEventSink([this](int event) { report(event); });
+        for (const auto& entry : further_) {
+            inner.setEventSink(entry.first,
+                               [this, key = entry.first](int event) { report(key, event); });
+        }
+    }
 
   private:
     EventSink sink_;
+    std::map<QString, EventSink> further_; // by key; none for most controls
 };

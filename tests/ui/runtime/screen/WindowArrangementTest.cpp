@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -21,15 +22,16 @@ struct Window
 {
     const char* name;
     QSize preferred, minimum;
-    Harm harm; // what covering it costs, for a window other than the calculator
+    Harm harm;          // what covering it costs, for a window other than the calculator
+    bool opensSmallest; // it opens at its least size, and keeps it where it is placed
 };
 
-// The calculator, the chart and the Design window, as today's layout makes
-// them, and a Design window laid out as a compact table.
-const Window kCalculator{"Calculator", {730, 260}, {652, 260}, Harm::Margin};
-const Window kChart{"Chart", {842, 490}, {497, 406}, Harm::Picture};
-const Window kDesign{"Design", {1034, 400}, {861, 400}, Harm::Window};
-const Window kCompactDesign{"CompactDesign", {620, 330}, {560, 330}, Harm::Window};
+// The calculator, the chart and the Design window as the layout makes them,
+// and the Design window as it was laid out before, wider and in two columns.
+const Window kCalculator{"Calculator", {730, 260}, {652, 260}, Harm::Margin, false};
+const Window kChart{"Chart", {842, 518}, {497, 434}, Harm::Picture, false};
+const Window kDesign{"Design", {592, 444}, {592, 444}, Harm::Window, true};
+const Window kWideDesign{"WideDesign", {1034, 400}, {861, 400}, Harm::Window, false};
 
 // The calculator's controls inside its window, by what covering them costs:
 // four rows of a caption, a field and a list on the left; six rows of results
@@ -85,14 +87,28 @@ Setting SettingOf(const Screen& screen, int scale)
             QSize(frame.left() + frame.right(), frame.top() + frame.bottom())};
 }
 
+// The width of a scroll bar in the tests' style.
+constexpr int kScrollBar = 14;
+
 // A window's outer sizes as it first opens on the screen: its own, cut to the
 // room the frame leaves, and never below what its text needs unless the room
-// is smaller still (it then scrolls).
+// is smaller still (it then scrolls, and keeps across the room for the scroll
+// bar); one that opens at its least size keeps it where it is placed.
 WindowSizes FirstOuterSizes(const Window& w, const Setting& s)
 {
     const QSize room = s.available.size() - s.decorations;
-    const QSize minimum = w.minimum.boundedTo(room);
-    const QSize preferred = w.preferred.boundedTo(room).expandedTo(minimum);
+    QSize minimum = w.minimum.boundedTo(room);
+    const QSize preferred =
+        (w.opensSmallest ? w.minimum : w.preferred).boundedTo(room).expandedTo(minimum);
+    if (w.opensSmallest) {
+        minimum = preferred;
+    } else if (w.minimum.height() > room.height()) {
+        minimum.setWidth(
+            std::min(room.width(), std::max(minimum.width(), w.minimum.width() + kScrollBar)));
+    } else if (w.minimum.width() > room.width()) {
+        minimum.setHeight(
+            std::min(room.height(), std::max(minimum.height(), w.minimum.height() + kScrollBar)));
+    }
     return {preferred + s.decorations, minimum + s.decorations};
 }
 
@@ -224,7 +240,7 @@ std::string CaseName(const ::testing::TestParamInfo<ArrangementCase>& info)
 INSTANTIATE_TEST_SUITE_P(BothOrders, Arrangement,
                          ::testing::Combine(::testing::ValuesIn(kScreens),
                                             ::testing::Values(1, 2, 3),
-                                            ::testing::Values(kDesign, kCompactDesign),
+                                            ::testing::Values(kDesign, kWideDesign),
                                             ::testing::Bool()),
                          CaseName);
 

@@ -23,6 +23,27 @@ struct ControlDesc
 
     // The fields of kind K, or null when the control is of another kind.
     template <class K> const K* as() const { return std::get_if<K>(&fields); }
+
+    // The layout's key of a control's own callback.
+    static constexpr const char* kCallbackKey = "callback";
+    // Calls visit(QLatin1StringView key, const QString& callback) for each
+    // callback the control binds, under its key in the layout: its own under
+    // kCallbackKey first, then those its kind reads. A key left empty binds none.
+    template <class Visit> void forEachBound(Visit&& visit) const
+    {
+        if (!callback.isEmpty()) {
+            visit(QLatin1StringView(kCallbackKey), callback);
+        }
+        std::visit(
+            [&](const auto& kind) {
+                kind.forEachCallback([&](const char* key, const QString& name) {
+                    if (!name.isEmpty()) {
+                        visit(QLatin1StringView(key), name);
+                    }
+                });
+            },
+            fields);
+    }
 };
 
 struct PanelDesc
@@ -32,6 +53,10 @@ struct PanelDesc
     QString title;
     QString closeCallback; // called with commit when the window is closed; empty: closing hides
     bool copyAll = false;  // Ctrl+Shift+C copies every input and result as a table
+    // Tab goes heading by heading (TabOrder.h) rather than inputs, commands, results.
+    bool tabByHeadings = false;
+    // The window opens at the size at which no text is cut, not at its fields' liking.
+    bool compact = false;
     // The panel whose table Ctrl+Shift+C here copies first, before this panel's own.
     std::optional<int> copyFirst;
     std::vector<ControlDesc> controls;
