@@ -200,13 +200,16 @@ def chart(ear):
 
 def design(ear):
     ear.step("alt+d")
-    check("Alt+D: the Design window's series list says its series",
-          ear.hears("Series combo box") and ear.hears("E12"), ear.said())
+    check("Alt+D: the Design window is heard, at its first figure",
+          ear.hears("Circuit Design frame") and ear.hears("Characteristic impedance"), ear.said())
     focus(DESIGN_TITLE)
+    ear.step("alt+s")
+    check("Alt+S: the Design window's series list says its series",
+          ear.hears("Series combo box") and ear.hears("E12"), ear.said())
     ear.step("Down")
     check("Down in the series says the series and the parts it gives",
           ear.hears("E24; Standard capacitance below"), ear.said())
-    ear.step("Tab")
+    ear.step("alt+i")
     check("the inductance tolerance is heard with its unit in words",
           ear.hears("Inductance tolerance") and ear.hears("in percent"), ear.said())
     ear.step("ctrl+a", typed="20")

@@ -38,10 +38,11 @@ QString TitleInSentence(const QString& title)
 QString SpokenValue(double value, const QString& unit, const QLocale& locale, int digits)
 {
     if (!std::isfinite(value)) {
-        return SpokenQuantity(ReadoutText{FormatNumber(value, digits), unit, {}, {}});
+        return SpokenQuantity(ReadoutText{FormatNumber(value, digits), unit, {}, {}, {}});
     }
     const EngineeringSplit split = SplitEngineering(value, locale, digits);
-    return SpokenQuantity(ReadoutText{split.mantissa, FormatPowerIndex(split.index, unit), {}, {}});
+    return SpokenQuantity(
+        ReadoutText{split.mantissa, FormatPowerIndex(split.index, unit), {}, {}, {}});
 }
 
 } // namespace
