@@ -58,7 +58,7 @@ bool BracketOpen()
 // bracket grows from x = 1 by doubling or halving until the slope's sign changes, and
 // is then closed on the sign change; of its two adjacent ends the one with the larger
 // |Z| is the peak. Where the slope is positive down to the smallest normal x, |Z| is
-// largest at 0 Hz; where it stays negative up to the largest, |Z| has no maximum.
+// largest at 0 Hz; where it never turns positive up to the largest, |Z| has no maximum.
 void FindTankPeak()
 {
     TankX = 1.0;
@@ -68,13 +68,15 @@ void FindTankPeak()
         BracketHi = 2.0;
         TankX = BracketHi;
         TankAdmittance();
-        while (TankSlope < 0.0 && BracketHi < DBL_MAX / 2.0) {
+        // A slope that has rounded to 0 is no turn: far above f₀, |Z| can creep up to
+        // a bound it never reaches, ESR with no load.
+        while (TankSlope <= 0.0 && BracketHi < DBL_MAX / 2.0) {
             BracketLo = BracketHi;
             BracketHi *= 2.0;
             TankX = BracketHi;
             TankAdmittance();
         }
-        if (TankSlope < 0.0) {
+        if (!(TankSlope > 0.0)) {
             TankPeakX = TankPeakY = NAN;
             return;
         }
