@@ -370,9 +370,15 @@ void SolveTank()
     const double offLo = std::abs(TrialQ - qWant);
     TrialZ0 = hi;
     TrialTank();
-    if (!(std::abs(TrialQ - qWant) < offLo)) {
+    if (std::abs(TrialQ - qWant) >= offLo) {
         TrialZ0 = lo;
         TrialTank();
+    }
+    // The Q moves by a few roundings between adjacent doubles of Z₀ where it is
+    // continuous; a jump there is where the band begins, below which a tank too lossy
+    // to fall to half power below its peak has no band: no tank has the Q wanted.
+    if (!(std::abs(TrialQ - qWant) <= 1e-9 * qWant)) {
+        return;
     }
     if (!(TankPeakX > 0.0)) {
         return;
