@@ -226,6 +226,8 @@ TANKS = [
     ("ESR past the characteristic impedance", 10, 400, INF, 100e-6, 1e-9),
     ("ESR well past Z₀ and little R: |Z| only rises", 0.2, 500, INF, 100e-6, 1e-9),
     ("R and ESR both past Z₀: a zero phase, but |Z| only rises", 632, 2055, INF, 100e-6, 1e-9),
+    ("ESR past Z₀ into a load: |Z| rises to a bound it never reaches", 0.427, 767, 81.4, 100e-6,
+     1e-9),
     ("L 1e-200 H, C 1e-100 F", 1e-52, 0, INF, 1e-200, 1e-100),
     ("L 1e300 H, C 1e-300 F", 1e298, 1e297, 1e303, 1e300, 1e-300),
     ("L 1e-300 H, C 1e300 F", 1e-302, 0, 1e-298, 1e-300, 1e300),
