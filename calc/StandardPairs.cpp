@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -76,27 +77,28 @@ void TrialPair()
 
 // Every pair of candidates, a at most b, is weighed: the pair's value rises with b for a
 // given a, each rounded step of either formula keeping the order, so of the b for one a
-// the nearest the target is one of the two either side of where the value first reaches
-// it, found by bisection. Of equally near pairs the first, by a and then b, is kept.
+// the nearest the target is one of the two either side of the first b whose pair reaches
+// it. That first b moves only down as a rises, since the value rises with a too (the
+// values are a percent or more apart, far more than a rounding), so one pass down the
+// candidates finds it for every a. Of equally near pairs the first, by a and then b, is
+// kept.
 void FindBestPair()
 {
     BestA = BestB = BestValue = NAN;
     double bestOff = INFINITY;
+    int first = CandidateCount;
     for (int i = 0; i < CandidateCount; ++i) {
         TrialA = Candidates[i];
-        int lo = i;
-        int hi = CandidateCount;
-        while (lo < hi) {
-            const int mid = lo + (hi - lo) / 2;
-            TrialB = Candidates[mid];
+        while (first > 0) {
+            TrialB = Candidates[first - 1];
             TrialPair();
-            if (TrialValue >= PairTarget) {
-                hi = mid;
-            } else {
-                lo = mid + 1;
+            if (!(TrialValue >= PairTarget)) {
+                break;
             }
+            --first;
         }
-        for (int j = lo - 1; j <= lo; ++j) {
+        const int reach = std::max(i, first);
+        for (int j = reach - 1; j <= reach; ++j) {
             if (j < i || j >= CandidateCount) {
                 continue;
             }
