@@ -19,6 +19,9 @@ double Candidates[kMaxCandidates];
 int CandidateCount;
 double PairTarget;
 
+// Whether the parts for PairTarget add in parallel (capacitors) or in series (inductors).
+bool PartsAddInParallel;
+
 // TrialValue is TrialA and TrialB in parallel (PairReciprocal) or in series, for parts
 // that add (capacitors in parallel, inductors in series) or whose reciprocals do.
 bool PairReciprocal;
@@ -43,27 +46,45 @@ void ChoosePairSeries()
     }
 }
 
-// Each value is the double nearest its decimal number, read from its text as the
-// neighbours' are; values past the doubles are no parts.
+// The series' values of nine decades about a target's, each the double nearest its
+// decimal number, read from its text as the neighbours' are; values past the doubles are
+// no parts. Reading them is most of a search's cost, and a Design update mostly asks for
+// the decades it asked for last, so the last decades read are kept for each kind of part,
+// 0 for capacitors and 1 for inductors.
+constexpr int kSpanDecades = 9;
+double SpanValues[2][kSpanDecades * 96];
+int SpanCount[2];
+const int* SpanMantissas[2];
+int SpanDecade[2];
+
 void ListCandidates()
 {
+    const int kind = PartsAddInParallel ? 0 : 1;
+    const int decade = static_cast<int>(std::floor(std::log10(PairTarget)));
+    if (SpanMantissas[kind] != PairMantissas || SpanDecade[kind] != decade) {
+        SpanMantissas[kind] = PairMantissas;
+        SpanDecade[kind] = decade;
+        SpanCount[kind] = 0;
+        for (int d = decade - kSpanDecades / 2; d <= decade + kSpanDecades / 2; ++d) {
+            for (int k = 0; k < PairMantissaCount; ++k) {
+                char text[16];
+                char* end = std::to_chars(text, text + 3, PairMantissas[k]).ptr;
+                *end++ = 'e';
+                end = std::to_chars(end, text + sizeof text, d - (PairDigits - 1)).ptr;
+                double value = 0.0;
+                if (std::from_chars(text, end, value).ec == std::errc() && value > 0.0) {
+                    SpanValues[kind][SpanCount[kind]++] = value;
+                }
+            }
+        }
+    }
     CandidateCount = 0;
     const double lowest = PairTarget / 1000.0;
     const double highest = PairTarget * 1000.0;
-    const int decade = static_cast<int>(std::floor(std::log10(PairTarget)));
-    for (int d = decade - 4; d <= decade + 4; ++d) {
-        for (int k = 0; k < PairMantissaCount; ++k) {
-            char text[16];
-            char* end = std::to_chars(text, text + 3, PairMantissas[k]).ptr;
-            *end++ = 'e';
-            end = std::to_chars(end, text + sizeof text, d - (PairDigits - 1)).ptr;
-            double value = 0.0;
-            if (std::from_chars(text, end, value).ec != std::errc() || !(value > 0.0)) {
-                continue;
-            }
-            if (value >= lowest && value <= highest && CandidateCount < kMaxCandidates) {
-                Candidates[CandidateCount++] = value;
-            }
+    for (int k = 0; k < SpanCount[kind]; ++k) {
+        const double value = SpanValues[kind][k];
+        if (value >= lowest && value <= highest && CandidateCount < kMaxCandidates) {
+            Candidates[CandidateCount++] = value;
         }
     }
 }
@@ -118,7 +139,6 @@ void FindBestPair()
 // Both pairs for PairTarget, in parallel (Par…) and in series (Ser…), for parts that add
 // in parallel (capacitors) or in series (inductors).
 double ParA, ParB, ParValue, SerA, SerB, SerValue;
-bool PartsAddInParallel;
 void FindPairsForTarget()
 {
     CandidateCount = 0;
