@@ -66,6 +66,12 @@ class Listener:
         return self.log.wait(lambda lines: any("Dequeued object:text-changed:insert" in line and
                                                last in line for line in lines), self.mark)
 
+    def next_utterance(self):
+        """What Orca says first in this step, waiting for it; None if it says nothing."""
+        if not self.log.wait(lambda lines: bool(speech_of(lines)), self.mark):
+            return None
+        return self.said()[0]
+
     def brailled(self, words):
         """Whether a braille line Orca shows in this step holds the words."""
         return any("BRAILLE LINE:" in line and words in line for line in self.log.lines(self.mark))
@@ -168,6 +174,53 @@ def calculator(ear):
     focus(CALC_TITLE)
 
 
+def review_lines(ear, last):
+    """Orca's flat review read from the window's top line (Orca+KP_7) down, a line
+    at a time (KP_9), up to the line holding the words given: what each line says."""
+    ear.step("Insert+KP_Home")
+    lines = [ear.next_utterance()]
+    while lines[-1] is not None and last not in lines[-1] and len(lines) < 16:
+        ear.step("KP_Page_Up")
+        lines.append(ear.next_utterance())
+    return lines
+
+
+def flat_review(ear):
+    # The results stand: the lamp is read on a line of its own, not run into the
+    # result beside it, and the results' rows are read as shown.
+    lines = review_lines(ear, "Calculate")
+    check("flat review reaches the commands' row", lines[-1] is not None, lines)
+    check("flat review reads the resonant frequency's row",
+          any("Resonant frequency 5.03293 kHz" in line for line in lines if line), lines)
+    check("flat review reads the lamp as a line of its own",
+          "Results up to date" in lines, lines)
+    check("and the line of Inductive Q is the result alone",
+          any(line and line.startswith("Inductive Q") and "Results" not in line
+              for line in lines), lines)
+
+    # An input edited: the lamp's line says so, and a stale result reviewed as an
+    # object (Orca+KP_5) is heard with its note.
+    ear.step("alt+r")
+    ear.hears("in ohm")
+    ear.step("ctrl+a", typed="2")
+    ear.took("2")
+    ear.hears("Inputs changed")
+    lines = review_lines(ear, "Calculate")
+    check("flat review reads the red lamp as a line of its own", "Inputs changed" in lines,
+          lines)
+    ear.step("alt+f")
+    ear.hears("in kilohertz")
+    ear.step(*["Tab"] * 6)
+    ear.hears("Resonant frequency read only text")
+    ear.step("Insert+KP_Begin")
+    check("flat review of a stale result reads its note",
+          ear.hears("Out of date: the inputs changed since this was calculated"), ear.said())
+    ear.step("alt+r", "ctrl+a", typed="1")
+    ear.took("1")
+    ear.step("Return")
+    ear.hears("Results up to date")
+
+
 def chart(ear):
     ear.step("alt+h")
     check("Alt+H: the chart is heard as \"Reactance chart\", once",
@@ -247,6 +300,7 @@ def main():
         check("Orca reads the calculator's first input",
               ear.hears("Resistance text", 3 * WAIT), ear.said())
         calculator(ear)
+        flat_review(ear)
         chart(ear)
         design(ear)
         bad = [line for line in session.log.lines() if "bad content sent to speak()" in line]
