@@ -186,6 +186,8 @@ def review_lines(ear, last):
 
 
 def flat_review(ear):
+    # The help box closed, the focus is back on the result, which Orca reads first.
+    ear.hears("5.03293 kHz")
     # The results stand: the lamp is read on a line of its own, not run into the
     # result beside it, and the results' rows are read as shown.
     lines = review_lines(ear, "Calculate")
