@@ -8,6 +8,7 @@ the program's own words, the last thing it sends, so what Orca says in a step
 is all there when it is checked. Prints one "ok: ..." or "FAIL: ..." line per
 check and exits non-zero when any failed."""
 import os
+import re
 import subprocess
 import sys
 
@@ -176,29 +177,36 @@ def calculator(ear):
 
 def review_lines(ear, last):
     """Orca's flat review read from the window's top line (Orca+KP_7) down, a line
-    at a time (KP_9), up to the line holding the words given: what each line says."""
-    ear.step("Insert+KP_Home")
-    lines = [ear.next_utterance()]
-    while lines[-1] is not None and last not in lines[-1] and len(lines) < 16:
-        ear.step("KP_Page_Up")
-        lines.append(ear.next_utterance())
-    return lines
+    at a time (KP_9), up to the line holding the words given: all Orca said, in order,
+    or with None last when a key got no answer."""
+    said = []
+    for key in ["Insert+KP_Home"] + ["KP_Page_Up"] * 15:
+        ear.step(key)
+        if ear.next_utterance() is None:
+            return said + [None]
+        said.extend(ear.said())
+        if any(last in s for s in ear.said()):
+            break
+    return said
 
 
 def flat_review(ear):
     # The help box closed, the focus is back on the result, which Orca reads first.
     ear.hears("5.03293 kHz")
+
     # The results stand: the lamp is read on a line of its own, not run into the
     # result beside it, and the results' rows are read as shown.
     lines = review_lines(ear, "Calculate")
-    check("flat review reaches the commands' row", lines[-1] is not None, lines)
+    check("flat review reaches the commands' row", lines and lines[-1] is not None
+          and "Calculate" in lines[-1], lines)
     check("flat review reads the resonant frequency's row",
-          any("Resonant frequency 5.03293 kHz" in line for line in lines if line), lines)
+          any(line.startswith("Resistance 1 Ω Resonant frequency 5.03293 kHz")
+              for line in lines if line), lines)
+    # A line read in review has no full stop; Orca ends the program's words with one.
     check("flat review reads the lamp as a line of its own",
           "Results up to date" in lines, lines)
     check("and the line of Inductive Q is the result alone",
-          any(line and line.startswith("Inductive Q") and "Results" not in line
-              for line in lines), lines)
+          any(line and re.fullmatch(r"Inductive Q [0-9.]+", line) for line in lines), lines)
 
     # An input edited: the lamp's line says so, and a stale result reviewed as an
     # object (Orca+KP_5) is heard with its note.
@@ -213,7 +221,8 @@ def flat_review(ear):
     ear.step("alt+f")
     ear.hears("in kilohertz")
     ear.step(*["Tab"] * 6)
-    ear.hears("Resonant frequency read only text")
+    # Focus reads the note last, so that it is all in before the review's key.
+    ear.hears("Out of date: the inputs changed since this was calculated")
     ear.step("Insert+KP_Begin")
     check("flat review of a stale result reads its note",
           ear.hears("Out of date: the inputs changed since this was calculated"), ear.said())
