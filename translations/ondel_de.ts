@@ -121,6 +121,21 @@ Sie den Cursor</translation>
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Ondel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Input</name>
     <message>
         <source>point</source>
@@ -289,6 +304,157 @@ Sie den Cursor</translation>
     <message>
         <source>yotta</source>
         <translation>Yotta</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Puts the cursor on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centres the view on %1, its band a third of the view wide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows or hides the shaded bands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows or hides the trace %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens this help; pressed in the help, About Ondel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What’s This: the next click on a control explains it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Ondel: version, licence, home page, bug tracker and About Qt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies every input and result of the window as a table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies the value of the focused result, or on the chart its table of points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explains the focused result, as a right click does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presses the window’s default command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In an edited input: restores its last accepted value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves to the next or the previous control.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves the cursor one point down in frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves the cursor one point up in frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves the cursor 50 points down in frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves the cursor 50 points up in frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves the cursor to the lowest frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves the cursor to the highest frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zooms in on the frequency axis, about the cursor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zooms out on the frequency axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Returns to the chart’s first view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explains the result: what it is and how it is worked out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click or drag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the cursor on the point nearest the pointer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift+drag or middle drag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves the view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zooms the horizontal axis about the pointer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zooms the vertical axis about the pointer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on a legend entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows or hides that trace or band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a unit list: chooses the unit with that prefix.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -995,6 +1161,21 @@ Sie den Cursor</translation>
     <message>
         <source>f₀ with L</source>
         <translation>f₀ mit L</translation>
+    </message>
+    <message>
+        <source>Ondel computes a resonant circuit: an inductor with its series resistance, and a capacitor.
+This window plots the inductive and capacitive reactance over 1000 points across the decade holding the resonant frequency and the decade below it, for the last calculation; the traces cross at resonance. Lines mark the resonant frequency f₀ and the entered frequency F, and the cursor reads out the frequency and the reactances at its point. The impedance trace and the bands are shown on request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ondel computes a resonant circuit: an inductor with its series resistance, and a capacitor.
+Type the resistance, inductance, capacitance and frequency, each with its unit, and press Calculate: the calculator shows the resonant frequency, the inductive and capacitive reactance at the entered frequency, the inductance and the capacitance that would resonate there, and the inductor&apos;s Q. The lamp says whether the results are those of the inputs as they stand. Chart and Design open the other two windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ondel computes a resonant circuit: an inductor with its series resistance, and a capacitor.
+This window shows, for the last calculation, the series circuit&apos;s characteristic impedance, Q, bandwidth and half-power frequencies, the dynamic resistance in parallel, how far the parts&apos; tolerances move the resonance, and the standard parts of the chosen series nearest the computed ones, with the resonant frequency each gives and its error.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

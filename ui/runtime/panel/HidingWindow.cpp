@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "FixedKeys.h"
 #include "LeastCover.h"
 #include "Panel.h"
 #include "WindowFrame.h"
@@ -16,8 +17,7 @@
 
 HidingWindow::HidingWindow(QWidget& window) : QObject(&window), window_(window)
 {
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    for (const QKeySequence& keys : SequencesOf(KeyAction::Close)) {
         auto* shortcut = new QShortcut(keys, &window);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, &window, &QWidget::close);

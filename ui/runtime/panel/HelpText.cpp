@@ -1,0 +1,138 @@
+#include "HelpText.h"
+
+#include <QCoreApplication>
+#include <QKeySequence>
+
+#include "FixedKeys.h"
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Keys", text);
+}
+
+template <class Kind> bool Holds(const PanelDesc& desc)
+{
+    return std::any_of(desc.controls.begin(), desc.controls.end(),
+                       [](const ControlDesc& c) { return c.as<Kind>() != nullptr; });
+}
+
+bool InWindow(KeyScope scope, const PanelDesc& desc)
+{
+    switch (scope) {
+    case KeyScope::Window:
+        return true;
+    case KeyScope::CopyingWindow:
+        return desc.copyAll || desc.copyFirst.has_value();
+    case KeyScope::HidingWindow:
+        return desc.closeCallback.isEmpty();
+    case KeyScope::Input:
+        return Holds<NumberInputKind>(desc) || Holds<MultiplierSelectorKind>(desc);
+    case KeyScope::Result:
+        return Holds<NumericReadoutKind>(desc) || Holds<IndexReadoutKind>(desc);
+    case KeyScope::Graph:
+        return Holds<GraphKind>(desc);
+    }
+    return false;
+}
+
+QString Plain(const QString& label)
+{
+    QString text = label;
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
+// What the mnemonic or shortcut of the control does.
+QString Reaches(const ControlDesc& c, const PanelDesc& desc)
+{
+    if (c.as<CommandButtonKind>()) {
+        return Tr("Presses “%1”.").arg(Plain(c.label));
+    }
+    const TextKind* text = c.as<TextKind>();
+    const ControlDesc* buddy = text && text->buddy ? desc.control(*text->buddy) : nullptr;
+    return Tr("Goes to “%1”.").arg(Plain(buddy ? buddy->label : c.label));
+}
+
+QString Escaped(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+void AddTable(QString& html, const QString& heading, const std::vector<HelpRow>& rows)
+{
+    if (rows.empty()) {
+        return;
+    }
+    html += QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"3\">")
+                .arg(Escaped(heading));
+    for (const HelpRow& row : rows) {
+        html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                    .arg(Escaped(row.key), Escaped(row.what));
+    }
+    html += QStringLiteral("</table>");
+}
+
+} // namespace
+
+std::vector<HelpRow> PanelKeyRows(const PanelDesc& desc,
+                                  const std::vector<GraphApi::KeyHelp>& graphKeys)
+{
+    std::vector<HelpRow> rows;
+    for (const FixedKey& key : FixedKeys()) {
+        if (InWindow(key.scope, desc)) {
+            rows.push_back({KeysText(key.action), Tr(key.what)});
+        }
+    }
+    for (const MouseAction& typed : TypedKeys()) {
+        if (InWindow(typed.scope, desc) && Holds<MultiplierSelectorKind>(desc)) {
+            rows.push_back({QString::fromUtf8(typed.action), Tr(typed.what)});
+        }
+    }
+    for (const ControlDesc& c : desc.controls) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(c.label);
+        if (!mnemonic.isEmpty() && (c.as<CommandButtonKind>() || c.as<TextKind>())) {
+            rows.push_back({mnemonic.toString(QKeySequence::NativeText), Reaches(c, desc)});
+        }
+        const CommandButtonKind* command = c.as<CommandButtonKind>();
+        if (command && !command->shortcut.isEmpty()) {
+            rows.push_back({QKeySequence(command->shortcut).toString(QKeySequence::NativeText),
+                            Reaches(c, desc)});
+        }
+    }
+    for (const GraphApi::KeyHelp& key : graphKeys) {
+        rows.push_back({key.key, key.what});
+    }
+    return rows;
+}
+
+std::vector<HelpRow> PanelMouseRows(const PanelDesc& desc)
+{
+    std::vector<HelpRow> rows;
+    for (const MouseAction& action : MouseActions()) {
+        if (InWindow(action.scope, desc)) {
+            rows.push_back({Tr(action.action), Tr(action.what)});
+        }
+    }
+    return rows;
+}
+
+QString PanelHelpHtml(const PanelDesc& desc, const std::vector<GraphApi::KeyHelp>& graphKeys)
+{
+    QString html = QStringLiteral("<h2>%1</h2>").arg(Escaped(desc.title));
+    for (const QString& paragraph : desc.help.split(u'\n', Qt::SkipEmptyParts)) {
+        html += QStringLiteral("<p>%1</p>").arg(Escaped(paragraph));
+    }
+    AddTable(html, Tr("Keys"), PanelKeyRows(desc, graphKeys));
+    AddTable(html, Tr("Mouse"), PanelMouseRows(desc));
+    html += QStringLiteral("<h3>%1</h3><p>%2</p>")
+                .arg(Escaped(Tr("Formulas")),
+                     Tr("Every formula is written out in the README, in its sections “What it "
+                        "computes”, “The chart” and “The Design window” (%1), and in the "
+                        "manual page: <tt>man ondel</tt>.")
+                         .arg(QStringLiteral("<a href=\"https://ondel.org/\">ondel.org</a>")));
+    return html;
+}
