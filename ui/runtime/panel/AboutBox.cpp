@@ -10,11 +10,6 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("About", text);
-}
-
 QString Link(const char* url)
 {
     return QStringLiteral("<a href=\"%1\">%1</a>").arg(QString::fromLatin1(url));
@@ -25,7 +20,7 @@ QDialog* MakeAbout(QWidget* parent)
     auto* box = new QDialog(parent);
     box->setObjectName(QStringLiteral("aboutOndel"));
     box->setAttribute(Qt::WA_DeleteOnClose, false);
-    box->setWindowTitle(Tr("About Ondel"));
+    box->setWindowTitle(QCoreApplication::translate("About", "About Ondel"));
     auto* text = new QLabel(box);
     text->setObjectName(QStringLiteral("aboutText"));
     text->setTextFormat(Qt::RichText);
@@ -35,13 +30,18 @@ QDialog* MakeAbout(QWidget* parent)
     text->setText(
         QStringLiteral("<h2>Ondel %1</h2><p>%2</p><p>%3</p><p>%4<br>%5</p><p>%6<br>%7</p>")
             .arg(QCoreApplication::applicationVersion().toHtmlEscaped(),
-                 Tr("A precise calculator for a resonant circuit: an inductor with its series "
-                    "resistance, and a capacitor."),
-                 Tr("Licensed under the MIT licence; see the file LICENSE."), Tr("Home page:"),
-                 Link(kHomePage), Tr("Bug tracker:"), Link(kBugTracker)));
-    text->setAccessibleName(Tr("About Ondel"));
+                 QCoreApplication::translate(
+                     "About",
+                     "A precise calculator for a resonant circuit: an inductor with its series "
+                     "resistance, and a capacitor."),
+                 QCoreApplication::translate(
+                     "About", "Licensed under the MIT licence; see the file LICENSE."),
+                 QCoreApplication::translate("About", "Home page:"), Link(kHomePage),
+                 QCoreApplication::translate("About", "Bug tracker:"), Link(kBugTracker)));
+    text->setAccessibleName(QCoreApplication::translate("About", "About Ondel"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, box);
-    auto* aboutQt = buttons->addButton(Tr("About &Qt"), QDialogButtonBox::ActionRole);
+    auto* aboutQt = buttons->addButton(QCoreApplication::translate("About", "About &Qt"),
+                                       QDialogButtonBox::ActionRole);
     aboutQt->setObjectName(QStringLiteral("aboutQt"));
     QObject::connect(aboutQt, &QPushButton::clicked, box, [box] { QMessageBox::aboutQt(box); });
     QObject::connect(buttons, &QDialogButtonBox::rejected, box, &QDialog::reject);

@@ -50,11 +50,12 @@ QString Plain(const QString& label)
 QString Reaches(const ControlDesc& c, const PanelDesc& desc)
 {
     if (c.as<CommandButtonKind>()) {
-        return Tr("Presses “%1”.").arg(Plain(c.label));
+        return QCoreApplication::translate("Keys", "Presses “%1”.").arg(Plain(c.label));
     }
     const TextKind* text = c.as<TextKind>();
     const ControlDesc* buddy = text && text->buddy ? desc.control(*text->buddy) : nullptr;
-    return Tr("Goes to “%1”.").arg(Plain(buddy ? buddy->label : c.label));
+    return QCoreApplication::translate("Keys", "Goes to “%1”.")
+        .arg(Plain(buddy ? buddy->label : c.label));
 }
 
 QString Escaped(const QString& text)
@@ -126,13 +127,15 @@ QString PanelHelpHtml(const PanelDesc& desc, const std::vector<GraphApi::KeyHelp
     for (const QString& paragraph : desc.help.split(u'\n', Qt::SkipEmptyParts)) {
         html += QStringLiteral("<p>%1</p>").arg(Escaped(paragraph));
     }
-    AddTable(html, Tr("Keys"), PanelKeyRows(desc, graphKeys));
-    AddTable(html, Tr("Mouse"), PanelMouseRows(desc));
-    html += QStringLiteral("<h3>%1</h3><p>%2</p>")
-                .arg(Escaped(Tr("Formulas")),
-                     Tr("Every formula is written out in the README, in its sections “What it "
-                        "computes”, “The chart” and “The Design window” (%1), and in the "
-                        "manual page: <tt>man ondel</tt>.")
-                         .arg(QStringLiteral("<a href=\"https://ondel.org/\">ondel.org</a>")));
+    AddTable(html, QCoreApplication::translate("Keys", "Keys"), PanelKeyRows(desc, graphKeys));
+    AddTable(html, QCoreApplication::translate("Keys", "Mouse"), PanelMouseRows(desc));
+    html +=
+        QStringLiteral("<h3>%1</h3><p>%2</p>")
+            .arg(Escaped(QCoreApplication::translate("Keys", "Formulas")),
+                 QCoreApplication::translate(
+                     "Keys", "Every formula is written out in the README, in its sections “What it "
+                             "computes”, “The chart” and “The Design window” (%1), and in the "
+                             "manual page: <tt>man ondel</tt>.")
+                     .arg(QStringLiteral("<a href=\"https://ondel.org/\">ondel.org</a>")));
     return html;
 }

@@ -33,11 +33,6 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Keys", text);
-}
-
 QString Plain(const QString& label)
 {
     return QString(label).remove(u'&').toHtmlEscaped();
@@ -47,15 +42,18 @@ QString Plain(const QString& label)
 QString InputHelp(const ControlDesc& c, const NumberInputKind& input)
 {
     const QLocale locale;
-    QString text = Tr("Takes a number in %1 (%2), with an SI prefix after it if you like: "
-                      "“4.7m” or “4.7 m%1”.")
+    QString text = QCoreApplication::translate(
+                       "Keys", "Takes a number in %1 (%2), with an SI prefix after it if you like: "
+                               "“4.7m” or “4.7 m%1”.")
                        .arg(input.unit.toHtmlEscaped(), input.unitName.toHtmlEscaped());
     if (input.multiplier) {
-        text += QLatin1Char(' ') + Tr("Or choose its unit in the list beside it.");
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("Keys", "Or choose its unit in the list beside it.");
     }
     if (input.minimum > -1e300 || input.maximum < 1e300) {
         text += QLatin1Char(' ') +
-                (input.belowMaximum ? Tr("From %1 to below %2.") : Tr("From %1 to %2."))
+                (input.belowMaximum ? QCoreApplication::translate("Keys", "From %1 to below %2.")
+                                    : QCoreApplication::translate("Keys", "From %1 to %2."))
                     .arg(locale.toString(input.minimum), locale.toString(input.maximum));
     }
     return QStringLiteral("<b>%1</b><br>%2").arg(Plain(c.label), text);
@@ -68,7 +66,8 @@ QString ChoiceHelp(const ControlDesc& c, const MultiplierSelectorKind& list)
         labels << factor.label.toHtmlEscaped();
     }
     return QStringLiteral("<b>%1</b><br>%2")
-        .arg(Plain(c.label), Tr("Choose one of: %1.").arg(labels.join(QStringLiteral("; "))));
+        .arg(Plain(c.label), QCoreApplication::translate("Keys", "Choose one of: %1.")
+                                 .arg(labels.join(QStringLiteral("; "))));
 }
 
 QString RowsHelp(const QString& heading, const std::vector<HelpRow>& rows)
@@ -206,8 +205,8 @@ QString Panel::whatsThis(int id)
             keys << KeysText(KeyAction::DefaultCommand);
         }
         return QStringLiteral("<b>%1</b><br>%2")
-            .arg(Plain(desc->label),
-                 Tr("Keys: %1.").arg(keys.join(QStringLiteral("; ")).toHtmlEscaped()));
+            .arg(Plain(desc->label), QCoreApplication::translate("Keys", "Keys: %1.")
+                                         .arg(keys.join(QStringLiteral("; ")).toHtmlEscaped()));
     }
     if (desc->as<TextKind>()) {
         return {};
