@@ -372,10 +372,6 @@ Sie den Cursor</translation>
         <translation>Kopiert alle Eingaben und Ergebnisse des Fensters als Tabelle.</translation>
     </message>
     <message>
-        <source>Copies the value of the focused result, or on the chart its table of points.</source>
-        <translation>Kopiert den Wert des ausgewählten Ergebnisses, im Diagramm dessen Punktetabelle.</translation>
-    </message>
-    <message>
         <source>Explains the focused result, as a right click does.</source>
         <translation>Erklärt das ausgewählte Ergebnis wie ein Rechtsklick.</translation>
     </message>
@@ -530,6 +526,10 @@ Sie den Cursor</translation>
     <message>
         <source>Keys: %1.</source>
         <translation>Tasten: %1.</translation>
+    </message>
+    <message>
+        <source>Copies the value of the focused result or unit, or on the chart its table of points.</source>
+        <translation>Kopiert den Wert des ausgewählten Ergebnisses oder die gewählte Einheit, im Diagramm die Tabelle seiner Punkte.</translation>
     </message>
 </context>
 <context>

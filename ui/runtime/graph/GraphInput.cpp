@@ -46,7 +46,7 @@ GraphInput::GraphInput(const GraphToggles& toggles, int snapKey, int frameKey)
 GraphRequest GraphInput::keyPressed(const QKeyEvent& event, const GraphInputState& graph) const
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (event.matches(QKeySequence::Copy) || IsKey(KeyAction::Copy, event)) {
+    if (IsKey(KeyAction::Copy, event)) {
         return Request(Kind::Copy);
     }
     if (graph.points == 0) {

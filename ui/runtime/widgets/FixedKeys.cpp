@@ -22,9 +22,9 @@ constexpr std::array kFixedKeys{
              QT_TRANSLATE_NOOP("Keys", "Closes the window.")},
     FixedKey{KeyAction::CopyAll, KeyScope::CopyingWindow, "Ctrl+Shift+C",
              QT_TRANSLATE_NOOP("Keys", "Copies every input and result of the window as a table.")},
-    FixedKey{KeyAction::Copy, KeyScope::Result, "Ctrl+C",
-             QT_TRANSLATE_NOOP("Keys", "Copies the value of the focused result, or on the "
-                                       "chart its table of points.")},
+    FixedKey{KeyAction::Copy, KeyScope::Result, "Ctrl+C; Ctrl+Ins",
+             QT_TRANSLATE_NOOP("Keys", "Copies the value of the focused result or unit, or on "
+                                       "the chart its table of points.")},
     FixedKey{KeyAction::ResultHelp, KeyScope::Result, "Shift+F10; Menu",
              QT_TRANSLATE_NOOP("Keys", "Explains the focused result, as a right click does.")},
     FixedKey{KeyAction::DefaultCommand, KeyScope::Input, "Return; Enter",
