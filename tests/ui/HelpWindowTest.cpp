@@ -1,3 +1,5 @@
+#include <set>
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -68,7 +70,7 @@ const WindowKeys kWindows[] = {
      Window::Design,
      kDesignPanelResource,
      With({KeyAction::Close, KeyAction::Copy, KeyAction::ResultHelp, KeyAction::UndoEdit}),
-     {KeyAction::CursorBack, KeyAction::FirstView}},
+     {KeyAction::CursorBack, KeyAction::FirstView, KeyAction::DefaultCommand}},
 };
 
 // Whether the help's text has a row of the key and what it does.
@@ -230,6 +232,34 @@ TEST_F(ChartHelp, EscapeClosesItAndF1OrItsButtonGoOnToAbout)
     ASSERT_TRUE(about);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(about));
     about->close();
+}
+
+// Keyboard only: Tab goes from the text, through its link, to both buttons and
+// back round.
+TEST_F(ChartHelp, TabReachesTheLinkAndBothButtons)
+{
+    HelpWindow* help = PressF1(CalcWindow());
+    ASSERT_TRUE(help);
+    help->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    auto* text = help->findChild<QTextBrowser*>();
+    ASSERT_TRUE(text);
+    std::set<QString> reached;
+    bool linkSelected = false;
+    for (int i = 0; i < 12; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        if (auto* button = qobject_cast<QPushButton*>(focused)) {
+            reached.insert(button->text());
+        }
+        if (focused == text && text->textCursor().hasSelection()) {
+            linkSelected = true;
+        }
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_TRUE(linkSelected) << "Tab never selected the help's link";
+    EXPECT_EQ(reached.size(), 2u);
+    help->close();
 }
 
 // The version is the build's, as --version gives it; the links are those of

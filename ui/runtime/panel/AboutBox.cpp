@@ -38,7 +38,6 @@ QDialog* MakeAbout(QWidget* parent)
                      "About", "Licensed under the MIT licence; see the file LICENSE."),
                  QCoreApplication::translate("About", "Home page:"), Link(kHomePage),
                  QCoreApplication::translate("About", "Bug tracker:"), Link(kBugTracker)));
-    text->setAccessibleName(QCoreApplication::translate("About", "About Ondel"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, box);
     auto* aboutQt = buttons->addButton(QCoreApplication::translate("About", "About &Qt"),
                                        QDialogButtonBox::ActionRole);

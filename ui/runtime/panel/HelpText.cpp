@@ -27,6 +27,11 @@ bool InWindow(KeyScope scope, const PanelDesc& desc)
         return desc.copyAll || desc.copyFirst.has_value();
     case KeyScope::HidingWindow:
         return desc.closeCallback.isEmpty();
+    case KeyScope::DefaultCommand:
+        return std::any_of(desc.controls.begin(), desc.controls.end(), [](const ControlDesc& c) {
+            const auto* command = c.as<CommandButtonKind>();
+            return command && command->isDefault;
+        });
     case KeyScope::Input:
         return Holds<NumberInputKind>(desc) || Holds<MultiplierSelectorKind>(desc);
     case KeyScope::Result:
@@ -89,7 +94,13 @@ std::vector<HelpRow> PanelKeyRows(const PanelDesc& desc,
         }
     }
     for (const MouseAction& typed : TypedKeys()) {
-        if (InWindow(typed.scope, desc) && Holds<MultiplierSelectorKind>(desc)) {
+        // Only the unit lists beside a number take its prefixes.
+        const bool unitList =
+            std::any_of(desc.controls.begin(), desc.controls.end(), [](const ControlDesc& c) {
+                const auto* input = c.as<NumberInputKind>();
+                return input && input->multiplier;
+            });
+        if (InWindow(typed.scope, desc) && unitList) {
             rows.push_back({QString::fromUtf8(typed.action), Tr(typed.what)});
         }
     }

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -35,8 +36,13 @@ HelpWindow::HelpWindow(const QString& windowTitle, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);
     layout->addWidget(buttons);
+    // Wide enough that most rows of keys take one line, and never past the screen.
     const int line = fontMetrics().height();
-    resize(40 * line, 36 * line);
+    QSize size(46 * line, 40 * line);
+    if (const QScreen* screen = parent ? parent->screen() : nullptr) {
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    }
+    resize(size);
 }
 
 void HelpWindow::setHelp(const QString& html)

@@ -27,7 +27,7 @@ constexpr std::array kFixedKeys{
                                        "the chart its table of points.")},
     FixedKey{KeyAction::ResultHelp, KeyScope::Result, "Shift+F10; Menu",
              QT_TRANSLATE_NOOP("Keys", "Explains the focused result, as a right click does.")},
-    FixedKey{KeyAction::DefaultCommand, KeyScope::Input, "Return; Enter",
+    FixedKey{KeyAction::DefaultCommand, KeyScope::DefaultCommand, "Return; Enter",
              QT_TRANSLATE_NOOP("Keys", "Presses the window’s default command.")},
     FixedKey{KeyAction::UndoEdit, KeyScope::Input, "Esc",
              QT_TRANSLATE_NOOP("Keys", "In an edited input: restores its last accepted value.")},

@@ -34,8 +34,9 @@ enum class KeyAction {
 };
 
 // Where a key acts: in any window, in a window that copies its values, in a
-// window that hides when closed, on a number input, on a result, on a graph.
-enum class KeyScope { Window, CopyingWindow, HidingWindow, Input, Result, Graph };
+// window that hides when closed, in one with a default command, on a number
+// input, on a result, on a graph.
+enum class KeyScope { Window, CopyingWindow, HidingWindow, DefaultCommand, Input, Result, Graph };
 
 struct FixedKey
 {
