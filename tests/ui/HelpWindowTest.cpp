@@ -286,6 +286,27 @@ TEST(AboutBox, NamesVersionLicenceHomePageAndTrackerAsTheMetainfoDoes)
     about->close();
 }
 
+// The manual page and the README name the keys of the help, What's This and About.
+TEST(HelpKeys, TheManualPageAndTheReadmeNameThem)
+{
+    QFile page(QStringLiteral(ONDEL_MANUAL_PAGE));
+    QFile readme(QStringLiteral(ONDEL_README));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly)) << readme.fileName().toStdString();
+    const QString manual = QString::fromUtf8(page.readAll());
+    const QString table = QString::fromUtf8(readme.readAll());
+    for (const KeyAction action : {KeyAction::Help, KeyAction::WhatsThis, KeyAction::About}) {
+        const QString keys = QString::fromLatin1(FixedKeyOf(action).keys);
+        const QRegularExpression entry(
+            QStringLiteral("^\\.B %1$").arg(QRegularExpression::escape(keys)),
+            QRegularExpression::MultilineOption);
+        EXPECT_TRUE(manual.contains(entry)) << keys.toStdString();
+        const QRegularExpression row(
+            QStringLiteral("\\n\\| [^|\\n]*\\b%1 \\|").arg(QRegularExpression::escape(keys)));
+        EXPECT_TRUE(table.contains(row)) << keys.toStdString();
+    }
+}
+
 class WhatsThis : public DesignFixture
 {
   protected:
