@@ -198,6 +198,23 @@ TEST_F(ChartHelp, ListsTheGraphsKeysAndEachTraceShownOnRequest)
     }
 }
 
+// What's This on the chart names the graph's keys, each trace's among them, and
+// leaves the window's keys to the window's help.
+TEST_F(ChartHelp, WhatsThisOnTheGraphListsItsOwnKeys)
+{
+    auto* chart = static_cast<Panel*>(Open(Window::Chart));
+    const QString text = chart->whatsThis(kChartGraph);
+    EXPECT_TRUE(text.contains(KeysText(KeyAction::CursorBack))) << text.toStdString();
+    EXPECT_TRUE(text.contains(KeysText(KeyAction::FirstView))) << text.toStdString();
+    for (const ChartTrace& trace : ChartTraces()) {
+        if (trace.key) {
+            EXPECT_TRUE(text.contains(QStringLiteral("<b>%1</b>").arg(trace.key)))
+                << trace.key << " not in " << text.toStdString();
+        }
+    }
+    EXPECT_FALSE(text.contains(KeysText(KeyAction::Help))) << text.toStdString();
+}
+
 // Escape closes the help; F1 in it, as Ctrl+F1 anywhere, opens the About box,
 // which its button also reaches.
 TEST_F(ChartHelp, EscapeClosesItAndF1OrItsButtonGoOnToAbout)

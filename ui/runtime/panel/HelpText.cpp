@@ -132,6 +132,25 @@ std::vector<HelpRow> PanelMouseRows(const PanelDesc& desc)
     return rows;
 }
 
+std::vector<HelpRow> GraphRows(const std::vector<GraphApi::KeyHelp>& graphKeys)
+{
+    std::vector<HelpRow> rows;
+    for (const FixedKey& key : FixedKeys()) {
+        if (key.scope == KeyScope::Graph) {
+            rows.push_back({KeysText(key.action), Tr(key.what)});
+        }
+    }
+    for (const GraphApi::KeyHelp& key : graphKeys) {
+        rows.push_back({key.key, key.what});
+    }
+    for (const MouseAction& action : MouseActions()) {
+        if (action.scope == KeyScope::Graph) {
+            rows.push_back({Tr(action.action), Tr(action.what)});
+        }
+    }
+    return rows;
+}
+
 QString PanelHelpHtml(const PanelDesc& desc, const std::vector<GraphApi::KeyHelp>& graphKeys)
 {
     QString html = QStringLiteral("<h2>%1</h2>").arg(Escaped(desc.title));

@@ -21,6 +21,9 @@ struct HelpRow
 std::vector<HelpRow> PanelKeyRows(const PanelDesc& desc,
                                   const std::vector<GraphApi::KeyHelp>& graphKeys);
 std::vector<HelpRow> PanelMouseRows(const PanelDesc& desc);
+// A graph's keys and mouse actions alone: the fixed keys of graphs, its own
+// keys (graphKeys), then what the mouse does on it.
+std::vector<HelpRow> GraphRows(const std::vector<GraphApi::KeyHelp>& graphKeys);
 
 // The help of the window, as rich text: what it is for (its layout's help),
 // its keys and mouse actions, and where the formulas are written down.

@@ -176,19 +176,8 @@ QString Panel::whatsThis(int id)
         return ChoiceHelp(*desc, *list);
     }
     if (desc->as<GraphKind>()) {
-        PanelDesc graphOnly;
-        graphOnly.controls = {*desc};
-        std::vector<HelpRow> rows = PanelKeyRows(graphOnly, graphKeys());
-        const std::vector<HelpRow> mouse = PanelMouseRows(graphOnly);
-        rows.insert(rows.end(), mouse.begin(), mouse.end());
         // Only the graph's own: the window's keys are in its help.
-        std::erase_if(rows, [&](const HelpRow& row) {
-            const PanelDesc nothing;
-            const auto everywhere = PanelKeyRows(nothing, {});
-            return std::any_of(everywhere.begin(), everywhere.end(),
-                               [&](const HelpRow& w) { return w.key == row.key; });
-        });
-        return RowsHelp(Plain(desc->label), rows);
+        return RowsHelp(Plain(desc->label), GraphRows(graphKeys()));
     }
     const QWidget* w = control->widget();
     const QString about = w->accessibleDescription();
