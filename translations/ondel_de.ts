@@ -504,14 +504,6 @@ Sie den Cursor</translation>
         <translation>Alle Formeln stehen in der README, in den Abschnitten „What it computes“, „The chart“ und „The Design window“ (%1), und in der Handbuchseite: &lt;tt&gt;man ondel&lt;/tt&gt;.</translation>
     </message>
     <message>
-        <source>Takes a number in %1 (%2), with an SI prefix after it if you like: “4.7m” or “4.7 m%1”.</source>
-        <translation>Nimmt eine Zahl in %1 (%2), nach Wunsch mit einem SI-Vorsatz dahinter: „4,7m“ oder „4,7 m%1“.</translation>
-    </message>
-    <message>
-        <source>Or choose its unit in the list beside it.</source>
-        <translation>Die Einheit können Sie auch in der Liste daneben wählen.</translation>
-    </message>
-    <message>
         <source>From %1 to below %2.</source>
         <translation>Von %1 bis unter %2.</translation>
     </message>
@@ -530,6 +522,14 @@ Sie den Cursor</translation>
     <message>
         <source>Copies the value of the focused result or unit, or on the chart its table of points.</source>
         <translation>Kopiert den Wert des ausgewählten Ergebnisses oder die gewählte Einheit, im Diagramm die Tabelle seiner Punkte.</translation>
+    </message>
+    <message>
+        <source>Takes a number in %1 (%2), with an SI prefix after it if you like: “4.7m” or “4.7 m%1”. Or choose its unit in the list beside it.</source>
+        <translation>Erwartet eine Zahl in %1 (%2), nach Wunsch mit einem SI-Vorsatz dahinter: „4,7m“ oder „4,7 m%1“. Die Einheit können Sie auch in der Liste daneben wählen.</translation>
+    </message>
+    <message>
+        <source>Takes a number in %1 (%2).</source>
+        <translation>Erwartet eine Zahl in %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,27 @@ TEST_F(WhatsThis, AResultSaysItsRightClickHelpWithoutABox)
     }
 }
 
+// The resistance input, whose right click opens help, says both that help and
+// what it takes; a caption says what the control it names says.
+TEST_F(WhatsThis, AnInputWithHelpSaysItAndItsUnitAndACaptionSpeaksForItsInput)
+{
+    RightClick(Calc(kCalcResistance));
+    ASSERT_EQ(popups.size(), 1);
+    const QStringList said = popups.front().split(u'|');
+    popups.clear();
+    const QString text = CalcPanelWindow()->whatsThis(kCalcResistance);
+    EXPECT_TRUE(popups.isEmpty());
+    EXPECT_TRUE(text.contains(said[0].toHtmlEscaped())) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ω (ohm)"))) << text.toStdString();
+    for (const ControlDesc& c : Layout().panel(kCalcPanelResource)->controls) {
+        if (const auto* caption = c.as<TextKind>(); caption && caption->buddy) {
+            EXPECT_EQ(CalcPanelWindow()->whatsThis(c.id),
+                      CalcPanelWindow()->whatsThis(*caption->buddy))
+                << c.label.toStdString();
+        }
+    }
+}
+
 // An input says what it takes and its unit; a unit list its choices; a command its keys.
 TEST_F(WhatsThis, AnInputSaysItsUnitAListItsChoicesACommandItsKeys)
 {

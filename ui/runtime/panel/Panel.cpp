@@ -29,6 +29,7 @@
 #include "NumberInput.h"
 #include "Readout.h"
 #include "SpokenChanges.h"
+#include "SpokenText.h"
 #include "TabOrder.h"
 #include "WindowFrame.h"
 #include "WindowOpening.h"
@@ -41,24 +42,27 @@ QString Plain(const QString& label)
 }
 
 // What a number input takes, for What's This.
-QString InputHelp(const ControlDesc& c, const NumberInputKind& input)
+QString InputTakes(const NumberInputKind& input)
 {
     const QLocale locale;
-    QString text = QCoreApplication::translate(
-                       "Keys", "Takes a number in %1 (%2), with an SI prefix after it if you like: "
-                               "“4.7m” or “4.7 m%1”.")
-                       .arg(input.unit.toHtmlEscaped(), input.unitName.toHtmlEscaped());
-    if (input.multiplier) {
-        text += QLatin1Char(' ') +
-                QCoreApplication::translate("Keys", "Or choose its unit in the list beside it.");
-    }
+    const QString unit = input.unit.toHtmlEscaped();
+    // Written out in the user's language, as a screen reader says it ("Ohm" in German).
+    const QString unitName = SpokenUnit(input.unit).toHtmlEscaped();
+    // Only a number with a unit list beside it takes a prefix (a tolerance in % does not).
+    QString text =
+        input.multiplier
+            ? QCoreApplication::translate("Keys", "Takes a number in %1 (%2), with an SI prefix "
+                                                  "after it if you like: “4.7m” or “4.7 m%1”. Or "
+                                                  "choose its unit in the list beside it.")
+                  .arg(unit, unitName)
+            : QCoreApplication::translate("Keys", "Takes a number in %1 (%2).").arg(unit, unitName);
     if (input.minimum > -1e300 || input.maximum < 1e300) {
         text += QLatin1Char(' ') +
                 (input.belowMaximum ? QCoreApplication::translate("Keys", "From %1 to below %2.")
                                     : QCoreApplication::translate("Keys", "From %1 to %2."))
                     .arg(locale.toString(input.minimum), locale.toString(input.maximum));
     }
-    return QStringLiteral("<b>%1</b><br>%2").arg(Plain(c.label), text);
+    return text;
 }
 
 QString ChoiceHelp(const ControlDesc& c, const MultiplierSelectorKind& list)
@@ -158,7 +162,8 @@ QString Panel::whatsThis(int id)
     if (!desc || !control) {
         return {};
     }
-    // A result says what its right click would: its callback's own help.
+    // A control says what its right click would: its callback's own help.
+    QString said;
     for (const auto& [target, bound] : rightClickTargets_) {
         if (bound.first == id) {
             taken_.reset();
@@ -166,14 +171,19 @@ QString Panel::whatsThis(int id)
             dispatch(bound.second, id, kEventRightClick);
             taking_ = false;
             if (taken_) {
-                return QStringLiteral("<b>%1</b><br>%2")
-                    .arg(taken_->first.toHtmlEscaped(), taken_->second.toHtmlEscaped());
+                said = QStringLiteral("<b>%1</b><br>%2")
+                           .arg(taken_->first.toHtmlEscaped(), taken_->second.toHtmlEscaped());
             }
             break;
         }
     }
+    // An input also says what it takes, with or without such help.
     if (const auto* input = desc->as<NumberInputKind>()) {
-        return InputHelp(*desc, *input);
+        return (said.isEmpty() ? QStringLiteral("<b>%1</b>").arg(Plain(desc->label)) : said) +
+               QStringLiteral("<br>") + InputTakes(*input);
+    }
+    if (!said.isEmpty()) {
+        return said;
     }
     if (const auto* list = desc->as<MultiplierSelectorKind>()) {
         return ChoiceHelp(*desc, *list);
@@ -200,8 +210,9 @@ QString Panel::whatsThis(int id)
             .arg(Plain(desc->label), QCoreApplication::translate("Keys", "Keys: %1.")
                                          .arg(keys.join(QStringLiteral("; ")).toHtmlEscaped()));
     }
-    if (desc->as<TextKind>()) {
-        return {};
+    // A caption speaks for the control it names.
+    if (const auto* text = desc->as<TextKind>()) {
+        return text->buddy && *text->buddy != id ? whatsThis(*text->buddy) : QString();
     }
     return about.isEmpty()
                ? QStringLiteral("<b>%1</b>").arg(Plain(desc->label))
