@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QLocale>
 
 #include "FixedKeys.h"
+#include "SpokenText.h"
 
 namespace {
 
@@ -167,5 +169,55 @@ QString PanelHelpHtml(const PanelDesc& desc, const std::vector<GraphApi::KeyHelp
                              "computes”, “The chart” and “The Design window” (%1), and in the "
                              "manual page: <tt>man ondel</tt>.")
                      .arg(QStringLiteral("<a href=\"https://ondel.org/\">ondel.org</a>")));
+    return html;
+}
+
+QString PlainLabel(const QString& label)
+{
+    return QString(label).remove(u'&').toHtmlEscaped();
+}
+
+// What a number input takes, for What's This.
+QString InputTakes(const NumberInputKind& input)
+{
+    const QLocale locale;
+    const QString unit = input.unit.toHtmlEscaped();
+    // Written out in the user's language, as a screen reader says it ("Ohm" in German).
+    const QString unitName = SpokenUnit(input.unit).toHtmlEscaped();
+    // Only a number with a unit list beside it takes a prefix (a tolerance in % does not).
+    QString text =
+        input.multiplier
+            ? QCoreApplication::translate("Keys", "Takes a number in %1 (%2), with an SI prefix "
+                                                  "after it if you like: “4.7m” or “4.7 m%1”. Or "
+                                                  "choose its unit in the list beside it.")
+                  .arg(unit, unitName)
+            : QCoreApplication::translate("Keys", "Takes a number in %1 (%2).").arg(unit, unitName);
+    if (input.minimum > -1e300 || input.maximum < 1e300) {
+        text += QLatin1Char(' ') +
+                (input.belowMaximum ? QCoreApplication::translate("Keys", "From %1 to below %2.")
+                                    : QCoreApplication::translate("Keys", "From %1 to %2."))
+                    .arg(locale.toString(input.minimum), locale.toString(input.maximum));
+    }
+    return text;
+}
+
+QString ChoiceHelp(const ControlDesc& c, const MultiplierSelectorKind& list)
+{
+    QStringList labels;
+    for (const auto& factor : list.factors) {
+        labels << factor.label.toHtmlEscaped();
+    }
+    return QStringLiteral("<b>%1</b><br>%2")
+        .arg(PlainLabel(c.label), QCoreApplication::translate("Keys", "Choose one of: %1.")
+                                      .arg(labels.join(QStringLiteral("; "))));
+}
+
+QString RowsHelp(const QString& heading, const std::vector<HelpRow>& rows)
+{
+    QString html = QStringLiteral("<b>%1</b>").arg(heading);
+    for (const HelpRow& row : rows) {
+        html += QStringLiteral("<br><b>%1</b>: %2")
+                    .arg(row.key.toHtmlEscaped(), row.what.toHtmlEscaped());
+    }
     return html;
 }

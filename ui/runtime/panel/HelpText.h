@@ -28,3 +28,11 @@ std::vector<HelpRow> GraphRows(const std::vector<GraphApi::KeyHelp>& graphKeys);
 // The help of the window, as rich text: what it is for (its layout's help),
 // its keys and mouse actions, and where the formulas are written down.
 QString PanelHelpHtml(const PanelDesc& desc, const std::vector<GraphApi::KeyHelp>& graphKeys);
+
+// What's This of a control, in parts: its label without the mnemonic's "&",
+// ready for rich text; what a number input takes and its unit; a list's label
+// and its choices; a heading and rows as "key: what", one a line.
+QString PlainLabel(const QString& label);
+QString InputTakes(const NumberInputKind& input);
+QString ChoiceHelp(const ControlDesc& c, const MultiplierSelectorKind& list);
+QString RowsHelp(const QString& heading, const std::vector<HelpRow>& rows);

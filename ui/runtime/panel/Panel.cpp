@@ -29,64 +29,9 @@
 #include "NumberInput.h"
 #include "Readout.h"
 #include "SpokenChanges.h"
-#include "SpokenText.h"
 #include "TabOrder.h"
 #include "WindowFrame.h"
 #include "WindowOpening.h"
-
-namespace {
-
-QString Plain(const QString& label)
-{
-    return QString(label).remove(u'&').toHtmlEscaped();
-}
-
-// What a number input takes, for What's This.
-QString InputTakes(const NumberInputKind& input)
-{
-    const QLocale locale;
-    const QString unit = input.unit.toHtmlEscaped();
-    // Written out in the user's language, as a screen reader says it ("Ohm" in German).
-    const QString unitName = SpokenUnit(input.unit).toHtmlEscaped();
-    // Only a number with a unit list beside it takes a prefix (a tolerance in % does not).
-    QString text =
-        input.multiplier
-            ? QCoreApplication::translate("Keys", "Takes a number in %1 (%2), with an SI prefix "
-                                                  "after it if you like: “4.7m” or “4.7 m%1”. Or "
-                                                  "choose its unit in the list beside it.")
-                  .arg(unit, unitName)
-            : QCoreApplication::translate("Keys", "Takes a number in %1 (%2).").arg(unit, unitName);
-    if (input.minimum > -1e300 || input.maximum < 1e300) {
-        text += QLatin1Char(' ') +
-                (input.belowMaximum ? QCoreApplication::translate("Keys", "From %1 to below %2.")
-                                    : QCoreApplication::translate("Keys", "From %1 to %2."))
-                    .arg(locale.toString(input.minimum), locale.toString(input.maximum));
-    }
-    return text;
-}
-
-QString ChoiceHelp(const ControlDesc& c, const MultiplierSelectorKind& list)
-{
-    QStringList labels;
-    for (const auto& factor : list.factors) {
-        labels << factor.label.toHtmlEscaped();
-    }
-    return QStringLiteral("<b>%1</b><br>%2")
-        .arg(Plain(c.label), QCoreApplication::translate("Keys", "Choose one of: %1.")
-                                 .arg(labels.join(QStringLiteral("; "))));
-}
-
-QString RowsHelp(const QString& heading, const std::vector<HelpRow>& rows)
-{
-    QString html = QStringLiteral("<b>%1</b>").arg(heading);
-    for (const HelpRow& row : rows) {
-        html += QStringLiteral("<br><b>%1</b>: %2")
-                    .arg(row.key.toHtmlEscaped(), row.what.toHtmlEscaped());
-    }
-    return html;
-}
-
-} // namespace
 
 Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup)
     : handle_(handle), resource_(desc.resource), desc_(desc), lookup_(lookup)
@@ -179,7 +124,7 @@ QString Panel::whatsThis(int id)
     }
     // An input also says what it takes, with or without such help.
     if (const auto* input = desc->as<NumberInputKind>()) {
-        return (said.isEmpty() ? QStringLiteral("<b>%1</b>").arg(Plain(desc->label)) : said) +
+        return (said.isEmpty() ? QStringLiteral("<b>%1</b>").arg(PlainLabel(desc->label)) : said) +
                QStringLiteral("<br>") + InputTakes(*input);
     }
     if (!said.isEmpty()) {
@@ -190,7 +135,7 @@ QString Panel::whatsThis(int id)
     }
     if (desc->as<GraphKind>()) {
         // Only the graph's own: the window's keys are in its help.
-        return RowsHelp(Plain(desc->label), GraphRows(graphKeys()));
+        return RowsHelp(PlainLabel(desc->label), GraphRows(graphKeys()));
     }
     const QWidget* w = control->widget();
     const QString about = w->accessibleDescription();
@@ -207,16 +152,17 @@ QString Panel::whatsThis(int id)
             keys << KeysText(KeyAction::DefaultCommand);
         }
         return QStringLiteral("<b>%1</b><br>%2")
-            .arg(Plain(desc->label), QCoreApplication::translate("Keys", "Keys: %1.")
-                                         .arg(keys.join(QStringLiteral("; ")).toHtmlEscaped()));
+            .arg(PlainLabel(desc->label),
+                 QCoreApplication::translate("Keys", "Keys: %1.")
+                     .arg(keys.join(QStringLiteral("; ")).toHtmlEscaped()));
     }
     // A caption speaks for the control it names.
     if (const auto* text = desc->as<TextKind>()) {
         return text->buddy && *text->buddy != id ? whatsThis(*text->buddy) : QString();
     }
-    return about.isEmpty()
-               ? QStringLiteral("<b>%1</b>").arg(Plain(desc->label))
-               : QStringLiteral("<b>%1</b><br>%2").arg(Plain(desc->label), about.toHtmlEscaped());
+    return about.isEmpty() ? QStringLiteral("<b>%1</b>").arg(PlainLabel(desc->label))
+                           : QStringLiteral("<b>%1</b><br>%2")
+                                 .arg(PlainLabel(desc->label), about.toHtmlEscaped());
 }
 
 void Panel::build()
