@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>About</name>
+    <message>
+        <source>About Ondel</source>
+        <translation>Über Ondel</translation>
+    </message>
+    <message>
+        <source>A precise calculator for a resonant circuit: an inductor with its series resistance, and a capacitor.</source>
+        <translation>Ein genauer Rechner für einen Schwingkreis: eine Spule mit ihrem Reihenwiderstand und ein Kondensator.</translation>
+    </message>
+    <message>
+        <source>Licensed under the MIT licence; see the file LICENSE.</source>
+        <translation>Lizenziert unter der MIT-Lizenz; siehe die Datei LICENSE.</translation>
+    </message>
+    <message>
+        <source>Home page:</source>
+        <translation>Homepage:</translation>
+    </message>
+    <message>
+        <source>Bug tracker:</source>
+        <translation>Fehlermeldungen:</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>lower</source>
@@ -118,6 +145,21 @@ Sie den Cursor</translation>
     <message>
         <source>Cursor read-outs are from the previous chart</source>
         <translation>Cursor-Anzeigen vom vorigen Diagramm</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Help: %1</source>
+        <translation>Hilfe: %1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Ondel</source>
+        <translation>Ü&amp;ber Ondel</translation>
     </message>
 </context>
 <context>
@@ -289,6 +331,205 @@ Sie den Cursor</translation>
     <message>
         <source>yotta</source>
         <translation>Yotta</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Puts the cursor on %1.</source>
+        <translation>Setzt den Cursor auf %1.</translation>
+    </message>
+    <message>
+        <source>Centres the view on %1, its band a third of the view wide.</source>
+        <translation>Zentriert die Ansicht auf %1; das zugehörige Band nimmt ein Drittel der Ansicht ein.</translation>
+    </message>
+    <message>
+        <source>Shows or hides the shaded bands.</source>
+        <translation>Blendet die schattierten Bänder ein oder aus.</translation>
+    </message>
+    <message>
+        <source>Shows or hides the trace %1.</source>
+        <translation>Blendet die Kurve %1 ein oder aus.</translation>
+    </message>
+    <message>
+        <source>Opens this help; pressed in the help, About Ondel.</source>
+        <translation>Öffnet diese Hilfe; in der Hilfe gedrückt „Über Ondel“.</translation>
+    </message>
+    <message>
+        <source>What’s This: the next click on a control explains it.</source>
+        <translation>Direkthilfe: Der nächste Klick auf ein Bedienelement erklärt es.</translation>
+    </message>
+    <message>
+        <source>About Ondel: version, licence, home page, bug tracker and About Qt.</source>
+        <translation>„Über Ondel“: Version, Lizenz, Homepage, Fehlermeldungen und „Über Qt“.</translation>
+    </message>
+    <message>
+        <source>Closes the window.</source>
+        <translation>Schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>Copies every input and result of the window as a table.</source>
+        <translation>Kopiert alle Eingaben und Ergebnisse des Fensters als Tabelle.</translation>
+    </message>
+    <message>
+        <source>Explains the focused result, as a right click does.</source>
+        <translation>Erklärt das ausgewählte Ergebnis wie ein Rechtsklick.</translation>
+    </message>
+    <message>
+        <source>Presses the window’s default command.</source>
+        <translation>Löst den Standardbefehl des Fensters aus.</translation>
+    </message>
+    <message>
+        <source>In an edited input: restores its last accepted value.</source>
+        <translation>In einer geänderten Eingabe: stellt den zuletzt angenommenen Wert wieder her.</translation>
+    </message>
+    <message>
+        <source>Moves to the next or the previous control.</source>
+        <translation>Geht zum nächsten oder vorigen Bedienelement.</translation>
+    </message>
+    <message>
+        <source>Moves the cursor one point down in frequency.</source>
+        <translation>Setzt den Cursor einen Punkt zu tieferer Frequenz.</translation>
+    </message>
+    <message>
+        <source>Moves the cursor one point up in frequency.</source>
+        <translation>Setzt den Cursor einen Punkt zu höherer Frequenz.</translation>
+    </message>
+    <message>
+        <source>Moves the cursor 50 points down in frequency.</source>
+        <translation>Setzt den Cursor 50 Punkte zu tieferer Frequenz.</translation>
+    </message>
+    <message>
+        <source>Moves the cursor 50 points up in frequency.</source>
+        <translation>Setzt den Cursor 50 Punkte zu höherer Frequenz.</translation>
+    </message>
+    <message>
+        <source>Moves the cursor to the lowest frequency.</source>
+        <translation>Setzt den Cursor auf die tiefste Frequenz.</translation>
+    </message>
+    <message>
+        <source>Moves the cursor to the highest frequency.</source>
+        <translation>Setzt den Cursor auf die höchste Frequenz.</translation>
+    </message>
+    <message>
+        <source>Zooms in on the frequency axis, about the cursor.</source>
+        <translation>Vergrößert die Frequenzachse um den Cursor.</translation>
+    </message>
+    <message>
+        <source>Zooms out on the frequency axis.</source>
+        <translation>Verkleinert die Frequenzachse.</translation>
+    </message>
+    <message>
+        <source>Returns to the chart’s first view.</source>
+        <translation>Kehrt zur ersten Ansicht des Diagramms zurück.</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Rechtsklick</translation>
+    </message>
+    <message>
+        <source>Explains the result: what it is and how it is worked out.</source>
+        <translation>Erklärt das Ergebnis: was es ist und wie es berechnet wird.</translation>
+    </message>
+    <message>
+        <source>Click or drag</source>
+        <translation>Klicken oder Ziehen</translation>
+    </message>
+    <message>
+        <source>Puts the cursor on the point nearest the pointer.</source>
+        <translation>Setzt den Cursor auf den Punkt, der dem Mauszeiger am nächsten liegt.</translation>
+    </message>
+    <message>
+        <source>Shift+drag or middle drag</source>
+        <translation>Umschalt+Ziehen oder Ziehen mit der mittleren Maustaste</translation>
+    </message>
+    <message>
+        <source>Moves the view.</source>
+        <translation>Verschiebt die Ansicht.</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Mausrad</translation>
+    </message>
+    <message>
+        <source>Zooms the horizontal axis about the pointer.</source>
+        <translation>Vergrößert oder verkleinert die waagerechte Achse um den Mauszeiger.</translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel</source>
+        <translation>Strg+Mausrad</translation>
+    </message>
+    <message>
+        <source>Zooms the vertical axis about the pointer.</source>
+        <translation>Vergrößert oder verkleinert die senkrechte Achse um den Mauszeiger.</translation>
+    </message>
+    <message>
+        <source>Double click</source>
+        <translation>Doppelklick</translation>
+    </message>
+    <message>
+        <source>Click on a legend entry</source>
+        <translation>Klick auf einen Legendeneintrag</translation>
+    </message>
+    <message>
+        <source>Shows or hides that trace or band.</source>
+        <translation>Blendet diese Kurve oder dieses Band ein oder aus.</translation>
+    </message>
+    <message>
+        <source>In a unit list: chooses the unit with that prefix.</source>
+        <translation>In einer Einheitenliste: wählt die Einheit mit diesem Vorsatz.</translation>
+    </message>
+    <message>
+        <source>Presses “%1”.</source>
+        <translation>Löst „%1“ aus.</translation>
+    </message>
+    <message>
+        <source>Goes to “%1”.</source>
+        <translation>Geht zu „%1“.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formeln</translation>
+    </message>
+    <message>
+        <source>Every formula is written out in the README, in its sections “What it computes”, “The chart” and “The Design window” (%1), and in the manual page: &lt;tt&gt;man ondel&lt;/tt&gt;.</source>
+        <translation>Alle Formeln stehen in der README, in den Abschnitten „What it computes“, „The chart“ und „The Design window“ (%1), und in der Handbuchseite: &lt;tt&gt;man ondel&lt;/tt&gt;.</translation>
+    </message>
+    <message>
+        <source>From %1 to below %2.</source>
+        <translation>Von %1 bis unter %2.</translation>
+    </message>
+    <message>
+        <source>From %1 to %2.</source>
+        <translation>Von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Choose one of: %1.</source>
+        <translation>Zur Wahl stehen: %1.</translation>
+    </message>
+    <message>
+        <source>Keys: %1.</source>
+        <translation>Tasten: %1.</translation>
+    </message>
+    <message>
+        <source>Copies the value of the focused result or unit, or on the chart its table of points.</source>
+        <translation>Kopiert den Wert des ausgewählten Ergebnisses oder die gewählte Einheit, im Diagramm die Tabelle seiner Punkte.</translation>
+    </message>
+    <message>
+        <source>Takes a number in %1 (%2), with an SI prefix after it if you like: “4.7m” or “4.7 m%1”. Or choose its unit in the list beside it.</source>
+        <translation>Erwartet eine Zahl in %1 (%2), nach Wunsch mit einem SI-Vorsatz dahinter: „4,7m“ oder „4,7 m%1“. Die Einheit können Sie auch in der Liste daneben wählen.</translation>
+    </message>
+    <message>
+        <source>Takes a number in %1 (%2).</source>
+        <translation>Erwartet eine Zahl in %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1236,24 @@ Sie den Cursor</translation>
     <message>
         <source>f₀ with L</source>
         <translation>f₀ mit L</translation>
+    </message>
+    <message>
+        <source>Ondel computes a resonant circuit: an inductor with its series resistance, and a capacitor.
+This window plots the inductive and capacitive reactance over 1000 points across the decade holding the resonant frequency and the decade below it, for the last calculation; the traces cross at resonance. Lines mark the resonant frequency f₀ and the entered frequency F, and the cursor reads out the frequency and the reactances at its point. The impedance trace and the bands are shown on request.</source>
+        <translation>Ondel berechnet einen Schwingkreis: eine Spule mit ihrem Reihenwiderstand und einen Kondensator.
+Dieses Fenster zeigt den induktiven und den kapazitiven Blindwiderstand der letzten Berechnung an 1000 Punkten über die Dekade, in der die Resonanzfrequenz liegt, und die Dekade darunter; die Kurven schneiden sich bei Resonanz. Linien markieren die Resonanzfrequenz f₀ und die eingegebene Frequenz F, und der Cursor zeigt die Frequenz und die Blindwiderstände an seinem Punkt. Die Kurve der Impedanz und die Bänder erscheinen auf Wunsch.</translation>
+    </message>
+    <message>
+        <source>Ondel computes a resonant circuit: an inductor with its series resistance, and a capacitor.
+Type the resistance, inductance, capacitance and frequency, each with its unit, and press Calculate: the calculator shows the resonant frequency, the inductive and capacitive reactance at the entered frequency, the inductance and the capacitance that would resonate there, and the inductor&apos;s Q. The lamp says whether the results are those of the inputs as they stand. Chart and Design open the other two windows.</source>
+        <translation>Ondel berechnet einen Schwingkreis: eine Spule mit ihrem Reihenwiderstand und einen Kondensator.
+Geben Sie Widerstand, Induktivität, Kapazität und Frequenz ein, jeweils mit ihrer Einheit, und drücken Sie „Berechnen“: Der Rechner zeigt die Resonanzfrequenz, den induktiven und den kapazitiven Blindwiderstand bei der eingegebenen Frequenz, die Induktivität und die Kapazität, die bei ihr in Resonanz wären, und die Spulengüte. Die Lampe zeigt, ob die Ergebnisse zu den Eingaben passen, wie sie jetzt stehen. „Diagramm“ und „Auslegung“ öffnen die beiden anderen Fenster.</translation>
+    </message>
+    <message>
+        <source>Ondel computes a resonant circuit: an inductor with its series resistance, and a capacitor.
+This window shows, for the last calculation, the series circuit&apos;s characteristic impedance, Q, bandwidth and half-power frequencies, the dynamic resistance in parallel, how far the parts&apos; tolerances move the resonance, and the standard parts of the chosen series nearest the computed ones, with the resonant frequency each gives and its error.</source>
+        <translation>Ondel berechnet einen Schwingkreis: eine Spule mit ihrem Reihenwiderstand und einen Kondensator.
+Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die Bandbreite und die Grenzfrequenzen des Reihenkreises, den Resonanzwiderstand im Parallelkreis, wie weit die Toleranzen der Bauteile die Resonanz verschieben, und die Bauteile der gewählten Normreihe, die den berechneten am nächsten liegen, mit der Resonanzfrequenz, die jedes ergibt, und ihrer Abweichung.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 
 #include "Events.h"
+#include "FixedKeys.h"
 #include "QuantityText.h"
 #include "SpokenText.h"
 #include "SpokenWords.h"
@@ -115,7 +116,7 @@ bool MultiplierSelector::chooseExponent(int exponent)
 
 void MultiplierSelector::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Copy)) {
+    if (IsKey(KeyAction::Copy, *event)) {
         QGuiApplication::clipboard()->setText(currentText());
         event->accept();
         return;

@@ -11,6 +11,7 @@
 #include "Contrast.h"
 #include "Events.h"
 #include "FieldWidths.h"
+#include "FixedKeys.h"
 #include "LayoutDescription.h"
 #include "MultiplierSelector.h"
 #include "NumberText.h"
@@ -197,7 +198,7 @@ void NumberInput::pointOutProblem()
 
 bool NumberInput::escapeUndoes(const QKeyEvent* event) const
 {
-    return event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+    return IsKey(KeyAction::UndoEdit, *event) &&
            (text() != FormatInputNumber(committed_, locale()) || !isTextValid());
 }
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 
 #include "EngineeringText.h"
+#include "FixedKeys.h"
 #include "LayoutDescription.h"
 #include "SpokenText.h"
 #include "SpokenWords.h"
@@ -211,7 +212,7 @@ void Readout::showPart(const QString& text, bool explained)
 void Readout::keyPressEvent(QKeyEvent* event)
 {
     // Without a selection of part of the text, a copy takes the whole value with its unit.
-    if (event == QKeySequence::Copy && (!hasSelectedText() || selectedText() == text())) {
+    if (IsKey(KeyAction::Copy, *event) && (!hasSelectedText() || selectedText() == text())) {
         QGuiApplication::clipboard()->setText(CopyText(shown_));
         Speak(this, QCoreApplication::translate("Speech", "copied %1").arg(SpokenQuantity(shown_)));
         event->accept();
