@@ -10,8 +10,8 @@
 #include "MultiplierSelectorKind.h"
 
 // A choice of labelled factors; its value is the chosen factor. Typing an SI
-// prefix letter chooses the factor of that power of ten; Ctrl+C copies the
-// chosen label.
+// prefix letter chooses the factor of that power of ten, unless the labels are
+// words; Ctrl+C copies the chosen label.
 class MultiplierSelector : public QComboBox, public Control
 {
   public:
@@ -40,4 +40,5 @@ class MultiplierSelector : public QComboBox, public Control
     std::vector<double> factors_;
     std::vector<std::optional<int>> exponents_; // of each factor, when it is a power of ten
     bool scalesInput_ = false;
+    bool words_ = false;
 };
