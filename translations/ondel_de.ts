@@ -290,6 +290,14 @@ Sie den Cursor</translation>
         <source>yotta</source>
         <translation>Yotta</translation>
     </message>
+    <message>
+        <source>Cannot read %1: write a number, then a prefix or unit if you like, as in %2; or %3, or nothing, for none.</source>
+        <translation>%1 ist nicht lesbar: Schreiben Sie eine Zahl, nach Wunsch gefolgt von einem Vorsatz oder einer Einheit, etwa %2; oder %3 oder nichts für keinen Wert.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
 </context>
 <context>
     <name>Ondel</name>
@@ -548,6 +556,78 @@ Sie den Cursor</translation>
     <message>
         <source>(f₀ − F) / F × 100 %: how far the resonance with the standard inductance above lies from the entered frequency.</source>
         <translation>(f₀ − F) / F × 100 %: wie weit die Resonanz mit der nächstgrößeren Norminduktivität von der eingegebenen Frequenz abweicht.</translation>
+    </message>
+    <message>
+        <source>Zero-Phase Frequency of the Tank</source>
+        <translation>Frequenz der Phase null des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>ω / 6.28318 with ω² = (L − C R²) / (L C (L − C ESR²)): where the parallel tank&apos;s impedance is a pure resistance; not defined where ω² is not positive and finite. The load across the tank does not move it.</source>
+        <translation>ω / 6.28318 mit ω² = (L − C R²) / (L C (L − C ESR²)): wo die Impedanz des Parallelkreises ein reiner Widerstand ist; nicht definiert, wo ω² nicht positiv und endlich ist. Die Last am Kreis verschiebt sie nicht.</translation>
+    </message>
+    <message>
+        <source>Impedance at Zero Phase</source>
+        <translation>Impedanz bei Phase null</translation>
+    </message>
+    <message>
+        <source>|Z| at the zero-phase frequency, with Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load); with no ESR and no load, the dynamic resistance L / (C R).</source>
+        <translation>|Z| bei der Frequenz der Phase null, mit Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load); ohne ESR und ohne Last der Resonanzwiderstand L / (C R).</translation>
+    </message>
+    <message>
+        <source>Frequency of the Impedance Maximum</source>
+        <translation>Frequenz des Impedanzmaximums</translation>
+    </message>
+    <message>
+        <source>Where |Z| of the parallel tank is largest, Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load), found by bracketing the maximum down to neighbouring doubles.</source>
+        <translation>Wo |Z| des Parallelkreises am größten ist, Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load), gefunden durch Eingrenzen des Maximums bis auf benachbarte Gleitkommazahlen.</translation>
+    </message>
+    <message>
+        <source>Impedance Maximum</source>
+        <translation>Impedanzmaximum</translation>
+    </message>
+    <message>
+        <source>The largest |Z| of the parallel tank, at the frequency of the maximum, with Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load).</source>
+        <translation>Das größte |Z| des Parallelkreises, bei der Frequenz des Maximums, mit Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load).</translation>
+    </message>
+    <message>
+        <source>Lower Half-Power Frequency of the Tank</source>
+        <translation>Untere Grenzfrequenz des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>Below the maximum, where |Z| of the parallel tank is the maximum / √2 (−3 dB), found by bracketing on the exact impedance.</source>
+        <translation>Unterhalb des Maximums, wo |Z| des Parallelkreises das Maximum / √2 ist (−3 dB), gefunden durch Eingrenzen auf der exakten Impedanz.</translation>
+    </message>
+    <message>
+        <source>Upper Half-Power Frequency of the Tank</source>
+        <translation>Obere Grenzfrequenz des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>Above the maximum, where |Z| of the parallel tank is the maximum / √2 (−3 dB), found by bracketing on the exact impedance.</source>
+        <translation>Oberhalb des Maximums, wo |Z| des Parallelkreises das Maximum / √2 ist (−3 dB), gefunden durch Eingrenzen auf der exakten Impedanz.</translation>
+    </message>
+    <message>
+        <source>Bandwidth of the Tank</source>
+        <translation>Bandbreite des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>f₊ − f₋: the width of the band between the tank&apos;s half-power frequencies.</source>
+        <translation>f₊ − f₋: die Breite des Bandes zwischen den Grenzfrequenzen des Parallelkreises.</translation>
+    </message>
+    <message>
+        <source>Loaded Q</source>
+        <translation>Betriebsgüte</translation>
+    </message>
+    <message>
+        <source>Q = f_peak / BW: the frequency of the impedance maximum over the tank&apos;s bandwidth, with its losses and its load.</source>
+        <translation>Q = f_peak / BW: die Frequenz des Impedanzmaximums durch die Bandbreite des Parallelkreises, mit seinen Verlusten und seiner Last.</translation>
+    </message>
+    <message>
+        <source>The parallel tank has no resistance in series outside it: choose the series circuit to use it.</source>
+        <translation>Der Parallelkreis hat keinen äußeren Widerstand in Reihe: Wählen Sie den Reihenschwingkreis, um ihn zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Only the parallel tank has a load across it: choose the parallel tank to use it.</source>
+        <translation>Nur der Parallelkreis hat eine Last parallel zu sich: Wählen Sie den Parallelkreis, um sie zu verwenden.</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1075,134 @@ Sie den Cursor</translation>
     <message>
         <source>f₀ with L</source>
         <translation>f₀ mit L</translation>
+    </message>
+    <message>
+        <source>Losses and load</source>
+        <translation>Verluste und Last</translation>
+    </message>
+    <message>
+        <source>Circ&amp;uit</source>
+        <translation>Scha&amp;ltung</translation>
+    </message>
+    <message>
+        <source>Parallel tank</source>
+        <translation>Parallelkreis</translation>
+    </message>
+    <message>
+        <source>&amp;ESR</source>
+        <translation>&amp;ESR</translation>
+    </message>
+    <message>
+        <source>Capacitor series resistance</source>
+        <translation>Serienwiderstand des Kondensators</translation>
+    </message>
+    <message>
+        <source>Out of date: a resistance typed is refused, and the last one accepted is used.</source>
+        <translation>Veraltet: Ein eingegebener Widerstand wurde abgelehnt; der zuletzt angenommene wird verwendet.</translation>
+    </message>
+    <message>
+        <source>Capacitor series resistance unit</source>
+        <translation>Einheit des Serienwiderstands des Kondensators</translation>
+    </message>
+    <message>
+        <source>E&amp;xternal R</source>
+        <translation>E&amp;xterner R</translation>
+    </message>
+    <message>
+        <source>External series resistance</source>
+        <translation>Äußerer Widerstand in Reihe</translation>
+    </message>
+    <message>
+        <source>External series resistance unit</source>
+        <translation>Einheit des äußeren Widerstands in Reihe</translation>
+    </message>
+    <message>
+        <source>Lo&amp;ad</source>
+        <translation>Las&amp;t</translation>
+    </message>
+    <message>
+        <source>Load resistance</source>
+        <translation>Lastwiderstand</translation>
+    </message>
+    <message>
+        <source>Load resistance unit</source>
+        <translation>Einheit des Lastwiderstands</translation>
+    </message>
+    <message>
+        <source>Zero phase</source>
+        <translation>Phase null</translation>
+    </message>
+    <message>
+        <source>Zero-phase frequency</source>
+        <translation>Frequenz der Phase null</translation>
+    </message>
+    <message>
+        <source>Zero-phase frequency unit</source>
+        <translation>Einheit der Frequenz der Phase null</translation>
+    </message>
+    <message>
+        <source>|Z| there</source>
+        <translation>|Z| dort</translation>
+    </message>
+    <message>
+        <source>Impedance at zero phase</source>
+        <translation>Impedanz bei Phase null</translation>
+    </message>
+    <message>
+        <source>Impedance at zero phase unit</source>
+        <translation>Einheit der Impedanz bei Phase null</translation>
+    </message>
+    <message>
+        <source>Peak f</source>
+        <translation>f am Maximum</translation>
+    </message>
+    <message>
+        <source>Frequency of the impedance maximum</source>
+        <translation>Frequenz des Impedanzmaximums</translation>
+    </message>
+    <message>
+        <source>Frequency of the impedance maximum unit</source>
+        <translation>Einheit der Frequenz des Impedanzmaximums</translation>
+    </message>
+    <message>
+        <source>|Z| peak</source>
+        <translation>|Z| maximal</translation>
+    </message>
+    <message>
+        <source>Impedance maximum</source>
+        <translation>Impedanzmaximum</translation>
+    </message>
+    <message>
+        <source>Impedance maximum unit</source>
+        <translation>Einheit des Impedanzmaximums</translation>
+    </message>
+    <message>
+        <source>Lower half-power frequency of the tank</source>
+        <translation>Untere Grenzfrequenz des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>Lower half-power frequency of the tank unit</source>
+        <translation>Einheit der unteren Grenzfrequenz des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>Upper half-power frequency of the tank</source>
+        <translation>Obere Grenzfrequenz des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>Upper half-power frequency of the tank unit</source>
+        <translation>Einheit der oberen Grenzfrequenz des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>Bandwidth of the tank</source>
+        <translation>Bandbreite des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>Bandwidth of the tank unit</source>
+        <translation>Einheit der Bandbreite des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>Loaded Q</source>
+        <translation>Betriebsgüte</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,32 @@ const DesignHelp kDesignHelp[] = {
     {kDesignErrLHi, kDesignErrLHi, Translatable("Frequency Error with the Inductance Above"),
      Translatable("(f₀ − F) / F × 100 %: how far the resonance with the standard inductance "
                   "above lies from the entered frequency.")},
+    {kDesignFZero, kDesignFZeroIndex, Translatable("Zero-Phase Frequency of the Tank"),
+     Translatable("ω / 6.28318 with ω² = (L − C R²) / (L C (L − C ESR²)): where the parallel "
+                  "tank's impedance is a pure resistance; not defined where ω² is not positive "
+                  "and finite. The load across the tank does not move it.")},
+    {kDesignZZero, kDesignZZeroIndex, Translatable("Impedance at Zero Phase"),
+     Translatable("|Z| at the zero-phase frequency, with Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) "
+                  "+ 1/R_load); "
+                  "with no ESR and no load, the dynamic resistance L / (C R).")},
+    {kDesignFPeak, kDesignFPeakIndex, Translatable("Frequency of the Impedance Maximum"),
+     Translatable("Where |Z| of the parallel tank is largest, Z = 1 / (1/(R + jωL) + 1/(ESR + "
+                  "1/(jωC)) + 1/R_load), found "
+                  "by bracketing the maximum down to neighbouring doubles.")},
+    {kDesignZPeak, kDesignZPeakIndex, Translatable("Impedance Maximum"),
+     Translatable("The largest |Z| of the parallel tank, at the frequency of the maximum, with "
+                  "Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load).")},
+    {kDesignFPLow, kDesignFPLowIndex, Translatable("Lower Half-Power Frequency of the Tank"),
+     Translatable("Below the maximum, where |Z| of the parallel tank is the maximum / √2 "
+                  "(−3 dB), found by bracketing on the exact impedance.")},
+    {kDesignFPHigh, kDesignFPHighIndex, Translatable("Upper Half-Power Frequency of the Tank"),
+     Translatable("Above the maximum, where |Z| of the parallel tank is the maximum / √2 "
+                  "(−3 dB), found by bracketing on the exact impedance.")},
+    {kDesignBWPar, kDesignBWParIndex, Translatable("Bandwidth of the Tank"),
+     Translatable("f₊ − f₋: the width of the band between the tank's half-power frequencies.")},
+    {kDesignQLoad, kDesignQLoad, Translatable("Loaded Q"),
+     Translatable("Q = f_peak / BW: the frequency of the impedance maximum over the tank's "
+                  "bandwidth, with its losses and its load.")},
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <iterator>
 
 #include "Calculations.h"
 #include "Callbacks.h"
@@ -37,6 +38,58 @@ constexpr int kCircuitL = 2;
 constexpr int kCircuitC = 3;
 constexpr int kCircuitF = 4;
 
+// A resistance of the window in ohms: its number times its unit, as the calculator
+// takes its own; none across the tank is +∞ in any unit.
+double Resistance(int number, int unit)
+{
+    double value = 0, factor = 1;
+    GetCtrlVal(designPanel, number, &value);
+    GetCtrlVal(designPanel, unit, &factor);
+    return value * factor;
+}
+
+constexpr double kParallelTank = 1;
+
+// The figures of the topology not chosen say so, and the inputs it alone uses
+// are out of use, with why.
+void ShowTopology()
+{
+    const bool tank = Topology == kParallelTank;
+    SetCtrlUnused(designPanel, kDesignRExt,
+                  tank ? Translatable("The parallel tank has no resistance in series outside "
+                                      "it: choose the series circuit to use it.")
+                       : "");
+    SetCtrlUnused(designPanel, kDesignRLoad,
+                  tank ? ""
+                       : Translatable("Only the parallel tank has a load across it: choose "
+                                      "the parallel tank to use it."));
+}
+
+// The tank's figures, shown while the circuit is the parallel tank.
+void ShowTank()
+{
+    const int figures[][2] = {
+        {kDesignFZero, kDesignFZeroIndex}, {kDesignZZero, kDesignZZeroIndex},
+        {kDesignFPeak, kDesignFPeakIndex}, {kDesignZPeak, kDesignZPeakIndex},
+        {kDesignFPLow, kDesignFPLowIndex}, {kDesignFPHigh, kDesignFPHighIndex},
+        {kDesignBWPar, kDesignBWParIndex}};
+    const double values[] = {FZero, ZZero, FPeak, ZPeak, FPLow, FPHigh, BWPar};
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        ShowScaled(designPanel, values[i], figures[i][0], figures[i][1]);
+    }
+    SetCtrlVal(designPanel, kDesignQLoad, QLoad);
+    const int shown = Topology == kParallelTank;
+    for (int id : {kDesignTankHeading, kDesignFZeroCaption, kDesignZZeroCaption,
+                   kDesignFPeakCaption, kDesignZPeakCaption, kDesignFPLowCaption,
+                   kDesignFPHighCaption, kDesignBWParCaption, kDesignQLoadCaption, kDesignQLoad}) {
+        SetCtrlAttribute(designPanel, id, kAttrVisible, shown);
+    }
+    for (const auto& figure : figures) {
+        SetCtrlAttribute(designPanel, figure[0], kAttrVisible, shown);
+        SetCtrlAttribute(designPanel, figure[1], kAttrVisible, shown);
+    }
+}
+
 void ShowDesign()
 {
     // The last calculation's circuit, which an edit not yet calculated has not changed.
@@ -60,6 +113,8 @@ void ShowDesign()
                      kDesignFResLHiIndex, ErrLHi, kDesignErrLHi);
     ShowScaled(designPanel, FResMin, kDesignFResMin, kDesignFResMinIndex);
     ShowScaled(designPanel, FResMax, kDesignFResMax, kDesignFResMaxIndex);
+    ShowTopology();
+    ShowTank();
 }
 
 } // namespace
@@ -98,6 +153,10 @@ void DrawDesign()
     GetCtrlVal(designPanel, kDesignSeries, &Series);
     GetCtrlVal(designPanel, kDesignLTol, &LTol);
     GetCtrlVal(designPanel, kDesignCTol, &CTol);
+    GetCtrlVal(designPanel, kDesignTopology, &Topology);
+    ESR = Resistance(kDesignESR, kDesignESRMult);
+    RExt = Resistance(kDesignRExt, kDesignRExtMult);
+    RLoad = Resistance(kDesignRLoad, kDesignRLoadMult);
     CalculateDesign();
     ShowDesign();
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -20,14 +21,17 @@ class DesignGlance : public DesignFixture
 };
 
 // Column by column, top to bottom: the circuit's figures, the tolerances and their
-// range, then the series and the standard parts below, then those above.
+// range, then the series and the standard parts below, then those above, then the
+// circuit's losses (the load out of use in the series circuit).
 TEST_F(DesignGlance, TabGoesThroughTheFiguresThenTheTolerancesThenTheStandardParts)
 {
-    const int order[] = {
-        kDesignZ0,      kDesignQCirc,  kDesignBW,      kDesignFLow,    kDesignFHigh,  kDesignRDyn,
-        kDesignLTol,    kDesignCTol,   kDesignFResMin, kDesignFResMax, kDesignSeries, kDesignCStdLo,
-        kDesignFResCLo, kDesignErrCLo, kDesignLStdLo,  kDesignFResLLo, kDesignErrLLo, kDesignCStdHi,
-        kDesignFResCHi, kDesignErrCHi, kDesignLStdHi,  kDesignFResLHi, kDesignErrLHi};
+    const int order[] = {kDesignZ0,      kDesignQCirc,   kDesignBW,      kDesignFLow,
+                         kDesignFHigh,   kDesignRDyn,    kDesignLTol,    kDesignCTol,
+                         kDesignFResMin, kDesignFResMax, kDesignSeries,  kDesignCStdLo,
+                         kDesignFResCLo, kDesignErrCLo,  kDesignLStdLo,  kDesignFResLLo,
+                         kDesignErrLLo,  kDesignCStdHi,  kDesignFResCHi, kDesignErrCHi,
+                         kDesignLStdHi,  kDesignFResLHi, kDesignErrLHi,  kDesignTopology,
+                         kDesignESR,     kDesignESRMult, kDesignRExt,    kDesignRExtMult};
     PressDesign();
     ActivateDesign();
     Design(order[0])->setFocus();
@@ -82,12 +86,28 @@ const Help kHelp[] = {
      "(f₀ − F) / F × 100 %"},
     {kDesignErrLHi, kDesignErrLHi, "Frequency Error with the Inductance Above",
      "(f₀ − F) / F × 100 %"},
+    {kDesignFZero, kDesignFZeroIndex, "Zero-Phase Frequency of the Tank",
+     "ω² = (L − C R²) / (L C (L − C ESR²))"},
+    {kDesignZZero, kDesignZZeroIndex, "Impedance at Zero Phase",
+     "Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load)"},
+    {kDesignFPeak, kDesignFPeakIndex, "Frequency of the Impedance Maximum",
+     "Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load)"},
+    {kDesignZPeak, kDesignZPeakIndex, "Impedance Maximum",
+     "Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load)"},
+    {kDesignFPLow, kDesignFPLowIndex, "Lower Half-Power Frequency of the Tank", "the maximum / √2"},
+    {kDesignFPHigh, kDesignFPHighIndex, "Upper Half-Power Frequency of the Tank",
+     "the maximum / √2"},
+    {kDesignBWPar, kDesignBWParIndex, "Bandwidth of the Tank", "f₊ − f₋"},
+    {kDesignQLoad, kDesignQLoad, "Loaded Q", "Q = f_peak / BW"},
 };
 
 TEST_F(DesignGlance, EveryReadoutExplainsItselfWithItsFormula)
 {
     PressDesign();
     ActivateDesign();
+    // The tank's figures are shown with the tank.
+    static_cast<QComboBox*>(Design(kDesignTopology))->setCurrentIndex(1);
+    DrawDesign();
     int readouts = 0;
     for (const ControlDesc& c : Layout().panel(kDesignPanelResource)->controls) {
         readouts += c.as<NumericReadoutKind>() || c.as<IndexReadoutKind>();

@@ -1,0 +1,215 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+#include "DesignFixture.h"
+#include "DrawnContrast.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kNone = std::numeric_limits<double>::infinity();
+
+class DesignCircuit : public DesignFixture
+{
+  protected:
+    static QComboBox* TopologyBox() { return static_cast<QComboBox*>(Design(kDesignTopology)); }
+    static QLineEdit* Field(int id) { return static_cast<QLineEdit*>(Design(id)); }
+
+    // The circuit chosen from the keyboard, as a user chooses it.
+    static void ChooseTank()
+    {
+        ActivateDesign();
+        TopologyBox()->setFocus();
+        QTest::keyClick(TopologyBox(), Qt::Key_Down);
+        QCoreApplication::processEvents();
+    }
+    static void ChooseSeries()
+    {
+        TopologyBox()->setFocus();
+        QTest::keyClick(TopologyBox(), Qt::Key_Up);
+        QCoreApplication::processEvents();
+    }
+    static bool TankShown() { return !Design(kDesignFZero)->isHidden(); }
+};
+
+const int kTankFigures[] = {kDesignFZero, kDesignFZeroIndex, kDesignZZero,  kDesignZZeroIndex,
+                            kDesignFPeak, kDesignFPeakIndex, kDesignZPeak,  kDesignZPeakIndex,
+                            kDesignFPLow, kDesignFPLowIndex, kDesignFPHigh, kDesignFPHighIndex,
+                            kDesignBWPar, kDesignBWParIndex, kDesignQLoad};
+
+TEST_F(DesignCircuit, StartsAsTheSeriesCircuitWithoutLossesOrLoadAndTheLoadOutOfUse)
+{
+    PressDesign();
+    EXPECT_EQ(TopologyBox()->currentText(), u"Series circuit");
+    EXPECT_EQ(Topology, 0);
+    EXPECT_EQ(ESR, 0);
+    EXPECT_EQ(RExt, 0);
+    EXPECT_EQ(RLoad, kNone);
+    EXPECT_EQ(Field(kDesignRLoad)->text(), u"none");
+    EXPECT_TRUE(Design(kDesignRExt)->isEnabled());
+    EXPECT_FALSE(Design(kDesignRLoad)->isEnabled());
+    EXPECT_FALSE(Design(kDesignRLoadMult)->isEnabled()) << "its unit follows it";
+    EXPECT_TRUE(Described(Design(kDesignRLoad)).contains(u"parallel tank"))
+        << Described(Design(kDesignRLoad)).toStdString();
+    EXPECT_TRUE(Described(Design(kDesignRLoad)).startsWith(Design(kDesignRLoad)->toolTip()))
+        << "the tooltip says why to the eye";
+    for (int id : kTankFigures) {
+        EXPECT_TRUE(Design(id)->isHidden()) << Design(id)->accessibleName().toStdString();
+    }
+    // The series figures are today's: those of the calculator's circuit alone.
+    EXPECT_EQ(Shown(kDesignZ0), QString::fromUtf8("31.6228 Ω"));
+}
+
+TEST_F(DesignCircuit, TheTankChosenShowsItsFiguresAndTakesTheSeriesResistanceOutOfUse)
+{
+    PressDesign();
+    ChooseTank();
+    EXPECT_EQ(Topology, 1);
+    EXPECT_TRUE(TankShown());
+    for (int id : kTankFigures) {
+        EXPECT_FALSE(Design(id)->isHidden()) << Design(id)->accessibleName().toStdString();
+    }
+    EXPECT_FALSE(Design(kDesignRExt)->isEnabled());
+    EXPECT_TRUE(Described(Design(kDesignRExt)).contains(u"series circuit"))
+        << Described(Design(kDesignRExt)).toStdString();
+    EXPECT_TRUE(Design(kDesignRLoad)->isEnabled());
+    EXPECT_FALSE(Described(Design(kDesignRLoad)).contains(u"parallel tank"))
+        << "in use, it says no more why";
+    EXPECT_TRUE(Design(kDesignRLoad)->toolTip().isEmpty());
+
+    ChooseSeries();
+    EXPECT_EQ(Topology, 0);
+    EXPECT_FALSE(TankShown());
+    EXPECT_TRUE(Design(kDesignRExt)->isEnabled());
+    EXPECT_FALSE(Described(Design(kDesignRExt)).contains(u"series circuit"))
+        << Described(Design(kDesignRExt)).toStdString();
+    EXPECT_FALSE(Design(kDesignRLoad)->isEnabled());
+}
+
+// The tank's figures as the core leaves them, shown with their units; one that
+// is not defined says so.
+TEST_F(DesignCircuit, TheTanksFiguresReadWithTheirUnits)
+{
+    PressDesign();
+    ChooseTank();
+    FZero = 503040.5;
+    ZZero = 9995.0;
+    FPeak = 503041.0;
+    ZPeak = 9995.1;
+    FPLow = 495100.0;
+    FPHigh = 511000.0;
+    BWPar = 15900.0;
+    QLoad = 31.6378;
+    FollowDesign();
+    const struct
+    {
+        int id;
+        const char* text;
+    } shows[] = {{kDesignFZero, "503.041 kHz"}, {kDesignZZero, "9.995 kΩ"},
+                 {kDesignFPeak, "503.041 kHz"}, {kDesignZPeak, "9.9951 kΩ"},
+                 {kDesignFPLow, "495.1 kHz"},   {kDesignFPHigh, "511 kHz"},
+                 {kDesignBWPar, "15.9 kHz"},    {kDesignQLoad, "31.6378"}};
+    for (const auto& s : shows) {
+        EXPECT_EQ(Shown(s.id).toStdString(), s.text);
+    }
+    FZero = std::numeric_limits<double>::quiet_NaN();
+    FollowDesign();
+    EXPECT_EQ(Shown(kDesignFZero).toStdString(), "undefined");
+}
+
+// The losses and load take the calculator's conventions: a prefix typed chooses
+// the unit, a resistor code reads as its value, a negative one is refused and the
+// last accepted is used, the figures marked so; the load alone may be none, empty
+// or written so.
+TEST_F(DesignCircuit, LossesAndLoadReadAsTheCalculatorsResistance)
+{
+    PressDesign();
+    ChooseTank();
+    const struct
+    {
+        int input;
+        const char* typed;
+        double* state;
+        double ohms; // the number times its unit, as worked; NaN: refused, the last value stays
+        const char* unit;
+    } cases[] = {
+        {kDesignESR, "4R7", &ESR, 4.7, "Ω"},
+        {kDesignESR, "150m", &ESR, 150 * 1e-3, "mΩ"},
+        {kDesignESR, "-1", &ESR, std::nan(""), "mΩ"},
+        {kDesignESR, "none", &ESR, std::nan(""), "mΩ"},
+        {kDesignESR, "0.2", &ESR, 0.2 * 1e-3, "mΩ"}, // in the unit chosen
+        {kDesignRLoad, "2k", &RLoad, 2000, "kΩ"},
+        {kDesignRLoad, "", &RLoad, kNone, "kΩ"},
+        {kDesignRLoad, "1M5", &RLoad, 1.5 * 1e6, "MΩ"},
+        {kDesignRLoad, "none", &RLoad, kNone, "MΩ"},
+        {kDesignRLoad, "1m", &RLoad, 1 * 1e-3, "mΩ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const double before = *c.state;
+        Retype(Design(c.input), QString::fromUtf8(c.typed));
+        if (!*c.typed) {
+            QTest::keyClick(Design(c.input), Qt::Key_Backspace);
+        }
+        QTest::keyClick(Design(c.input), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(*c.state, std::isnan(c.ohms) ? before : c.ohms);
+        EXPECT_EQ(static_cast<QComboBox*>(Design(c.input + 1))->currentText(),
+                  QString::fromUtf8(c.unit));
+        EXPECT_EQ(Described(Design(kDesignFZero)).contains(u"a resistance typed is refused"),
+                  std::isnan(c.ohms))
+            << "the tank's figures say when they follow the last resistance accepted";
+    }
+    Retype(Design(kDesignESR), u"0"_s);
+    EXPECT_EQ(ESR, 0);
+    EXPECT_FALSE(Described(Design(kDesignFZero)).contains(u"a resistance typed is refused"));
+}
+
+TEST_F(DesignCircuit, EveryNewControlIsNamedByItsLabel)
+{
+    PressDesign();
+    const struct
+    {
+        int id;
+        const char* name;
+    } names[] = {{kDesignTopology, "Circuit"},
+                 {kDesignESR, "Capacitor series resistance"},
+                 {kDesignESRMult, "Capacitor series resistance unit"},
+                 {kDesignRExt, "External series resistance"},
+                 {kDesignRLoad, "Load resistance"},
+                 {kDesignFZero, "Zero-phase frequency"},
+                 {kDesignZPeak, "Impedance maximum"},
+                 {kDesignQLoad, "Loaded Q"}};
+    for (const auto& n : names) {
+        EXPECT_EQ(Design(n.id)->accessibleName(), QString::fromUtf8(n.name));
+    }
+}
+
+// A value put into the calculator's input is an edit of it: the multiplier
+// that puts the number from 1 to below 1000, and Ctrl+Z takes back both.
+TEST_F(DesignCircuit, AValueAppliedToAnInputIsUndoneByCtrlZ)
+{
+    EnterInCalculator(kCalcCapacitance, "4.7");
+    const double unitBefore = CalcValue(kCalcCapacitanceMult);
+    ASSERT_EQ(ApplyCtrlVal(calcPanel, kCalcCapacitance, 2.2e-9), 0);
+    EXPECT_EQ(CalcText(kCalcCapacitance), u"2.2");
+    EXPECT_EQ(CalcValue(kCalcCapacitanceMult), 1e-9);
+    EXPECT_EQ(CalcAs<QComboBox>(kCalcCapacitanceMult)->currentText(), u"nF");
+    EXPECT_NE(ApplyCtrlVal(calcPanel, kCalcCapacitance, std::nan("")), 0) << "refused";
+    EXPECT_EQ(CalcText(kCalcCapacitance), u"2.2");
+
+    Calc(kCalcCapacitance)->setFocus();
+    QTest::keyClick(Calc(kCalcCapacitance), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(CalcText(kCalcCapacitance), u"4.7");
+    EXPECT_EQ(CalcValue(kCalcCapacitanceMult), unitBefore);
+    QTest::keyClick(Calc(kCalcCapacitance), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(CalcText(kCalcCapacitance), u"2.2");
+    EXPECT_EQ(CalcValue(kCalcCapacitanceMult), 1e-9);
+}
+
+} // namespace
