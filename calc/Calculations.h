@@ -17,8 +17,22 @@ void CalcPowIndex(double x);
 // Turns the entered numbers and multipliers into the circuit quantities.
 void CalculateCircuit();
 
-// Computes the circuit design from the last calculation, the series and the tolerances.
+// Computes the circuit design from the last calculation, the topology, the losses, the
+// series and the tolerances: RTot, the series figures, the tank's, the parts solved for,
+// the standard neighbours and the standard pairs.
 void CalculateDesign();
+
+// The parallel tank's figures, FZero to QLoad, from R, L, C, ESR and RLoad.
+void CalculateTank();
+
+// LSolve and CSolve from F and what SolveFrom names, for the chosen topology; both not a
+// number where no pair of parts does it, and where SolveFrom is 0.
+void SolveParts();
+
+// The best parallel and series pairs of the chosen series for the capacitance and the
+// inductance to be hit (CSolve and LSolve when solving, else CRes and LRes), with the
+// value each makes, its error in percent and the resonant frequency with the other part.
+void FindStandardPairs();
 
 // Brackets StdTarget between the nearest values of the chosen series, StdBelow at most
 // and StdAbove at least it; both are not-a-number unless the target is positive and finite.
@@ -27,8 +41,8 @@ void CalculateDesign();
 // the notation split's outputs as CalcPowIndex does.
 void FindStandardValues();
 
-// Fills the 1000-point sweep of both reactances and the series impedance from
-// FRes, R, L and C, then calls PaintPlot.
+// Fills the 1000-point sweep of both reactances and the chosen circuit's |Z| and
+// phase from FRes, R, L, C, ESR, RExt and RLoad, then calls PaintPlot.
 void CalculateChart();
 
 // Fills the same arrays with a 1000-point sweep from spanMin to spanMax, both
