@@ -629,6 +629,38 @@ Sie den Cursor</translation>
         <source>Only the parallel tank has a load across it: choose the parallel tank to use it.</source>
         <translation>Nur der Parallelkreis hat eine Last parallel zu sich: Wählen Sie den Parallelkreis, um sie zu verwenden.</translation>
     </message>
+    <message>
+        <source>Inductance Found</source>
+        <translation>Gefundene Induktivität</translation>
+    </message>
+    <message>
+        <source>L = Z₀ / (6.28318 F), with Z₀ wanted, or Z₀ = Q R and Q = F / BW from the wanted bandwidth; for the parallel tank, solved on its exact impedance with its load.</source>
+        <translation>L = Z₀ / (6.28318 F) mit dem gewünschten Z₀, oder Z₀ = Q R und Q = F / BW aus der gewünschten Bandbreite; für den Parallelkreis auf seiner exakten Impedanz mit seiner Last gelöst.</translation>
+    </message>
+    <message>
+        <source>Capacitance Found</source>
+        <translation>Gefundene Kapazität</translation>
+    </message>
+    <message>
+        <source>C = 1 / (6.28318 F Z₀), with Z₀ wanted, or Z₀ = Q R and Q = F / BW from the wanted bandwidth; for the parallel tank, solved on its exact impedance with its load.</source>
+        <translation>C = 1 / (6.28318 F Z₀) mit dem gewünschten Z₀, oder Z₀ = Q R und Q = F / BW aus der gewünschten Bandbreite; für den Parallelkreis auf seiner exakten Impedanz mit seiner Last gelöst.</translation>
+    </message>
+    <message>
+        <source>Used only to solve from F and Z₀: choose that under Solve to use it.</source>
+        <translation>Nur beim Lösen aus F und Z₀ verwendet: Wählen Sie das unter Lösen, um es zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Used only to solve from F, R and a bandwidth: choose that under Solve to use it.</source>
+        <translation>Nur beim Lösen aus F, R und einer Bandbreite verwendet: Wählen Sie das unter Lösen, um sie zu verwenden.</translation>
+    </message>
+    <message>
+        <source>The parts are the calculator&apos;s own: choose under Solve what to find them from.</source>
+        <translation>Die Bauteile sind die des Rechners: Wählen Sie unter Lösen, woraus sie bestimmt werden.</translation>
+    </message>
+    <message>
+        <source>No parts do it: there is nothing to use.</source>
+        <translation>Keine Bauteile erfüllen das: Es gibt nichts zu übernehmen.</translation>
+    </message>
 </context>
 <context>
     <name>Ondel.uir</name>
@@ -1081,10 +1113,6 @@ Sie den Cursor</translation>
         <translation>Verluste und Last</translation>
     </message>
     <message>
-        <source>Circ&amp;uit</source>
-        <translation>Scha&amp;ltung</translation>
-    </message>
-    <message>
         <source>Parallel tank</source>
         <translation>Parallelkreis</translation>
     </message>
@@ -1203,6 +1231,86 @@ Sie den Cursor</translation>
     <message>
         <source>Loaded Q</source>
         <translation>Betriebsgüte</translation>
+    </message>
+    <message>
+        <source>Ci&amp;rcuit</source>
+        <translation>Scha&amp;ltung</translation>
+    </message>
+    <message>
+        <source>Solve for the parts</source>
+        <translation>Bauteile bestimmen</translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation>Lö&amp;sen</translation>
+    </message>
+    <message>
+        <source>The calculator</source>
+        <translation>Der Rechner</translation>
+    </message>
+    <message>
+        <source>F and Z₀</source>
+        <translation>F und Z₀</translation>
+    </message>
+    <message>
+        <source>F, R and bandwidth</source>
+        <translation>F, R und Bandbreite</translation>
+    </message>
+    <message>
+        <source>&amp;Z₀</source>
+        <translation>&amp;Z₀</translation>
+    </message>
+    <message>
+        <source>Wanted characteristic impedance</source>
+        <translation>Gewünschter Kennwiderstand</translation>
+    </message>
+    <message>
+        <source>Out of date: a value typed is refused, and the last one accepted is used.</source>
+        <translation>Veraltet: Ein eingegebener Wert wurde abgelehnt; der zuletzt angenommene wird verwendet.</translation>
+    </message>
+    <message>
+        <source>Wanted characteristic impedance unit</source>
+        <translation>Einheit des gewünschten Kennwiderstands</translation>
+    </message>
+    <message>
+        <source>&amp;BW</source>
+        <translation>&amp;BW</translation>
+    </message>
+    <message>
+        <source>Wanted bandwidth</source>
+        <translation>Gewünschte Bandbreite</translation>
+    </message>
+    <message>
+        <source>Wanted bandwidth unit</source>
+        <translation>Einheit der gewünschten Bandbreite</translation>
+    </message>
+    <message>
+        <source>L found</source>
+        <translation>L gefunden</translation>
+    </message>
+    <message>
+        <source>Inductance found</source>
+        <translation>Gefundene Induktivität</translation>
+    </message>
+    <message>
+        <source>Inductance found unit</source>
+        <translation>Einheit der gefundenen Induktivität</translation>
+    </message>
+    <message>
+        <source>C found</source>
+        <translation>C gefunden</translation>
+    </message>
+    <message>
+        <source>Capacitance found</source>
+        <translation>Gefundene Kapazität</translation>
+    </message>
+    <message>
+        <source>Capacitance found unit</source>
+        <translation>Einheit der gefundenen Kapazität</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Verwenden</translation>
     </message>
 </context>
 <context>

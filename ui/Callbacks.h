@@ -50,7 +50,7 @@ int DisplayDesign(int panel, int control, int event, void* callbackData, int eve
                   int eventData2);
 int DesignChange(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);
-// Reads the series and tolerances into the state, computes the design and shows it.
+// Reads the window's inputs into the state, computes the design and shows it.
 void DrawDesign();
 // Shows the design of a new calculation while its window is shown.
 void FollowDesign();
@@ -59,6 +59,9 @@ void FollowDesign();
 void FollowLamp(int colour);
 int DesignMsg(int panel, int control, int event, void* callbackData, int eventData1,
               int eventData2);
+// Puts the parts found into the calculator's L and C, as edits Ctrl+Z there takes
+// back, and calculates.
+int UseParts(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
 
 int QuitCallback(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);

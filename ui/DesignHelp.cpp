@@ -103,6 +103,14 @@ const DesignHelp kDesignHelp[] = {
     {kDesignQLoad, kDesignQLoad, Translatable("Loaded Q"),
      Translatable("Q = f_peak / BW: the frequency of the impedance maximum over the tank's "
                   "bandwidth, with its losses and its load.")},
+    {kDesignLSolve, kDesignLSolveIndex, Translatable("Inductance Found"),
+     Translatable("L = Z₀ / (6.28318 F), with Z₀ wanted, or Z₀ = Q R and Q = F / BW from the "
+                  "wanted bandwidth; for the parallel tank, solved on its exact impedance with "
+                  "its load.")},
+    {kDesignCSolve, kDesignCSolveIndex, Translatable("Capacitance Found"),
+     Translatable("C = 1 / (6.28318 F Z₀), with Z₀ wanted, or Z₀ = Q R and Q = F / BW from the "
+                  "wanted bandwidth; for the parallel tank, solved on its exact impedance with "
+                  "its load.")},
 };
 
 } // namespace

@@ -38,9 +38,9 @@ constexpr int kCircuitL = 2;
 constexpr int kCircuitC = 3;
 constexpr int kCircuitF = 4;
 
-// A resistance of the window in ohms: its number times its unit, as the calculator
-// takes its own; none across the tank is +∞ in any unit.
-double Resistance(int number, int unit)
+// An input of the window in its base unit: its number times its unit, as the
+// calculator takes its own; none across the tank is +∞ in any unit.
+double Scaled(int number, int unit)
 {
     double value = 0, factor = 1;
     GetCtrlVal(designPanel, number, &value);
@@ -90,6 +90,37 @@ void ShowTank()
     }
 }
 
+constexpr double kFromZ0 = 1;
+constexpr double kFromBandwidth = 2;
+
+// What the parts are solved from: its inputs in use, the parts found shown, and
+// Use ready, while the parts do not come from the calculator.
+void ShowSolved()
+{
+    SetCtrlUnused(designPanel, kDesignZ0Want,
+                  SolveFrom == kFromZ0 ? ""
+                                       : Translatable("Used only to solve from F and Z₀: "
+                                                      "choose that under Solve to use it."));
+    SetCtrlUnused(designPanel, kDesignBWWant,
+                  SolveFrom == kFromBandwidth
+                      ? ""
+                      : Translatable("Used only to solve from F, R and a bandwidth: choose that "
+                                     "under Solve to use it."));
+    ShowScaled(designPanel, LSolve, kDesignLSolve, kDesignLSolveIndex);
+    ShowScaled(designPanel, CSolve, kDesignCSolve, kDesignCSolveIndex);
+    const int solving = SolveFrom != 0;
+    for (int id : {kDesignLSolveCaption, kDesignLSolve, kDesignLSolveIndex, kDesignCSolveCaption,
+                   kDesignCSolve, kDesignCSolveIndex}) {
+        SetCtrlAttribute(designPanel, id, kAttrVisible, solving);
+    }
+    const bool found = std::isfinite(LSolve) && LSolve > 0 && std::isfinite(CSolve) && CSolve > 0;
+    SetCtrlUnused(designPanel, kDesignUseButton,
+                  !solving ? Translatable("The parts are the calculator's own: choose under Solve "
+                                          "what to find them from.")
+                  : found  ? ""
+                           : Translatable("No parts do it: there is nothing to use."));
+}
+
 void ShowDesign()
 {
     // The last calculation's circuit, which an edit not yet calculated has not changed.
@@ -115,6 +146,7 @@ void ShowDesign()
     ShowScaled(designPanel, FResMax, kDesignFResMax, kDesignFResMaxIndex);
     ShowTopology();
     ShowTank();
+    ShowSolved();
 }
 
 } // namespace
@@ -154,9 +186,12 @@ void DrawDesign()
     GetCtrlVal(designPanel, kDesignLTol, &LTol);
     GetCtrlVal(designPanel, kDesignCTol, &CTol);
     GetCtrlVal(designPanel, kDesignTopology, &Topology);
-    ESR = Resistance(kDesignESR, kDesignESRMult);
-    RExt = Resistance(kDesignRExt, kDesignRExtMult);
-    RLoad = Resistance(kDesignRLoad, kDesignRLoadMult);
+    GetCtrlVal(designPanel, kDesignSolveFrom, &SolveFrom);
+    Z0Want = Scaled(kDesignZ0Want, kDesignZ0WantMult);
+    BWWant = Scaled(kDesignBWWant, kDesignBWWantMult);
+    ESR = Scaled(kDesignESR, kDesignESRMult);
+    RExt = Scaled(kDesignRExt, kDesignRExtMult);
+    RLoad = Scaled(kDesignRLoad, kDesignRLoadMult);
     CalculateDesign();
     ShowDesign();
 }

@@ -12,6 +12,7 @@ constexpr CommandNeed kCommands[] = {
     {kCalcPanelResource, "Calculate"},
     {kCalcPanelResource, "DisplayChart"},
     {kCalcPanelResource, "QuitCallback"},
+    {kDesignPanelResource, "UseParts"},
 };
 
 constexpr CallbackUse kCallbacks[] = {
@@ -22,7 +23,7 @@ constexpr CallbackUse kCallbacks[] = {
     {"DisplayChart", kKindCommand, false},  {"QuitCallback", kKindCommand, true},
     {"CursorUpdate", kKindGraph, false},    {"SpanUpdate", kKindGraph, false},
     {"DisplayDesign", kKindCommand, false}, {"DesignChange", kInputKinds, false},
-    {"DesignMsg", kHelpKinds, false},
+    {"DesignMsg", kHelpKinds, false},       {"UseParts", kKindCommand, false},
 };
 
 // Without these the program runs but misleads: an edit leaves the lamp green
@@ -64,6 +65,11 @@ constexpr BindingNeed kBindings[] = {
     {kDesignPanelResource, kDesignRExtMult, "DesignChange"},
     {kDesignPanelResource, kDesignRLoad, "DesignChange"},
     {kDesignPanelResource, kDesignRLoadMult, "DesignChange"},
+    {kDesignPanelResource, kDesignSolveFrom, "DesignChange"},
+    {kDesignPanelResource, kDesignZ0Want, "DesignChange"},
+    {kDesignPanelResource, kDesignZ0WantMult, "DesignChange"},
+    {kDesignPanelResource, kDesignBWWant, "DesignChange"},
+    {kDesignPanelResource, kDesignBWWantMult, "DesignChange"},
     {kDesignPanelResource, kDesignZ0, "DesignMsg"},
     {kDesignPanelResource, kDesignZ0Index, "DesignMsg"},
     {kDesignPanelResource, kDesignQCirc, "DesignMsg"},
@@ -114,6 +120,10 @@ constexpr BindingNeed kBindings[] = {
     {kDesignPanelResource, kDesignBWPar, "DesignMsg"},
     {kDesignPanelResource, kDesignBWParIndex, "DesignMsg"},
     {kDesignPanelResource, kDesignQLoad, "DesignMsg"},
+    {kDesignPanelResource, kDesignLSolve, "DesignMsg"},
+    {kDesignPanelResource, kDesignLSolveIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignCSolve, "DesignMsg"},
+    {kDesignPanelResource, kDesignCSolveIndex, "DesignMsg"},
 };
 
 } // namespace

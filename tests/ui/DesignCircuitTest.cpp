@@ -212,4 +212,63 @@ TEST_F(DesignCircuit, AValueAppliedToAnInputIsUndoneByCtrlZ)
     EXPECT_EQ(CalcValue(kCalcCapacitanceMult), 1e-9);
 }
 
+// Solving from F and Z₀ puts its input and Use in use and shows the parts found;
+// Use puts them into the calculator as edits and calculates, and Ctrl+Z there
+// takes each back.
+TEST_F(DesignCircuit, ThePartsFoundAreUsedInTheCalculatorAndCtrlZTakesThemBack)
+{
+    EnterInCalculator(kCalcInductance, "1");
+    PressDesign();
+    ActivateDesign();
+    const QString nothingToUse = Described(Design(kDesignUseButton));
+    EXPECT_FALSE(Design(kDesignUseButton)->isEnabled());
+    EXPECT_FALSE(Design(kDesignZ0Want)->isEnabled());
+    EXPECT_FALSE(Design(kDesignBWWant)->isEnabled());
+    EXPECT_TRUE(Design(kDesignLSolve)->isHidden());
+
+    auto* solve = static_cast<QComboBox*>(Design(kDesignSolveFrom));
+    solve->setFocus();
+    QTest::keyClick(solve, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SolveFrom, 1);
+    EXPECT_TRUE(Design(kDesignZ0Want)->isEnabled());
+    EXPECT_FALSE(Design(kDesignBWWant)->isEnabled());
+    EXPECT_TRUE(Described(Design(kDesignBWWant)).contains(u"bandwidth"));
+    EXPECT_FALSE(Design(kDesignLSolve)->isHidden());
+    Retype(Design(kDesignZ0Want), u"2k"_s);
+    QTest::keyClick(Design(kDesignZ0Want), Qt::Key_Tab);
+    EXPECT_EQ(Z0Want, 2 * 1e3);
+
+    // The parts as the core finds them.
+    LSolve = 47e-6;
+    CSolve = 2.2e-9;
+    FollowDesign();
+    EXPECT_EQ(Shown(kDesignLSolve).toStdString(), "47 µH");
+    EXPECT_EQ(Shown(kDesignCSolve).toStdString(), "2.2 nF");
+    ASSERT_TRUE(Design(kDesignUseButton)->isEnabled());
+    EXPECT_NE(Described(Design(kDesignUseButton)), nothingToUse);
+
+    QTest::keyClick(Design(kDesignUseButton), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CalcText(kCalcInductance), u"47");
+    EXPECT_EQ(CalcAs<QComboBox>(kCalcInductanceMult)->currentText(), u"µH");
+    EXPECT_EQ(CalcText(kCalcCapacitance), u"2.2");
+    EXPECT_EQ(CalcAs<QComboBox>(kCalcCapacitanceMult)->currentText(), u"nF");
+    EXPECT_EQ(L, 47 * 1e-6) << "calculated with the parts used";
+    EXPECT_EQ(C, 2.2 * 1e-9);
+
+    CalcWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(CalcWindow()));
+    Calc(kCalcInductance)->setFocus();
+    QTest::keyClick(Calc(kCalcInductance), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(CalcText(kCalcInductance), u"1");
+    EXPECT_EQ(CalcAs<QComboBox>(kCalcInductanceMult)->currentText(), u"mH");
+    EXPECT_EQ(CalcText(kCalcCapacitance), u"2.2") << "each input takes back its own";
+
+    solve->setCurrentIndex(0);
+    DrawDesign();
+    EXPECT_FALSE(Design(kDesignUseButton)->isEnabled());
+    EXPECT_TRUE(Design(kDesignLSolve)->isHidden());
+}
+
 } // namespace

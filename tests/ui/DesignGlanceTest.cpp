@@ -22,16 +22,17 @@ class DesignGlance : public DesignFixture
 
 // Column by column, top to bottom: the circuit's figures, the tolerances and their
 // range, then the series and the standard parts below, then those above, then the
-// circuit's losses (the load out of use in the series circuit).
+// circuit's losses (the load out of use in the series circuit) and what the parts
+// are solved from (its inputs and Use out of use while they are the calculator's).
 TEST_F(DesignGlance, TabGoesThroughTheFiguresThenTheTolerancesThenTheStandardParts)
 {
-    const int order[] = {kDesignZ0,      kDesignQCirc,   kDesignBW,      kDesignFLow,
-                         kDesignFHigh,   kDesignRDyn,    kDesignLTol,    kDesignCTol,
-                         kDesignFResMin, kDesignFResMax, kDesignSeries,  kDesignCStdLo,
-                         kDesignFResCLo, kDesignErrCLo,  kDesignLStdLo,  kDesignFResLLo,
-                         kDesignErrLLo,  kDesignCStdHi,  kDesignFResCHi, kDesignErrCHi,
-                         kDesignLStdHi,  kDesignFResLHi, kDesignErrLHi,  kDesignTopology,
-                         kDesignESR,     kDesignESRMult, kDesignRExt,    kDesignRExtMult};
+    const int order[] = {
+        kDesignZ0,      kDesignQCirc,   kDesignBW,       kDesignFLow,     kDesignFHigh,
+        kDesignRDyn,    kDesignLTol,    kDesignCTol,     kDesignFResMin,  kDesignFResMax,
+        kDesignSeries,  kDesignCStdLo,  kDesignFResCLo,  kDesignErrCLo,   kDesignLStdLo,
+        kDesignFResLLo, kDesignErrLLo,  kDesignCStdHi,   kDesignFResCHi,  kDesignErrCHi,
+        kDesignLStdHi,  kDesignFResLHi, kDesignErrLHi,   kDesignTopology, kDesignESR,
+        kDesignESRMult, kDesignRExt,    kDesignRExtMult, kDesignSolveFrom};
     PressDesign();
     ActivateDesign();
     Design(order[0])->setFocus();
@@ -99,14 +100,17 @@ const Help kHelp[] = {
      "the maximum / √2"},
     {kDesignBWPar, kDesignBWParIndex, "Bandwidth of the Tank", "f₊ − f₋"},
     {kDesignQLoad, kDesignQLoad, "Loaded Q", "Q = f_peak / BW"},
+    {kDesignLSolve, kDesignLSolveIndex, "Inductance Found", "L = Z₀ / (6.28318 F)"},
+    {kDesignCSolve, kDesignCSolveIndex, "Capacitance Found", "C = 1 / (6.28318 F Z₀)"},
 };
 
 TEST_F(DesignGlance, EveryReadoutExplainsItselfWithItsFormula)
 {
     PressDesign();
     ActivateDesign();
-    // The tank's figures are shown with the tank.
+    // The tank's figures are shown with the tank, the parts found while solving.
     static_cast<QComboBox*>(Design(kDesignTopology))->setCurrentIndex(1);
+    static_cast<QComboBox*>(Design(kDesignSolveFrom))->setCurrentIndex(1);
     DrawDesign();
     int readouts = 0;
     for (const ControlDesc& c : Layout().panel(kDesignPanelResource)->controls) {
