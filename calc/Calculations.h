@@ -22,6 +22,9 @@ void CalculateCircuit();
 // the standard neighbours and the standard pairs.
 void CalculateDesign();
 
+// RTot, the series circuit's whole resistance, from R, ESR and RExt.
+void CalculateLosses();
+
 // The parallel tank's figures, FZero to QLoad, from R, L, C, ESR and RLoad.
 void CalculateTank();
 

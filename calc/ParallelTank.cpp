@@ -1,0 +1,270 @@
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <complex>
+#include <cstdint>
+
+#include "Calculations.h"
+#include "ProgramState.h"
+
+namespace {
+
+// The tank in its own units: frequencies as multiples x of f₀ = 1 / (2π √(LC)) and
+// admittances as multiples of 1 / Z₀, Z₀ = √(L/C). Its response then hangs on three
+// numbers alone, r = R / Z₀, e = ESR / Z₀ and g = Z₀ / RLoad, and no step leaves the
+// doubles where the parts and the figures are normal, however far from 1 they are.
+double TankR, TankE, TankG;
+
+// At the frequency TankX: |y|, the tank's admittance in units of 1 / Z₀, in TankY, and
+// the slope of |y|² in TankSlope, negative while |Z| rises with the frequency.
+double TankX, TankY, TankSlope;
+
+// The tank's figures in its own units; not a number where it has none. TankPeakX is 0
+// where |Z| is largest at 0 Hz.
+double TankZeroX, TankPeakX, TankPeakY, TankLowX, TankHighX;
+
+// The ends of a bracket, and the double halfway between them in their order.
+double BracketLo, BracketHi, BracketMid;
+
+// y = 1 / (r + jx) + jx / (1 + jxe) + g, and d|y|²/dx = 2 Re(ȳ dy/dx) with
+// dy/dx = −j (1 / (r + jx)² + (j / (1 + jxe))²), worked so that no step divides by x.
+void TankAdmittance()
+{
+    const std::complex<double> j(0.0, 1.0);
+    const std::complex<double> coil = 1.0 / std::complex<double>(TankR, TankX);
+    const std::complex<double> capOverX = j / std::complex<double>(1.0, TankX * TankE);
+    const std::complex<double> y = coil + TankX * capOverX + TankG;
+    TankY = std::abs(y);
+    const std::complex<double> slope = -j * (coil * coil + capOverX * capOverX);
+    TankSlope = std::real(std::conj(y) * slope);
+}
+
+// Positive doubles rise with their bit patterns, so halving the distance between the
+// patterns halves the doubles left between the ends: in at most 64 steps they are
+// adjacent, and the bracket holds its point to the last bit a double allows.
+void BracketMidpoint()
+{
+    const std::uint64_t lo = std::bit_cast<std::uint64_t>(BracketLo);
+    const std::uint64_t hi = std::bit_cast<std::uint64_t>(BracketHi);
+    BracketMid = std::bit_cast<double>(lo + (hi - lo) / 2);
+}
+
+bool BracketOpen()
+{
+    return std::bit_cast<std::uint64_t>(BracketHi) - std::bit_cast<std::uint64_t>(BracketLo) > 1;
+}
+
+// The |Z| maximum is where the slope of |y|² turns from negative to positive. The
+// bracket grows from x = 1 by doubling or halving until the slope's sign changes, and
+// is then closed on the sign change; of its two adjacent ends the one with the larger
+// |Z| is the peak. Where the slope is positive down to the smallest normal x, |Z| is
+// largest at 0 Hz; where it stays negative up to the largest, |Z| has no maximum.
+void FindTankPeak()
+{
+    TankX = 1.0;
+    TankAdmittance();
+    if (TankSlope < 0.0) {
+        BracketLo = 1.0;
+        BracketHi = 2.0;
+        TankX = BracketHi;
+        TankAdmittance();
+        while (TankSlope < 0.0 && BracketHi < DBL_MAX / 2.0) {
+            BracketLo = BracketHi;
+            BracketHi *= 2.0;
+            TankX = BracketHi;
+            TankAdmittance();
+        }
+        if (TankSlope < 0.0) {
+            TankPeakX = TankPeakY = NAN;
+            return;
+        }
+    } else {
+        BracketHi = 1.0;
+        BracketLo = 0.5;
+        TankX = BracketLo;
+        TankAdmittance();
+        while (!(TankSlope < 0.0) && BracketLo > DBL_MIN) {
+            BracketHi = BracketLo;
+            BracketLo /= 2.0;
+            TankX = BracketLo;
+            TankAdmittance();
+        }
+        if (!(TankSlope < 0.0)) {
+            TankPeakX = 0.0;
+            TankX = 0.0;
+            TankAdmittance();
+            TankPeakY = TankY;
+            return;
+        }
+    }
+    while (BracketOpen()) {
+        BracketMidpoint();
+        TankX = BracketMid;
+        TankAdmittance();
+        if (TankSlope < 0.0) {
+            BracketLo = BracketMid;
+        } else {
+            BracketHi = BracketMid;
+        }
+    }
+    TankX = BracketHi;
+    TankAdmittance();
+    TankPeakX = BracketHi;
+    TankPeakY = TankY;
+    TankX = BracketLo;
+    TankAdmittance();
+    if (TankY <= TankPeakY) {
+        TankPeakX = BracketLo;
+        TankPeakY = TankY;
+    }
+}
+
+// Closes the bracket on the point where |y| crosses HalfPowerY, |y| being at least it at
+// the end that BracketLoAbove names, and keeps the end nearer the crossing.
+double HalfPowerY;
+bool BracketLoAbove;
+double CrossingX;
+void CloseOnHalfPower()
+{
+    while (BracketOpen()) {
+        BracketMidpoint();
+        TankX = BracketMid;
+        TankAdmittance();
+        if ((TankY >= HalfPowerY) == BracketLoAbove) {
+            BracketLo = BracketMid;
+        } else {
+            BracketHi = BracketMid;
+        }
+    }
+    TankX = BracketLo;
+    TankAdmittance();
+    const double offLo = std::abs(TankY - HalfPowerY);
+    TankX = BracketHi;
+    TankAdmittance();
+    CrossingX = std::abs(TankY - HalfPowerY) < offLo ? BracketHi : BracketLo;
+}
+
+// The half-power frequencies: where |Z| is the maximum / √2, that is where |y| is √2
+// times its least, the nearest either side of the peak. The bracket steps away from the
+// peak by doubling or halving until |y| has passed that, then closes on the crossing.
+void FindTankHalves()
+{
+    TankLowX = TankHighX = NAN;
+    if (std::isnan(TankPeakX)) {
+        return;
+    }
+    if (TankPeakY == 0.0) {
+        // No loss at all: the peak is infinite and the band has no width.
+        TankLowX = TankHighX = TankPeakX;
+        return;
+    }
+    HalfPowerY = TankPeakY * std::sqrt(2.0);
+
+    if (TankPeakX > 0.0) {
+        BracketHi = TankPeakX;
+        BracketLo = TankPeakX / 2.0;
+        TankX = BracketLo;
+        TankAdmittance();
+        while (TankY < HalfPowerY && BracketLo > DBL_MIN) {
+            BracketHi = BracketLo;
+            BracketLo /= 2.0;
+            TankX = BracketLo;
+            TankAdmittance();
+        }
+        if (TankY >= HalfPowerY) {
+            BracketLoAbove = true;
+            CloseOnHalfPower();
+            TankLowX = CrossingX;
+        }
+    }
+
+    // From a point below the crossing: the peak, or for a peak at 0 Hz the first point
+    // down from x = 1 where |y| is under √2 times its least.
+    double start = TankPeakX;
+    if (start == 0.0) {
+        start = 1.0;
+        TankX = start;
+        TankAdmittance();
+        while (TankY >= HalfPowerY && start > DBL_MIN) {
+            start /= 2.0;
+            TankX = start;
+            TankAdmittance();
+        }
+        if (TankY >= HalfPowerY) {
+            return;
+        }
+    }
+    BracketLo = start;
+    BracketHi = start * 2.0;
+    TankX = BracketHi;
+    TankAdmittance();
+    while (TankY < HalfPowerY && BracketHi < DBL_MAX / 2.0) {
+        BracketLo = BracketHi;
+        BracketHi *= 2.0;
+        TankX = BracketHi;
+        TankAdmittance();
+    }
+    if (TankY >= HalfPowerY) {
+        BracketLoAbove = false;
+        CloseOnHalfPower();
+        TankHighX = CrossingX;
+    }
+}
+
+// The zero-phase frequency in the tank's units: ω² = (L − C R²) / (L C (L − C ESR²)) is
+// ω₀² (1 − r²) / (1 − e²), each factor worked as (1 − r)(1 + r) so that no square
+// leaves the doubles. The phase is zero at 0 Hz where ω² is 0, and nowhere where ω² is
+// negative or not finite.
+void FindTankZero()
+{
+    const double ratio = (1.0 - TankR) * (1.0 + TankR) / ((1.0 - TankE) * (1.0 + TankE));
+    TankZeroX = ratio >= 0.0 && ratio <= DBL_MAX ? std::sqrt(ratio) : NAN;
+}
+
+// The tank's parts, and from them its units; TankPartsValid says whether the tank has a
+// response: positive finite parts, losses that are not negative and a load that is not
+// negative or zero.
+double TankL, TankC, TankF0, TankZ0;
+bool TankPartsValid;
+void TankUnits()
+{
+    TankPartsValid = TankL > 0.0 && TankL <= DBL_MAX && TankC > 0.0 && TankC <= DBL_MAX &&
+                     R >= 0.0 && R <= DBL_MAX && ESR >= 0.0 && ESR <= DBL_MAX && RLoad > 0.0;
+    const double rootL = std::sqrt(TankL);
+    const double rootC = std::sqrt(TankC);
+    TankF0 = 1.0 / (kTwoPi * rootL) / rootC;
+    TankZ0 = rootL / rootC;
+    TankR = R / TankZ0;
+    TankE = ESR / TankZ0;
+    TankG = TankZ0 / RLoad;
+}
+
+} // namespace
+
+void CalculateTank()
+{
+    TankL = L;
+    TankC = C;
+    TankUnits();
+    if (!TankPartsValid) {
+        FZero = ZZero = FPeak = ZPeak = FPLow = FPHigh = BWPar = QLoad = NAN;
+        return;
+    }
+    FindTankZero();
+    FZero = TankF0 * TankZeroX;
+    ZZero = NAN;
+    if (!std::isnan(TankZeroX)) {
+        TankX = TankZeroX;
+        TankAdmittance();
+        ZZero = TankZ0 / TankY;
+    }
+    FindTankPeak();
+    FindTankHalves();
+    FPeak = TankF0 * TankPeakX;
+    ZPeak = TankZ0 / TankPeakY;
+    FPLow = TankF0 * TankLowX;
+    FPHigh = TankF0 * TankHighX;
+    // The width and the loaded Q in the tank's units, where neither can overflow.
+    BWPar = TankF0 * (TankHighX - TankLowX);
+    QLoad = TankPeakX / (TankHighX - TankLowX);
+}
