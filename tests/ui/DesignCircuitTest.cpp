@@ -271,4 +271,18 @@ TEST_F(DesignCircuit, ThePartsFoundAreUsedInTheCalculatorAndCtrlZTakesThemBack)
     EXPECT_TRUE(Design(kDesignLSolve)->isHidden());
 }
 
+// The tank of 10 Ω, 100 µH and 1 nF: its zero phase a little below f₀ ≈ 503.29 kHz,
+// where |Z| is about the dynamic resistance L / (C R) = 10 kΩ.
+TEST_F(DesignCircuit, TheTankOfTheCalculatorsPartsHasItsZeroPhaseBelowResonance)
+{
+    EnterInCalculator(kCalcResistance, "10");
+    EnterInCalculator(kCalcInductance, "100u");
+    EnterInCalculator(kCalcCapacitance, "1n");
+    PressDesign();
+    ChooseTank();
+    EXPECT_EQ(Shown(kDesignFZero).toStdString(), "503.041 kHz");
+    EXPECT_EQ(Shown(kDesignZZero).toStdString(), "10 kΩ");
+    EXPECT_EQ(Shown(kDesignRDyn).toStdString(), "10 kΩ");
+}
+
 } // namespace
