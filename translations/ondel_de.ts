@@ -661,6 +661,102 @@ Sie den Cursor</translation>
         <source>No parts do it: there is nothing to use.</source>
         <translation>Keine Bauteile erfüllen das: Es gibt nichts zu übernehmen.</translation>
     </message>
+    <message>
+        <source>Standard Capacitance Pair in Parallel</source>
+        <translation>Genormtes Kapazitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Resonant Frequency with the Capacitance Pair in Parallel</source>
+        <translation>Resonanzfrequenz mit dem Kapazitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>1 / (6.28318 √(L C)) with the standard capacitance pair in parallel and the inductance of the calculation.</source>
+        <translation>1 / (6.28318 √(L C)) mit dem genormten Kapazitäts-Parallelpaar und der Induktivität der Berechnung.</translation>
+    </message>
+    <message>
+        <source>Frequency Error with the Capacitance Pair in Parallel</source>
+        <translation>Frequenzfehler mit dem Kapazitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>(f₀ − F) / F × 100 %: how far the resonance with the standard capacitance pair in parallel lies from the entered frequency.</source>
+        <translation>(f₀ − F) / F × 100 %: wie weit die Resonanz mit dem genormten Kapazitäts-Parallelpaar von der eingegebenen Frequenz abweicht.</translation>
+    </message>
+    <message>
+        <source>Standard Capacitance Pair in Series</source>
+        <translation>Genormtes Kapazitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>Resonant Frequency with the Capacitance Pair in Series</source>
+        <translation>Resonanzfrequenz mit dem Kapazitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>1 / (6.28318 √(L C)) with the standard capacitance pair in series and the inductance of the calculation.</source>
+        <translation>1 / (6.28318 √(L C)) mit dem genormten Kapazitäts-Reihenpaar und der Induktivität der Berechnung.</translation>
+    </message>
+    <message>
+        <source>Frequency Error with the Capacitance Pair in Series</source>
+        <translation>Frequenzfehler mit dem Kapazitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>(f₀ − F) / F × 100 %: how far the resonance with the standard capacitance pair in series lies from the entered frequency.</source>
+        <translation>(f₀ − F) / F × 100 %: wie weit die Resonanz mit dem genormten Kapazitäts-Reihenpaar von der eingegebenen Frequenz abweicht.</translation>
+    </message>
+    <message>
+        <source>Standard Inductance Pair in Parallel</source>
+        <translation>Genormtes Induktivitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Resonant Frequency with the Inductance Pair in Parallel</source>
+        <translation>Resonanzfrequenz mit dem Induktivitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>1 / (6.28318 √(L C)) with the standard inductance pair in parallel and the capacitance of the calculation.</source>
+        <translation>1 / (6.28318 √(L C)) mit dem genormten Induktivitäts-Parallelpaar und der Kapazität der Berechnung.</translation>
+    </message>
+    <message>
+        <source>Frequency Error with the Inductance Pair in Parallel</source>
+        <translation>Frequenzfehler mit dem Induktivitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>(f₀ − F) / F × 100 %: how far the resonance with the standard inductance pair in parallel lies from the entered frequency.</source>
+        <translation>(f₀ − F) / F × 100 %: wie weit die Resonanz mit dem genormten Induktivitäts-Parallelpaar von der eingegebenen Frequenz abweicht.</translation>
+    </message>
+    <message>
+        <source>Standard Inductance Pair in Series</source>
+        <translation>Genormtes Induktivitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>Resonant Frequency with the Inductance Pair in Series</source>
+        <translation>Resonanzfrequenz mit dem Induktivitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>1 / (6.28318 √(L C)) with the standard inductance pair in series and the capacitance of the calculation.</source>
+        <translation>1 / (6.28318 √(L C)) mit dem genormten Induktivitäts-Reihenpaar und der Kapazität der Berechnung.</translation>
+    </message>
+    <message>
+        <source>Frequency Error with the Inductance Pair in Series</source>
+        <translation>Frequenzfehler mit dem Induktivitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>(f₀ − F) / F × 100 %: how far the resonance with the standard inductance pair in series lies from the entered frequency.</source>
+        <translation>(f₀ − F) / F × 100 %: wie weit die Resonanz mit dem genormten Induktivitäts-Reihenpaar von der eingegebenen Frequenz abweicht.</translation>
+    </message>
+    <message>
+        <source>C₁ + C₂: the two values of the chosen series that, connected in parallel, come nearest the capacitance to be hit; every pair within three decades of it is tried. Enter or a double click puts it into the calculator.</source>
+        <translation>C₁ + C₂: die zwei Werte der gewählten Normreihe, die parallel geschaltet der zu treffenden Kapazität am nächsten kommen; jedes Paar innerhalb von drei Dekaden wird geprüft. Eingabe oder ein Doppelklick übernimmt es in den Rechner.</translation>
+    </message>
+    <message>
+        <source>C₁ C₂ / (C₁ + C₂): the two values of the chosen series that, connected in series, come nearest the capacitance to be hit; every pair within three decades of it is tried. Enter or a double click puts it into the calculator.</source>
+        <translation>C₁ C₂ / (C₁ + C₂): die zwei Werte der gewählten Normreihe, die in Reihe geschaltet der zu treffenden Kapazität am nächsten kommen; jedes Paar innerhalb von drei Dekaden wird geprüft. Eingabe oder ein Doppelklick übernimmt es in den Rechner.</translation>
+    </message>
+    <message>
+        <source>L₁ L₂ / (L₁ + L₂): the two values of the chosen series that, connected in parallel, come nearest the inductance to be hit; every pair within three decades of it is tried. Enter or a double click puts it into the calculator.</source>
+        <translation>L₁ L₂ / (L₁ + L₂): die zwei Werte der gewählten Normreihe, die parallel geschaltet der zu treffenden Induktivität am nächsten kommen; jedes Paar innerhalb von drei Dekaden wird geprüft. Eingabe oder ein Doppelklick übernimmt es in den Rechner.</translation>
+    </message>
+    <message>
+        <source>L₁ + L₂: the two values of the chosen series that, connected in series, come nearest the inductance to be hit; every pair within three decades of it is tried. Enter or a double click puts it into the calculator.</source>
+        <translation>L₁ + L₂: die zwei Werte der gewählten Normreihe, die in Reihe geschaltet der zu treffenden Induktivität am nächsten kommen; jedes Paar innerhalb von drei Dekaden wird geprüft. Eingabe oder ein Doppelklick übernimmt es in den Rechner.</translation>
+    </message>
 </context>
 <context>
     <name>Ondel.uir</name>
@@ -1311,6 +1407,106 @@ Sie den Cursor</translation>
     <message>
         <source>&amp;Use</source>
         <translation>&amp;Verwenden</translation>
+    </message>
+    <message>
+        <source>Pairs in parallel</source>
+        <translation>Paare parallel</translation>
+    </message>
+    <message>
+        <source>Pairs in series</source>
+        <translation>Paare in Reihe</translation>
+    </message>
+    <message>
+        <source>C pair</source>
+        <translation>C-Paar</translation>
+    </message>
+    <message>
+        <source>Standard capacitance pair in parallel</source>
+        <translation>Genormtes Kapazitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Standard capacitance pair in parallel unit</source>
+        <translation>Einheit des genormten Kapazitäts-Parallelpaars</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the capacitance pair in parallel</source>
+        <translation>Resonanzfrequenz mit dem Kapazitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the capacitance pair in parallel unit</source>
+        <translation>Einheit der Resonanzfrequenz mit dem Kapazitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Frequency error with the capacitance pair in parallel</source>
+        <translation>Frequenzfehler mit dem Kapazitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Standard capacitance pair in series</source>
+        <translation>Genormtes Kapazitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>Standard capacitance pair in series unit</source>
+        <translation>Einheit des genormten Kapazitäts-Reihenpaars</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the capacitance pair in series</source>
+        <translation>Resonanzfrequenz mit dem Kapazitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the capacitance pair in series unit</source>
+        <translation>Einheit der Resonanzfrequenz mit dem Kapazitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>Frequency error with the capacitance pair in series</source>
+        <translation>Frequenzfehler mit dem Kapazitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>L pair</source>
+        <translation>L-Paar</translation>
+    </message>
+    <message>
+        <source>Standard inductance pair in parallel</source>
+        <translation>Genormtes Induktivitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Standard inductance pair in parallel unit</source>
+        <translation>Einheit des genormten Induktivitäts-Parallelpaars</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the inductance pair in parallel</source>
+        <translation>Resonanzfrequenz mit dem Induktivitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the inductance pair in parallel unit</source>
+        <translation>Einheit der Resonanzfrequenz mit dem Induktivitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Frequency error with the inductance pair in parallel</source>
+        <translation>Frequenzfehler mit dem Induktivitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Standard inductance pair in series</source>
+        <translation>Genormtes Induktivitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>Standard inductance pair in series unit</source>
+        <translation>Einheit des genormten Induktivitäts-Reihenpaars</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the inductance pair in series</source>
+        <translation>Resonanzfrequenz mit dem Induktivitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the inductance pair in series unit</source>
+        <translation>Einheit der Resonanzfrequenz mit dem Induktivitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>Frequency error with the inductance pair in series</source>
+        <translation>Frequenzfehler mit dem Induktivitäts-Reihenpaar</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@ std::span<const CallbackEntry> ProgramCallbacks()
         {"SpanUpdate", SpanUpdate},     {"DisplayDesign", DisplayDesign},
         {"DesignChange", DesignChange}, {"DesignMsg", DesignMsg},
         {"QuitCallback", QuitCallback}, {"UseParts", UseParts},
+        {"UseStandard", UseStandard},
     };
     return table;
 }

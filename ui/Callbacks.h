@@ -62,6 +62,10 @@ int DesignMsg(int panel, int control, int event, void* callbackData, int eventDa
 // Puts the parts found into the calculator's L and C, as edits Ctrl+Z there takes
 // back, and calculates.
 int UseParts(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
+// Puts the standard value or pair asked for into the calculator's L or C, as an
+// edit Ctrl+Z there takes back, and calculates.
+int UseStandard(int panel, int control, int event, void* callbackData, int eventData1,
+                int eventData2);
 
 int QuitCallback(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);

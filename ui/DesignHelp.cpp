@@ -111,6 +111,58 @@ const DesignHelp kDesignHelp[] = {
      Translatable("C = 1 / (6.28318 F Z₀), with Z₀ wanted, or Z₀ = Q R and Q = F / BW from the "
                   "wanted bandwidth; for the parallel tank, solved on its exact impedance with "
                   "its load.")},
+    {kDesignCPar, kDesignCParIndex, Translatable("Standard Capacitance Pair in Parallel"),
+     Translatable("C₁ + C₂: the two values of the chosen series that, connected in parallel, come "
+                  "nearest the "
+                  "capacitance to be hit; every pair within three decades of it is tried. Enter "
+                  "or a double click puts it into the calculator.")},
+    {kDesignFResCPar, kDesignFResCParIndex,
+     Translatable("Resonant Frequency with the Capacitance Pair in Parallel"),
+     Translatable("1 / (6.28318 √(L C)) with the standard capacitance pair in parallel and the "
+                  "inductance of the calculation.")},
+    {kDesignErrCPar, kDesignErrCPar,
+     Translatable("Frequency Error with the Capacitance Pair in Parallel"),
+     Translatable("(f₀ − F) / F × 100 %: how far the resonance with the standard capacitance pair "
+                  "in parallel lies from the entered frequency.")},
+    {kDesignCSer, kDesignCSerIndex, Translatable("Standard Capacitance Pair in Series"),
+     Translatable("C₁ C₂ / (C₁ + C₂): the two values of the chosen series that, connected in "
+                  "series, come nearest the "
+                  "capacitance to be hit; every pair within three decades of it is tried. Enter "
+                  "or a double click puts it into the calculator.")},
+    {kDesignFResCSer, kDesignFResCSerIndex,
+     Translatable("Resonant Frequency with the Capacitance Pair in Series"),
+     Translatable("1 / (6.28318 √(L C)) with the standard capacitance pair in series and the "
+                  "inductance of the calculation.")},
+    {kDesignErrCSer, kDesignErrCSer,
+     Translatable("Frequency Error with the Capacitance Pair in Series"),
+     Translatable("(f₀ − F) / F × 100 %: how far the resonance with the standard capacitance pair "
+                  "in series lies from the entered frequency.")},
+    {kDesignLPar, kDesignLParIndex, Translatable("Standard Inductance Pair in Parallel"),
+     Translatable("L₁ L₂ / (L₁ + L₂): the two values of the chosen series that, connected in "
+                  "parallel, come nearest the "
+                  "inductance to be hit; every pair within three decades of it is tried. Enter "
+                  "or a double click puts it into the calculator.")},
+    {kDesignFResLPar, kDesignFResLParIndex,
+     Translatable("Resonant Frequency with the Inductance Pair in Parallel"),
+     Translatable("1 / (6.28318 √(L C)) with the standard inductance pair in parallel and the "
+                  "capacitance of the calculation.")},
+    {kDesignErrLPar, kDesignErrLPar,
+     Translatable("Frequency Error with the Inductance Pair in Parallel"),
+     Translatable("(f₀ − F) / F × 100 %: how far the resonance with the standard inductance pair "
+                  "in parallel lies from the entered frequency.")},
+    {kDesignLSer, kDesignLSerIndex, Translatable("Standard Inductance Pair in Series"),
+     Translatable(
+         "L₁ + L₂: the two values of the chosen series that, connected in series, come nearest the "
+         "inductance to be hit; every pair within three decades of it is tried. Enter "
+         "or a double click puts it into the calculator.")},
+    {kDesignFResLSer, kDesignFResLSerIndex,
+     Translatable("Resonant Frequency with the Inductance Pair in Series"),
+     Translatable("1 / (6.28318 √(L C)) with the standard inductance pair in series and the "
+                  "capacitance of the calculation.")},
+    {kDesignErrLSer, kDesignErrLSer,
+     Translatable("Frequency Error with the Inductance Pair in Series"),
+     Translatable("(f₀ − F) / F × 100 %: how far the resonance with the standard inductance pair "
+                  "in series lies from the entered frequency.")},
 };
 
 } // namespace

@@ -121,6 +121,36 @@ void ShowSolved()
                            : Translatable("No parts do it: there is nothing to use."));
 }
 
+// A pair of standard parts: what they make, its two parts, the resonant frequency
+// it gives and that frequency's error.
+struct Pair
+{
+    const double &value, &a, &b, &fRes, &error;
+    int valueId, valueIndexId, partsId, fResId, fResIndexId, errorId;
+    const char *nameA, *nameB, *unit;
+};
+
+void ShowPairs()
+{
+    const Pair pairs[] = {
+        {CPar, CParA, CParB, FResCPar, ErrCPar, kDesignCPar, kDesignCParIndex, kDesignCParParts,
+         kDesignFResCPar, kDesignFResCParIndex, kDesignErrCPar, "C₁", "C₂", "F"},
+        {CSer, CSerA, CSerB, FResCSer, ErrCSer, kDesignCSer, kDesignCSerIndex, kDesignCSerParts,
+         kDesignFResCSer, kDesignFResCSerIndex, kDesignErrCSer, "C₁", "C₂", "F"},
+        {LPar, LParA, LParB, FResLPar, ErrLPar, kDesignLPar, kDesignLParIndex, kDesignLParParts,
+         kDesignFResLPar, kDesignFResLParIndex, kDesignErrLPar, "L₁", "L₂", "H"},
+        {LSer, LSerA, LSerB, FResLSer, ErrLSer, kDesignLSer, kDesignLSerIndex, kDesignLSerParts,
+         kDesignFResLSer, kDesignFResLSerIndex, kDesignErrLSer, "L₁", "L₂", "H"},
+    };
+    for (const Pair& p : pairs) {
+        ShowScaled(designPanel, p.value, p.valueId, p.valueIndexId);
+        SetCaptionValue(designPanel, p.partsId, 1, p.nameA, p.a, p.unit);
+        SetCaptionValue(designPanel, p.partsId, 2, p.nameB, p.b, p.unit);
+        ShowScaled(designPanel, p.fRes, p.fResId, p.fResIndexId);
+        SetCtrlVal(designPanel, p.errorId, p.error);
+    }
+}
+
 void ShowDesign()
 {
     // The last calculation's circuit, which an edit not yet calculated has not changed.
@@ -147,6 +177,7 @@ void ShowDesign()
     ShowTopology();
     ShowTank();
     ShowSolved();
+    ShowPairs();
 }
 
 } // namespace

@@ -24,6 +24,7 @@ constexpr CallbackUse kCallbacks[] = {
     {"CursorUpdate", kKindGraph, false},    {"SpanUpdate", kKindGraph, false},
     {"DisplayDesign", kKindCommand, false}, {"DesignChange", kInputKinds, false},
     {"DesignMsg", kHelpKinds, false},       {"UseParts", kKindCommand, false},
+    {"UseStandard", kKindReadout, false},
 };
 
 // Without these the program runs but misleads: an edit leaves the lamp green
@@ -124,6 +125,34 @@ constexpr BindingNeed kBindings[] = {
     {kDesignPanelResource, kDesignLSolveIndex, "DesignMsg"},
     {kDesignPanelResource, kDesignCSolve, "DesignMsg"},
     {kDesignPanelResource, kDesignCSolveIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignCPar, "DesignMsg"},
+    {kDesignPanelResource, kDesignCParIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResCPar, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResCParIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignErrCPar, "DesignMsg"},
+    {kDesignPanelResource, kDesignCSer, "DesignMsg"},
+    {kDesignPanelResource, kDesignCSerIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResCSer, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResCSerIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignErrCSer, "DesignMsg"},
+    {kDesignPanelResource, kDesignLPar, "DesignMsg"},
+    {kDesignPanelResource, kDesignLParIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResLPar, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResLParIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignErrLPar, "DesignMsg"},
+    {kDesignPanelResource, kDesignLSer, "DesignMsg"},
+    {kDesignPanelResource, kDesignLSerIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResLSer, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResLSerIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignErrLSer, "DesignMsg"},
+    {kDesignPanelResource, kDesignCStdLo, "UseStandard", "useCallback"},
+    {kDesignPanelResource, kDesignCStdHi, "UseStandard", "useCallback"},
+    {kDesignPanelResource, kDesignLStdLo, "UseStandard", "useCallback"},
+    {kDesignPanelResource, kDesignLStdHi, "UseStandard", "useCallback"},
+    {kDesignPanelResource, kDesignCPar, "UseStandard", "useCallback"},
+    {kDesignPanelResource, kDesignCSer, "UseStandard", "useCallback"},
+    {kDesignPanelResource, kDesignLPar, "UseStandard", "useCallback"},
+    {kDesignPanelResource, kDesignLSer, "UseStandard", "useCallback"},
 };
 
 } // namespace

@@ -285,4 +285,61 @@ TEST_F(DesignCircuit, TheTankOfTheCalculatorsPartsHasItsZeroPhaseBelowResonance)
     EXPECT_EQ(Shown(kDesignRDyn).toStdString(), "10 kΩ");
 }
 
+// A pair shows what it makes, of which two parts, with its f₀ and error; it and
+// a standard neighbour go into the calculator on Enter or a double click, and
+// Ctrl+Z there takes each back.
+TEST_F(DesignCircuit, AStandardValueOrPairIsTriedInTheCalculatorAndUndone)
+{
+    PressDesign();
+    ActivateDesign();
+    CParA = 22e-9;
+    CParB = 1.5e-9;
+    CPar = 23.5e-9;
+    FResCPar = 32830.0;
+    ErrCPar = -1.25;
+    FollowDesign();
+    EXPECT_EQ(Shown(kDesignCPar).toStdString(), "23.5 nF");
+    EXPECT_EQ(Shown(kDesignFResCPar).toStdString(), "32.83 kHz");
+    EXPECT_EQ(Shown(kDesignErrCPar).toStdString(), "−1.25 %");
+    const QString parts = Design(kDesignCParParts)->accessibleName();
+    EXPECT_TRUE(parts.contains(u"C₁"_s) && parts.contains(u"22"_s) && parts.contains(u"1.5"_s))
+        << parts.toStdString();
+
+    // As the calculator works them, number times unit; CStdHi is the E12 value above
+    // the 25.3 µF that resonates with 1 mH at 1 kHz.
+    const struct
+    {
+        int readout;
+        double value;
+        const char* text;
+        const char* unit;
+        bool byEnter;
+    } tries[] = {{kDesignCPar, 23.5 * 1e-9, "23.5", "nF", true},
+                 {kDesignCStdHi, 27 * 1e-6, "27", "µF", false}};
+    for (const auto& t : tries) {
+        SCOPED_TRACE(Design(t.readout)->accessibleName().toStdString());
+        ActivateDesign();
+        const QString before = CalcText(kCalcCapacitance);
+        const QString unitBefore = CalcAs<QComboBox>(kCalcCapacitanceMult)->currentText();
+        Design(t.readout)->setFocus();
+        if (t.byEnter) {
+            QTest::keyClick(Design(t.readout), Qt::Key_Return);
+        } else {
+            QTest::mouseDClick(Design(t.readout), Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(C, t.value) << "calculated with it";
+        EXPECT_EQ(CalcText(kCalcCapacitance).toStdString(), t.text);
+        EXPECT_EQ(CalcAs<QComboBox>(kCalcCapacitanceMult)->currentText().toStdString(), t.unit);
+
+        CalcWindow()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(CalcWindow()));
+        Calc(kCalcCapacitance)->setFocus();
+        QTest::keyClick(Calc(kCalcCapacitance), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(CalcText(kCalcCapacitance), before);
+        EXPECT_EQ(CalcAs<QComboBox>(kCalcCapacitanceMult)->currentText(), unitBefore);
+        EnterInCalculator(kCalcCapacitance, "1");
+    }
+}
+
 } // namespace

@@ -23,16 +23,20 @@ class DesignGlance : public DesignFixture
 // Column by column, top to bottom: the circuit's figures, the tolerances and their
 // range, then the series and the standard parts below, then those above, then the
 // circuit's losses (the load out of use in the series circuit) and what the parts
-// are solved from (its inputs and Use out of use while they are the calculator's).
+// are solved from (its inputs and Use out of use while they are the calculator's),
+// then the standard pairs in parallel and those in series.
 TEST_F(DesignGlance, TabGoesThroughTheFiguresThenTheTolerancesThenTheStandardParts)
 {
     const int order[] = {
-        kDesignZ0,      kDesignQCirc,   kDesignBW,       kDesignFLow,     kDesignFHigh,
-        kDesignRDyn,    kDesignLTol,    kDesignCTol,     kDesignFResMin,  kDesignFResMax,
-        kDesignSeries,  kDesignCStdLo,  kDesignFResCLo,  kDesignErrCLo,   kDesignLStdLo,
-        kDesignFResLLo, kDesignErrLLo,  kDesignCStdHi,   kDesignFResCHi,  kDesignErrCHi,
-        kDesignLStdHi,  kDesignFResLHi, kDesignErrLHi,   kDesignTopology, kDesignESR,
-        kDesignESRMult, kDesignRExt,    kDesignRExtMult, kDesignSolveFrom};
+        kDesignZ0,       kDesignQCirc,    kDesignBW,       kDesignFLow,      kDesignFHigh,
+        kDesignRDyn,     kDesignLTol,     kDesignCTol,     kDesignFResMin,   kDesignFResMax,
+        kDesignSeries,   kDesignCStdLo,   kDesignFResCLo,  kDesignErrCLo,    kDesignLStdLo,
+        kDesignFResLLo,  kDesignErrLLo,   kDesignCStdHi,   kDesignFResCHi,   kDesignErrCHi,
+        kDesignLStdHi,   kDesignFResLHi,  kDesignErrLHi,   kDesignTopology,  kDesignESR,
+        kDesignESRMult,  kDesignRExt,     kDesignRExtMult, kDesignSolveFrom, kDesignCPar,
+        kDesignFResCPar, kDesignErrCPar,  kDesignLPar,     kDesignFResLPar,  kDesignErrLPar,
+        kDesignCSer,     kDesignFResCSer, kDesignErrCSer,  kDesignLSer,      kDesignFResLSer,
+        kDesignErrLSer};
     PressDesign();
     ActivateDesign();
     Design(order[0])->setFocus();
@@ -102,6 +106,29 @@ const Help kHelp[] = {
     {kDesignQLoad, kDesignQLoad, "Loaded Q", "Q = f_peak / BW"},
     {kDesignLSolve, kDesignLSolveIndex, "Inductance Found", "L = Z₀ / (6.28318 F)"},
     {kDesignCSolve, kDesignCSolveIndex, "Capacitance Found", "C = 1 / (6.28318 F Z₀)"},
+    {kDesignCPar, kDesignCParIndex, "Standard Capacitance Pair in Parallel", "C₁ + C₂"},
+    {kDesignFResCPar, kDesignFResCParIndex,
+     "Resonant Frequency with the Capacitance Pair in Parallel",
+     "1 / (6.28318 √(L C)) with the standard"},
+    {kDesignErrCPar, kDesignErrCPar, "Frequency Error with the Capacitance Pair in Parallel",
+     "(f₀ − F) / F × 100 %"},
+    {kDesignCSer, kDesignCSerIndex, "Standard Capacitance Pair in Series", "C₁ C₂ / (C₁ + C₂)"},
+    {kDesignFResCSer, kDesignFResCSerIndex,
+     "Resonant Frequency with the Capacitance Pair in Series",
+     "1 / (6.28318 √(L C)) with the standard"},
+    {kDesignErrCSer, kDesignErrCSer, "Frequency Error with the Capacitance Pair in Series",
+     "(f₀ − F) / F × 100 %"},
+    {kDesignLPar, kDesignLParIndex, "Standard Inductance Pair in Parallel", "L₁ L₂ / (L₁ + L₂)"},
+    {kDesignFResLPar, kDesignFResLParIndex,
+     "Resonant Frequency with the Inductance Pair in Parallel",
+     "1 / (6.28318 √(L C)) with the standard"},
+    {kDesignErrLPar, kDesignErrLPar, "Frequency Error with the Inductance Pair in Parallel",
+     "(f₀ − F) / F × 100 %"},
+    {kDesignLSer, kDesignLSerIndex, "Standard Inductance Pair in Series", "L₁ + L₂"},
+    {kDesignFResLSer, kDesignFResLSerIndex, "Resonant Frequency with the Inductance Pair in Series",
+     "1 / (6.28318 √(L C)) with the standard"},
+    {kDesignErrLSer, kDesignErrLSer, "Frequency Error with the Inductance Pair in Series",
+     "(f₀ − F) / F × 100 %"},
 };
 
 TEST_F(DesignGlance, EveryReadoutExplainsItselfWithItsFormula)
