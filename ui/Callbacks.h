@@ -40,6 +40,9 @@ void ShowChartMarkers();
 void ShowChartBands();
 // Puts a changed design's bands on a chart that is shown.
 void FollowDesignChange();
+// Draws the chart's traces again for a changed circuit of the Design window (its
+// topology, losses or load) while the chart is shown.
+void FollowCircuitChange();
 int CursorUpdate(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);
 // Draws the traces anew over the span the chart's graph has in view.

@@ -227,11 +227,17 @@ void DrawDesign()
     ShowDesign();
 }
 
-int DesignChange(int, int, int event, void*, int, int)
+int DesignChange(int, int control, int event, void*, int, int)
 {
     if (event == kEventValueChanged) {
         DrawDesign();
         FollowDesignChange();
+        for (int id : {kDesignTopology, kDesignESR, kDesignESRMult, kDesignRExt, kDesignRExtMult,
+                       kDesignRLoad, kDesignRLoadMult}) {
+            if (control == id) {
+                FollowCircuitChange();
+            }
+        }
     }
     return 0;
 }
