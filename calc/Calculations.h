@@ -32,9 +32,13 @@ void CalculateTank();
 // number where no pair of parts does it, and where SolveFrom is 0.
 void SolveParts();
 
+// The parallel tank's LSolve and CSolve from F, R, ESR, RLoad and BWWant: the parts
+// whose |Z| peaks at F with BWWant between its half-power frequencies.
+void SolveTank();
+
 // The best parallel and series pairs of the chosen series for the capacitance and the
-// inductance to be hit (CSolve and LSolve when solving, else CRes and LRes), with the
-// value each makes, its error in percent and the resonant frequency with the other part.
+// inductance to be hit (CSolve and LSolve when solving, else CRes and LRes): the two parts
+// and the value they make; CalculateDesign adds their frequencies and errors.
 void FindStandardPairs();
 
 // Brackets StdTarget between the nearest values of the chosen series, StdBelow at most

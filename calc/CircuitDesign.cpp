@@ -144,15 +144,24 @@ void CalculateDesign()
     CircuitFigures();
     HalfPowerBand();
     CalculateTank();
+    SolveParts();
+
+    // The parts to be hit, and the other part each is to resonate with at F: the parts
+    // solved for, or the calculator's L and C and the parts that resonate with them.
+    const bool solving = SolveFrom == 1.0 || SolveFrom == 2.0;
+    const double cTarget = solving ? CSolve : CRes;
+    const double lTarget = solving ? LSolve : LRes;
+    const double lOther = solving ? LSolve : L;
+    const double cOther = solving ? CSolve : C;
 
     // A target that is not positive and finite gives not-a-number parts, and with them
     // not-a-number frequencies and errors. A series value past the largest double is
     // no part at all: the part is infinite, its frequency and error not a number.
-    StdTarget = CRes;
+    StdTarget = cTarget;
     FindStandardValues();
     CStdLo = StdBelow;
     CStdHi = StdAbove;
-    PartL = L;
+    PartL = lOther;
     PartC = CStdLo;
     PartsResonance();
     FResCLo = PartFRes;
@@ -162,11 +171,11 @@ void CalculateDesign()
     ErrCLo = (FResCLo - F) / F * 100.0;
     ErrCHi = (FResCHi - F) / F * 100.0;
 
-    StdTarget = LRes;
+    StdTarget = lTarget;
     FindStandardValues();
     LStdLo = StdBelow;
     LStdHi = StdAbove;
-    PartC = C;
+    PartC = cOther;
     PartL = LStdLo;
     PartsResonance();
     FResLLo = PartFRes;
@@ -175,6 +184,27 @@ void CalculateDesign()
     FResLHi = std::isinf(LStdHi) ? NAN : PartFRes;
     ErrLLo = (FResLLo - F) / F * 100.0;
     ErrLHi = (FResLHi - F) / F * 100.0;
+
+    // The pairs' frequencies and errors as the neighbours'.
+    FindStandardPairs();
+    PartL = lOther;
+    PartC = CPar;
+    PartsResonance();
+    FResCPar = PartFRes;
+    PartC = CSer;
+    PartsResonance();
+    FResCSer = PartFRes;
+    PartC = cOther;
+    PartL = LPar;
+    PartsResonance();
+    FResLPar = PartFRes;
+    PartL = LSer;
+    PartsResonance();
+    FResLSer = PartFRes;
+    ErrCPar = (FResCPar - F) / F * 100.0;
+    ErrCSer = (FResCSer - F) / F * 100.0;
+    ErrLPar = (FResLPar - F) / F * 100.0;
+    ErrLSer = (FResLSer - F) / F * 100.0;
 
     PartL = L;
     PartC = C;

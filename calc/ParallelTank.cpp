@@ -239,6 +239,19 @@ void TankUnits()
     TankG = TankZ0 / RLoad;
 }
 
+// The loaded Q of a tank whose characteristic impedance is TrialZ0, with the losses and
+// the load of the program state, in TrialQ: not a number where it has no band.
+double TrialZ0, TrialQ;
+void TrialTank()
+{
+    TankR = R / TrialZ0;
+    TankE = ESR / TrialZ0;
+    TankG = TrialZ0 / RLoad;
+    FindTankPeak();
+    FindTankHalves();
+    TrialQ = TankPeakX / (TankHighX - TankLowX);
+}
+
 } // namespace
 
 void CalculateTank()
@@ -267,4 +280,102 @@ void CalculateTank()
     // The width and the loaded Q in the tank's units, where neither can overflow.
     BWPar = TankF0 * (TankHighX - TankLowX);
     QLoad = TankPeakX / (TankHighX - TankLowX);
+}
+
+// The loaded Q hangs on Z₀ alone once the losses and the load are given, and the peak's
+// place then sets f₀. Without a load the Q rises with Z₀ without end; with one it rises
+// to a greatest value near Z₀ = √((R + ESR) RLoad), where the load takes half the
+// power, and falls past it, and the part of the curve past it is taken, where the load
+// sets the band. The bracket on Z₀ grows from a first guess by doubling or halving, and
+// closes on the Q wanted as the bracket on the frequency does, on the bit patterns.
+void SolveTank()
+{
+    LSolve = CSolve = NAN;
+    const double qWant = F / BWWant;
+    if (!(F > 0.0 && F <= DBL_MAX && BWWant > 0.0 && qWant > 0.0 && qWant <= DBL_MAX && R >= 0.0 &&
+          R <= DBL_MAX && ESR >= 0.0 && ESR <= DBL_MAX && RLoad > 0.0)) {
+        return;
+    }
+    const double loss = R + ESR;
+    const bool loaded = RLoad <= DBL_MAX;
+    if (!loaded && loss == 0.0) {
+        // No loss at all: the band has no width, whatever the parts.
+        return;
+    }
+    double start = qWant * loss;
+    if (loaded) {
+        start = loss > 0.0 ? std::sqrt(loss) * std::sqrt(RLoad) : RLoad / qWant;
+    }
+    if (!std::isnormal(start)) {
+        return;
+    }
+
+    // Where the Q is at least the one wanted: at the bracket's upper end without a load,
+    // at its lower end with one. Each trial works the tank's own brackets, so the one
+    // on Z₀ is kept apart, in lo and hi.
+    const bool highAtLo = loaded;
+    double lo = start;
+    double hi = start;
+    TrialZ0 = start;
+    TrialTank();
+    if ((TrialQ >= qWant) == highAtLo) {
+        hi = start * 2.0;
+        TrialZ0 = hi;
+        TrialTank();
+        while ((TrialQ >= qWant) == highAtLo && hi < DBL_MAX / 2.0) {
+            lo = hi;
+            hi *= 2.0;
+            TrialZ0 = hi;
+            TrialTank();
+        }
+        if ((TrialQ >= qWant) == highAtLo) {
+            return;
+        }
+    } else {
+        if (loaded && loss > 0.0) {
+            // The Q wanted is past the greatest this tank has.
+            return;
+        }
+        lo = start / 2.0;
+        TrialZ0 = lo;
+        TrialTank();
+        while ((TrialQ >= qWant) != highAtLo && lo > DBL_MIN) {
+            hi = lo;
+            lo /= 2.0;
+            TrialZ0 = lo;
+            TrialTank();
+        }
+        if ((TrialQ >= qWant) != highAtLo) {
+            return;
+        }
+    }
+    BracketLo = lo;
+    BracketHi = hi;
+    while (BracketOpen()) {
+        BracketMidpoint();
+        TrialZ0 = BracketMid;
+        TrialTank();
+        if ((TrialQ >= qWant) == highAtLo) {
+            lo = TrialZ0;
+        } else {
+            hi = TrialZ0;
+        }
+        BracketLo = lo;
+        BracketHi = hi;
+    }
+    TrialZ0 = lo;
+    TrialTank();
+    const double offLo = std::abs(TrialQ - qWant);
+    TrialZ0 = hi;
+    TrialTank();
+    if (!(std::abs(TrialQ - qWant) < offLo)) {
+        TrialZ0 = lo;
+        TrialTank();
+    }
+    if (!(TankPeakX > 0.0)) {
+        return;
+    }
+    const double w0 = kTwoPi * (F / TankPeakX);
+    LSolve = TrialZ0 / w0;
+    CSolve = 1.0 / w0 / TrialZ0;
 }

@@ -173,6 +173,34 @@ def point_row(what, topology, r, esr, rext, rload, l, c, f):
             dbl(abs(z)), dbl(phase)]
 
 
+# The parts that resonate at F: from Z₀ (√(L/C) = Z₀, 1/√(LC) = 2πF), or for the series
+# circuit from a bandwidth (BW = R / 2πL with R the whole resistance).
+def solve_row(what, solve_from, f, z0, r, esr, rext, bw):
+    f, z0, r, esr, rext, bw = (mpf(v) for v in (f, z0, r, esr, rext, bw))
+    w = TWO_PI * f
+    if solve_from == 1:
+        l = z0 / w
+    else:
+        l = (r + esr + rext) / (TWO_PI * bw)
+    c = 1 / (w * w * l)
+    return [f'"{what}"', str(solve_from), dbl(f), dbl(z0), dbl(r), dbl(esr), dbl(rext), dbl(bw),
+            dbl(l), dbl(c)]
+
+
+SOLVES = [
+    ("455 kHz from 1 kΩ", 1, 455e3, 1e3, 0, 0, 0, 0),
+    ("10.7 MHz from 330 Ω", 1, 10.7e6, 330, 0, 0, 0, 0),
+    ("13.56 MHz from 50 Ω", 1, 13.56e6, 50, 0, 0, 0, 0),
+    ("125 kHz from 2.7 kΩ", 1, 125e3, 2.7e3, 0, 0, 0, 0),
+    ("50 Hz from 10 Ω", 1, 50, 10, 0, 0, 0, 0),
+    ("2.2 kHz from 8 Ω", 1, 2.2e3, 8, 0, 0, 0, 0),
+    ("1e-300 Hz from 10 µΩ", 1, 1e-300, 1e-5, 0, 0, 0, 0),
+    ("1e300 Hz from 10 µΩ", 1, 1e300, 1e-5, 0, 0, 0, 0),
+    ("50 Hz, 8 Ω, 5 Hz wide", 2, 50, 0, 8, 0, 0, 5),
+    ("2.2 kHz, 6 Ω with 0.2 Ω of ESR and 1.8 Ω outside, 1 kHz wide", 2, 2.2e3, 0, 6, 0.2, 1.8, 1e3),
+    ("455 kHz, 5 Ω, 10 kHz wide", 2, 455e3, 0, 5, 0, 0, 10e3),
+]
+
 SERIES = [
     ("10 Ω, 10 mH, 10 µF", 10, 0, 0, 0.01, 10e-6),
     ("the same 10 Ω as 4 Ω, 1 Ω of ESR and 5 Ω outside", 4, 1, 5, 0.01, 10e-6),
@@ -228,6 +256,9 @@ def generate():
         "#elif defined(ONDEL_TANK_ROWS)",
         table("The parallel tank: what, R, ESR, RLoad, L, C; FZero, ZZero, FPeak, ZPeak, FPLow,"
               " FPHigh, BWPar, QLoad.", [tank_row(*t) for t in TANKS]),
+        "#elif defined(ONDEL_SOLVE_ROWS)",
+        table("The parts solved for: what, SolveFrom, F, Z0Want, R, ESR, RExt, BWWant; L, C.",
+              [solve_row(*v) for v in SOLVES]),
         "#elif defined(ONDEL_POINT_ROWS)",
         table("|Z| and phase: what, topology, R, ESR, RExt, RLoad, L, C, f; |Z|, degrees.",
               [point_row(*p) for p in POINTS]),
