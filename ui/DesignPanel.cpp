@@ -106,9 +106,10 @@ void ShowSolved()
                       ? ""
                       : Translatable("Used only to solve from F, R and a bandwidth: choose that "
                                      "under Solve to use it."));
-    ShowScaled(designPanel, LSolve, kDesignLSolve, kDesignLSolveIndex);
-    ShowScaled(designPanel, CSolve, kDesignCSolve, kDesignCSolveIndex);
     const int solving = SolveFrom != 0;
+    // Hidden while the parts are the calculator's, the read-outs hold those.
+    ShowScaled(designPanel, solving ? LSolve : L, kDesignLSolve, kDesignLSolveIndex);
+    ShowScaled(designPanel, solving ? CSolve : C, kDesignCSolve, kDesignCSolveIndex);
     for (int id : {kDesignLSolveCaption, kDesignLSolve, kDesignLSolveIndex, kDesignCSolveCaption,
                    kDesignCSolve, kDesignCSolveIndex}) {
         SetCtrlAttribute(designPanel, id, kAttrVisible, solving);

@@ -249,8 +249,9 @@ TEST_F(SpokenWords, OnlyTheWindowTheUserIsInSpeaks)
     Activate(design);
     auto* series = static_cast<QComboBox*>(Design(kDesignSeries));
     Press(series, Qt::Key_Down);
+    // The other standard neighbours and the pairs the series gives move with it.
     const QString e24 =
-        QStringLiteral("E24; Standard capacitance below 24 microfarad; 5 other results changed");
+        QStringLiteral("E24; Standard capacitance below 24 microfarad; 11 other results changed");
     EXPECT_EQ(WaitToSay(design, e24), e24.toStdString());
     // A tolerance typed: the resonant frequencies it moves.
     Design(kDesignLTol)->setFocus();
