@@ -1,5 +1,7 @@
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 
 #include <cmath>
@@ -339,6 +341,28 @@ TEST_F(DesignCircuit, AStandardValueOrPairIsTriedInTheCalculatorAndUndone)
         EXPECT_EQ(CalcText(kCalcCapacitance), before);
         EXPECT_EQ(CalcAs<QComboBox>(kCalcCapacitanceMult)->currentText(), unitBefore);
         EnterInCalculator(kCalcCapacitance, "1");
+    }
+}
+
+// A window that scrolls, as the Design window does on a small screen, answers a
+// screen reader's question for any child index, past the last one too.
+TEST_F(DesignCircuit, AScrolledWindowAnswersForAnyChildIndex)
+{
+    PressDesign();
+    auto* area = DesignWindow()->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!area) {
+        GTEST_SKIP() << "the window does not scroll on this screen";
+    }
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(area);
+    ASSERT_NE(face, nullptr);
+    const int count = face->childCount();
+    EXPECT_GT(count, 0);
+    for (int i : {0, count - 1}) {
+        ASSERT_NE(face->child(i), nullptr) << i;
+        EXPECT_EQ(face->indexOfChild(face->child(i)), i);
+    }
+    for (int i : {count, count + 1, 2147483647, -1}) {
+        EXPECT_EQ(face->child(i), nullptr) << i;
     }
 }
 
