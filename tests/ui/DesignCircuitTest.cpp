@@ -190,6 +190,12 @@ TEST_F(DesignCircuit, EveryNewControlIsNamedByItsLabel)
     for (const auto& n : names) {
         EXPECT_EQ(Design(n.id)->accessibleName(), QString::fromUtf8(n.name));
     }
+    // A choice of words is described by no unit: "F and Z₀" is no farad.
+    auto* solve = static_cast<QComboBox*>(Design(kDesignSolveFrom));
+    for (int i = 0; i < solve->count(); ++i) {
+        solve->setCurrentIndex(i);
+        EXPECT_FALSE(Described(solve).contains(u"farad")) << Described(solve).toStdString();
+    }
 }
 
 // A value put into the calculator's input is an edit of it: the multiplier

@@ -17,6 +17,8 @@
 #include "RunTimeTesting.h"
 #include "SpokenWords.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What the program says to a screen reader, read where a screen reader reads it:
@@ -268,6 +270,25 @@ TEST_F(SpokenWords, OnlyTheWindowTheUserIsInSpeaks)
         [&] { return Said(PanelWindow(calcPanel)).endsWith(u"Results up to date"); }, 5000);
     EXPECT_EQ(Said(design).toStdString(), tolerance.toStdString())
         << "the Design window followed without a word";
+}
+
+// The circuit and what the parts are solved from are said as chosen, in words,
+// with the first result that changed; a letter typed in them is no SI prefix.
+TEST_F(SpokenWords, TheCircuitAndTheSolveChoiceAreSaidAsChosen)
+{
+    QTest::mouseClick(Calc(kCalcDesignButton), Qt::LeftButton);
+    QWidget* design = PanelWindow(designPanel);
+    Activate(design);
+    auto* circuit = static_cast<QComboBox*>(Design(kDesignTopology));
+    Press(circuit, Qt::Key_Down);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Said(design).startsWith(u"Parallel tank"); }, 5000))
+        << Said(design).toStdString();
+    auto* solve = static_cast<QComboBox*>(Design(kDesignSolveFrom));
+    Press(solve, Qt::Key_Down);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Said(design).startsWith(u"F and Z₀"_s); }, 5000))
+        << Said(design).toStdString();
+    Press(solve, Qt::Key_M);
+    EXPECT_EQ(solve->currentIndex(), 1) << "m is no milli here";
 }
 
 } // namespace

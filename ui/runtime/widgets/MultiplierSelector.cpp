@@ -64,7 +64,7 @@ MultiplierSelector::MultiplierSelector(const MultiplierSelectorKind& kind, QWidg
         // The user's own choice is said; a choice an input makes for a typed
         // prefix is said by the input, with its number.
         if (hasFocus()) {
-            Speak(this, words_ ? SpokenSentence(currentText()) : SpokenUnit(currentText()));
+            Speak(this, words_ ? currentText() : SpokenUnit(currentText()));
         }
     });
 }

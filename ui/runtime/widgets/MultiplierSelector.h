@@ -33,6 +33,9 @@ class MultiplierSelector : public QComboBox, public Control
     // A choice standing on its own is copied as its label.
     std::optional<ReadoutText> copiedValue() const override;
 
+    // Whether its labels are words of the program's own, not units or symbols.
+    bool labelsAreWords() const { return words_; }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
