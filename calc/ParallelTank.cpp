@@ -23,19 +23,31 @@ double TankX, TankY, TankSlope;
 // where |Z| is largest at 0 Hz.
 double TankZeroX, TankPeakX, TankPeakY, TankLowX, TankHighX;
 
-// The ends of a bracket, and the double halfway between them in their order.
+// The ends of a bracket, the double halfway between them in their order, and whether
+// any double is left between them.
 double BracketLo, BracketHi, BracketMid;
+bool BracketOpen;
 
 // y = 1 / (r + jx) + jx / (1 + jxe) + g, and d|y|²/dx = 2 Re(ȳ dy/dx) with
-// dy/dx = −j (1 / (r + jx)² + (j / (1 + jxe))²), worked so that no step divides by x.
+// dy/dx = −j (1 / (r + jx)² + (j / (1 + jxe))²). Only its sign is wanted, so above x = 1
+// it is taken times x², as −j ((x / (r + jx))² + (jx / (1 + jxe))²): far above f₀ the
+// slope falls as 1 / x³, and its squares would otherwise leave the normal doubles long
+// before x does. No step divides by x.
 void TankAdmittance()
 {
     const std::complex<double> j(0.0, 1.0);
     const std::complex<double> coil = 1.0 / std::complex<double>(TankR, TankX);
-    const std::complex<double> capOverX = j / std::complex<double>(1.0, TankX * TankE);
-    const std::complex<double> y = coil + TankX * capOverX + TankG;
+    const std::complex<double> cap =
+        std::complex<double>(0.0, TankX) / std::complex<double>(1.0, TankX * TankE);
+    const std::complex<double> y = coil + cap + TankG;
     TankY = std::abs(y);
-    const std::complex<double> slope = -j * (coil * coil + capOverX * capOverX);
+    std::complex<double> coilTerm = coil;
+    std::complex<double> capTerm = j / std::complex<double>(1.0, TankX * TankE);
+    if (TankX > 1.0) {
+        coilTerm = std::complex<double>(TankX, 0.0) / std::complex<double>(TankR, TankX);
+        capTerm = cap;
+    }
+    const std::complex<double> slope = -j * (coilTerm * coilTerm + capTerm * capTerm);
     TankSlope = std::real(std::conj(y) * slope);
 }
 
@@ -46,19 +58,15 @@ void BracketMidpoint()
 {
     const std::uint64_t lo = std::bit_cast<std::uint64_t>(BracketLo);
     const std::uint64_t hi = std::bit_cast<std::uint64_t>(BracketHi);
+    BracketOpen = hi - lo > 1;
     BracketMid = std::bit_cast<double>(lo + (hi - lo) / 2);
-}
-
-bool BracketOpen()
-{
-    return std::bit_cast<std::uint64_t>(BracketHi) - std::bit_cast<std::uint64_t>(BracketLo) > 1;
 }
 
 // The |Z| maximum is where the slope of |y|² turns from negative to positive. The
 // bracket grows from x = 1 by doubling or halving until the slope's sign changes, and
 // is then closed on the sign change; of its two adjacent ends the one with the larger
 // |Z| is the peak. Where the slope is positive down to the smallest normal x, |Z| is
-// largest at 0 Hz; where it stays negative up to the largest, |Z| has no maximum.
+// largest at 0 Hz; where it never turns positive up to the largest, |Z| has no maximum.
 void FindTankPeak()
 {
     TankX = 1.0;
@@ -68,13 +76,15 @@ void FindTankPeak()
         BracketHi = 2.0;
         TankX = BracketHi;
         TankAdmittance();
-        while (TankSlope < 0.0 && BracketHi < DBL_MAX / 2.0) {
+        // A slope that has rounded to 0 is no turn: far above f₀, |Z| can creep up to
+        // a bound it never reaches, ESR with no load.
+        while (TankSlope <= 0.0 && BracketHi < DBL_MAX / 2.0) {
             BracketLo = BracketHi;
             BracketHi *= 2.0;
             TankX = BracketHi;
             TankAdmittance();
         }
-        if (TankSlope < 0.0) {
+        if (!(TankSlope > 0.0)) {
             TankPeakX = TankPeakY = NAN;
             return;
         }
@@ -97,8 +107,7 @@ void FindTankPeak()
             return;
         }
     }
-    while (BracketOpen()) {
-        BracketMidpoint();
+    for (BracketMidpoint(); BracketOpen; BracketMidpoint()) {
         TankX = BracketMid;
         TankAdmittance();
         if (TankSlope < 0.0) {
@@ -126,8 +135,7 @@ bool BracketLoAbove;
 double CrossingX;
 void CloseOnHalfPower()
 {
-    while (BracketOpen()) {
-        BracketMidpoint();
+    for (BracketMidpoint(); BracketOpen; BracketMidpoint()) {
         TankX = BracketMid;
         TankAdmittance();
         if ((TankY >= HalfPowerY) == BracketLoAbove) {
@@ -351,8 +359,7 @@ void SolveTank()
     }
     BracketLo = lo;
     BracketHi = hi;
-    while (BracketOpen()) {
-        BracketMidpoint();
+    for (BracketMidpoint(); BracketOpen; BracketMidpoint()) {
         TrialZ0 = BracketMid;
         TrialTank();
         if ((TrialQ >= qWant) == highAtLo) {
@@ -368,9 +375,15 @@ void SolveTank()
     const double offLo = std::abs(TrialQ - qWant);
     TrialZ0 = hi;
     TrialTank();
-    if (!(std::abs(TrialQ - qWant) < offLo)) {
+    if (std::abs(TrialQ - qWant) >= offLo) {
         TrialZ0 = lo;
         TrialTank();
+    }
+    // The Q moves by a few roundings between adjacent doubles of Z₀ where it is
+    // continuous; a jump there is where the band begins, below which a tank too lossy
+    // to fall to half power below its peak has no band: no tank has the Q wanted.
+    if (!(std::abs(TrialQ - qWant) <= 1e-9 * qWant)) {
+        return;
     }
     if (!(TankPeakX > 0.0)) {
         return;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -17,6 +18,9 @@ constexpr int kMaxCandidates = 7 * 96;
 double Candidates[kMaxCandidates];
 int CandidateCount;
 double PairTarget;
+
+// Whether the parts for PairTarget add in parallel (capacitors) or in series (inductors).
+bool PartsAddInParallel;
 
 // TrialValue is TrialA and TrialB in parallel (PairReciprocal) or in series, for parts
 // that add (capacitors in parallel, inductors in series) or whose reciprocals do.
@@ -42,27 +46,45 @@ void ChoosePairSeries()
     }
 }
 
-// Each value is the double nearest its decimal number, read from its text as the
-// neighbours' are; values past the doubles are no parts.
+// The series' values of nine decades about a target's, each the double nearest its
+// decimal number, read from its text as the neighbours' are; values past the doubles are
+// no parts. Reading them is most of a search's cost, and a Design update mostly asks for
+// the decades it asked for last, so the last decades read are kept for each kind of part,
+// 0 for capacitors and 1 for inductors.
+constexpr int kSpanDecades = 9;
+double SpanValues[2][kSpanDecades * 96];
+int SpanCount[2];
+const int* SpanMantissas[2];
+int SpanDecade[2];
+
 void ListCandidates()
 {
+    const int kind = PartsAddInParallel ? 0 : 1;
+    const int decade = static_cast<int>(std::floor(std::log10(PairTarget)));
+    if (SpanMantissas[kind] != PairMantissas || SpanDecade[kind] != decade) {
+        SpanMantissas[kind] = PairMantissas;
+        SpanDecade[kind] = decade;
+        SpanCount[kind] = 0;
+        for (int d = decade - kSpanDecades / 2; d <= decade + kSpanDecades / 2; ++d) {
+            for (int k = 0; k < PairMantissaCount; ++k) {
+                char text[16];
+                char* end = std::to_chars(text, text + 3, PairMantissas[k]).ptr;
+                *end++ = 'e';
+                end = std::to_chars(end, text + sizeof text, d - (PairDigits - 1)).ptr;
+                double value = 0.0;
+                if (std::from_chars(text, end, value).ec == std::errc() && value > 0.0) {
+                    SpanValues[kind][SpanCount[kind]++] = value;
+                }
+            }
+        }
+    }
     CandidateCount = 0;
     const double lowest = PairTarget / 1000.0;
     const double highest = PairTarget * 1000.0;
-    const int decade = static_cast<int>(std::floor(std::log10(PairTarget)));
-    for (int d = decade - 4; d <= decade + 4; ++d) {
-        for (int k = 0; k < PairMantissaCount; ++k) {
-            char text[16];
-            char* end = std::to_chars(text, text + 3, PairMantissas[k]).ptr;
-            *end++ = 'e';
-            end = std::to_chars(end, text + sizeof text, d - (PairDigits - 1)).ptr;
-            double value = 0.0;
-            if (std::from_chars(text, end, value).ec != std::errc() || !(value > 0.0)) {
-                continue;
-            }
-            if (value >= lowest && value <= highest && CandidateCount < kMaxCandidates) {
-                Candidates[CandidateCount++] = value;
-            }
+    for (int k = 0; k < SpanCount[kind]; ++k) {
+        const double value = SpanValues[kind][k];
+        if (value >= lowest && value <= highest && CandidateCount < kMaxCandidates) {
+            Candidates[CandidateCount++] = value;
         }
     }
 }
@@ -76,27 +98,28 @@ void TrialPair()
 
 // Every pair of candidates, a at most b, is weighed: the pair's value rises with b for a
 // given a, each rounded step of either formula keeping the order, so of the b for one a
-// the nearest the target is one of the two either side of where the value first reaches
-// it, found by bisection. Of equally near pairs the first, by a and then b, is kept.
+// the nearest the target is one of the two either side of the first b whose pair reaches
+// it. That first b moves only down as a rises, since the value rises with a too (the
+// values are a percent or more apart, far more than a rounding), so one pass down the
+// candidates finds it for every a. Of equally near pairs the first, by a and then b, is
+// kept.
 void FindBestPair()
 {
     BestA = BestB = BestValue = NAN;
     double bestOff = INFINITY;
+    int first = CandidateCount;
     for (int i = 0; i < CandidateCount; ++i) {
         TrialA = Candidates[i];
-        int lo = i;
-        int hi = CandidateCount;
-        while (lo < hi) {
-            const int mid = lo + (hi - lo) / 2;
-            TrialB = Candidates[mid];
+        while (first > 0) {
+            TrialB = Candidates[first - 1];
             TrialPair();
-            if (TrialValue >= PairTarget) {
-                hi = mid;
-            } else {
-                lo = mid + 1;
+            if (!(TrialValue >= PairTarget)) {
+                break;
             }
+            --first;
         }
-        for (int j = lo - 1; j <= lo; ++j) {
+        const int reach = std::max(i, first);
+        for (int j = reach - 1; j <= reach; ++j) {
             if (j < i || j >= CandidateCount) {
                 continue;
             }
@@ -116,7 +139,6 @@ void FindBestPair()
 // Both pairs for PairTarget, in parallel (Par…) and in series (Ser…), for parts that add
 // in parallel (capacitors) or in series (inductors).
 double ParA, ParB, ParValue, SerA, SerB, SerValue;
-bool PartsAddInParallel;
 void FindPairsForTarget()
 {
     CandidateCount = 0;

@@ -98,6 +98,9 @@ TEST_F(SolveForParts, WhatNoPartsCanDoLeavesThemUndefined)
         {"a tank without loss or load", 1, 2, 0, 1e3, 50, 10, inf},
         {"a tank whose load allows no Q that high", 1, 2, 10, 1e6, 50, 1e4, 100},
         {"a negative resistance", 1, 2, -10, 1e3, 50, 10, inf},
+        // Below a Q of about 0.6 an unloaded tank's |Z| at 0 Hz is past its peak / √2: there
+        // is no lower half-power frequency and no band.
+        {"a tank band wider than any unloaded tank has", 1, 2, 10, 1e3, 50, 3.3e3, inf},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -88,8 +88,9 @@ void ExpectBestPair(double series, double target, double a, double b, double val
 
 TEST_F(StandardPairs, EachPairIsTheBestOfEveryPairWithinThreeDecades)
 {
-    const double targets[] = {23.5e-6,         7.5e-3,      1e-9,   3.3e-12,
-                              0.0253303387018, 1.2345e-300, 6.7e300};
+    // Targets one after another in the same decade, and in decades far apart.
+    const double targets[] = {23.5e-6, 7.5e-3,          1e-9,        4.7e-9, 9.9e-9,
+                              3.3e-12, 0.0253303387018, 1.2345e-300, 6.7e300};
     for (double series : {6.0, 12.0, 24.0, 48.0, 96.0}) {
         for (double target : targets) {
             SCOPED_TRACE(::testing::Message() << "E" << series << ", " << target);

@@ -83,6 +83,12 @@ def tank_row(what, r, esr, rload, l, c):
     w0 = 1 / mpmath.sqrt(l * c)
     row = [f'"{what}"', dbl(r), dbl(esr), "inf" if rload is None else dbl(rload), dbl(l), dbl(c)]
 
+    if r == 0 and esr == 0 and rload is None:
+        # No loss: |Z| is infinite at f₀, where the phase is zero, and the band has no width.
+        f0 = w0 / TWO_PI
+        row += [dbl(f0), "inf", dbl(f0), "inf", dbl(f0), dbl(f0), "0.0", "inf"]
+        return row
+
     # The zero-phase frequency from ω² = (L − C R²) / (L C (L − C ESR²)).
     wsq = (l - c * r**2) / (l * c * (l - c * esr**2))
     if wsq < 0:
@@ -91,12 +97,6 @@ def tank_row(what, r, esr, rload, l, c):
         w_zero = mpmath.sqrt(wsq)
         f_zero = w_zero / TWO_PI
         z_zero = abs(tank_impedance(w_zero, r, esr, rload, l, c))
-
-    if r == 0 and esr == 0 and rload is None:
-        # No loss: |Z| is infinite at f₀ and the band has no width.
-        f0 = w0 / TWO_PI
-        row += [dbl(f_zero), "inf", dbl(f0), "inf", dbl(f0), dbl(f0), "0.0", "inf"]
-        return row
 
     def mag(w):
         return abs(tank_impedance(w, r, esr, rload, l, c))
@@ -111,7 +111,8 @@ def tank_row(what, r, esr, rload, l, c):
     if len(maxima) > 1:
         print(f"{what}: {len(maxima)} maxima of |Z| on the grid", file=sys.stderr)
     if top == len(grid) - 1:
-        row += ["nan"] * 8
+        # |Z| only rises: no peak and no band.
+        row += [dbl(f_zero), dbl(z_zero)] + ["nan"] * 6
         return row
     if top == 0:
         # |Z| falls from 0 Hz: the peak is there.
@@ -223,6 +224,10 @@ TANKS = [
     ("L = C R²", 4, 0, INF, 2.0**-16, 2.0**-20),
     ("L < C R²", 8, 0, INF, 2.0**-16, 2.0**-20),
     ("ESR past the characteristic impedance", 10, 400, INF, 100e-6, 1e-9),
+    ("ESR well past Z₀ and little R: |Z| only rises", 0.2, 500, INF, 100e-6, 1e-9),
+    ("R and ESR both past Z₀: a zero phase, but |Z| only rises", 632, 2055, INF, 100e-6, 1e-9),
+    ("ESR past Z₀ into a load: |Z| rises to a bound it never reaches", 0.427, 767, 81.4, 100e-6,
+     1e-9),
     ("L 1e-200 H, C 1e-100 F", 1e-52, 0, INF, 1e-200, 1e-100),
     ("L 1e300 H, C 1e-300 F", 1e298, 1e297, 1e303, 1e300, 1e-300),
     ("L 1e-300 H, C 1e300 F", 1e-302, 0, 1e-298, 1e-300, 1e300),
