@@ -1671,5 +1671,9 @@ Sie den Cursor</translation>
         <source>%1 other results changed</source>
         <translation>%1 weitere Ergebnisse geändert</translation>
     </message>
+    <message>
+        <source>used %1</source>
+        <translation>%1 übernommen</translation>
+    </message>
 </context>
 </TS>

@@ -289,6 +289,12 @@ TEST_F(SpokenWords, TheCircuitAndTheSolveChoiceAreSaidAsChosen)
         << Said(design).toStdString();
     Press(solve, Qt::Key_M);
     EXPECT_EQ(solve->currentIndex(), 1) << "m is no milli here";
+
+    // A pair put into the calculator, which says nothing from behind, is said used here.
+    Design(kDesignCPar)->setFocus();
+    Press(Design(kDesignCPar), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Said(design).startsWith(u"used "); }, 5000))
+        << Said(design).toStdString();
 }
 
 } // namespace

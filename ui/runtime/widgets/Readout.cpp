@@ -226,6 +226,8 @@ void Readout::use()
 {
     static const QString key = QString::fromLatin1(NumericReadoutKind::useKey);
     holder().report(key, kEventCommit);
+    // Where the value went is another window, which says nothing while the user is here.
+    Speak(this, QCoreApplication::translate("Speech", "used %1").arg(SpokenQuantity(shown_)));
 }
 
 void Readout::mouseDoubleClickEvent(QMouseEvent* event)
