@@ -50,8 +50,7 @@ double Scaled(int number, int unit)
 
 constexpr double kParallelTank = 1;
 
-// The figures of the topology not chosen say so, and the inputs it alone uses
-// are out of use, with why.
+// The input only the circuit not chosen uses is out of use, and says why.
 void ShowTopology()
 {
     const bool tank = Topology == kParallelTank;
