@@ -357,25 +357,54 @@ void SolveTank()
             return;
         }
     }
+    // Each trial costs three brackets of its own, so this one takes the point where the
+    // chord between its ends crosses the Q wanted (the Q is smooth in Z₀), the end kept
+    // twice running counting half (the Illinois rule, so that both ends close in), and
+    // the midpoint of the bit patterns where no chord can be drawn, where it would land
+    // on an end, and every fourth step, so that it closes as the bisection does at worst.
+    TrialZ0 = lo;
+    TrialTank();
+    double offLo = TrialQ - qWant;
+    TrialZ0 = hi;
+    TrialTank();
+    double offHi = TrialQ - qWant;
+    int keptEnd = 0;
     BracketLo = lo;
     BracketHi = hi;
-    for (BracketMidpoint(); BracketOpen; BracketMidpoint()) {
+    for (int step = 0;; ++step) {
+        BracketMidpoint();
+        if (!BracketOpen) {
+            break;
+        }
         TrialZ0 = BracketMid;
+        if (step % 4 != 3 && std::isfinite(offLo) && std::isfinite(offHi) && offLo != offHi) {
+            const double chord = lo - offLo * ((hi - lo) / (offHi - offLo));
+            if (chord > lo && chord < hi) {
+                TrialZ0 = chord;
+            }
+        }
+        const double z = TrialZ0;
         TrialTank();
         if ((TrialQ >= qWant) == highAtLo) {
-            lo = TrialZ0;
+            lo = z;
+            offLo = TrialQ - qWant;
+            offHi = keptEnd == 1 ? offHi / 2.0 : offHi;
+            keptEnd = 1;
         } else {
-            hi = TrialZ0;
+            hi = z;
+            offHi = TrialQ - qWant;
+            offLo = keptEnd == -1 ? offLo / 2.0 : offLo;
+            keptEnd = -1;
         }
         BracketLo = lo;
         BracketHi = hi;
     }
     TrialZ0 = lo;
     TrialTank();
-    const double offLo = std::abs(TrialQ - qWant);
+    const double nearLo = std::abs(TrialQ - qWant);
     TrialZ0 = hi;
     TrialTank();
-    if (std::abs(TrialQ - qWant) >= offLo) {
+    if (std::abs(TrialQ - qWant) >= nearLo) {
         TrialZ0 = lo;
         TrialTank();
     }
