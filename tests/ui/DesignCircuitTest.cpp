@@ -372,4 +372,54 @@ TEST_F(DesignCircuit, AScrolledWindowAnswersForAnyChildIndex)
     }
 }
 
+// Designs of the kind engineers start from, each done with the window's own keys
+// and Use: the parts found resonate at F with the Z₀ asked for, or the Q the
+// bandwidth asks for.
+TEST_F(DesignCircuit, EachDesignJobEndsWithThePartsInTheCalculator)
+{
+    const struct
+    {
+        const char* job;
+        const char* r;
+        const char* f;
+        int solveDowns; // from the calculator: 1 for F and Z₀, 2 for F, R and bandwidth
+        const char* wanted;
+        const char* f0; // the calculator's resonant frequency after Use
+        const char* z0; // the Design window's Z₀ after Use
+        const char* qCirc;
+    } jobs[] = {
+        {"a 10.7 MHz filter of 330 Ω", "1", "10.7M", 1, "330", "10.7 MHz", "330 Ω", "330"},
+        {"a 13.56 MHz RFID antenna of 50 Ω", "1", "13.56M", 1, "50", "13.56 MHz", "50 Ω", "50"},
+        {"a 125 kHz tag of 1 kΩ", "10", "125k", 1, "1k", "125 kHz", "1 kΩ", "100"},
+        {"a 50 Hz trap of 1 Ω with a 5 Hz bandwidth", "1", "50 Hz", 2, "5 Hz", "50 Hz", "10 Ω",
+         "10"},
+    };
+    PressDesign();
+    for (const auto& j : jobs) {
+        SCOPED_TRACE(j.job);
+        EnterInCalculator(kCalcResistance, j.r);
+        EnterInCalculator(kCalcFrequency, j.f);
+        ActivateDesign();
+        auto* solve = static_cast<QComboBox*>(Design(kDesignSolveFrom));
+        solve->setFocus();
+        QTest::keyClick(solve, Qt::Key_Home);
+        for (int i = 0; i < j.solveDowns; ++i) {
+            QTest::keyClick(solve, Qt::Key_Down);
+        }
+        const int wanted = j.solveDowns == 1 ? kDesignZ0Want : kDesignBWWant;
+        Retype(Design(wanted), QString::fromUtf8(j.wanted));
+        QTest::keyClick(Design(wanted), Qt::Key_Tab);
+        ASSERT_TRUE(Design(kDesignUseButton)->isEnabled())
+            << Described(Design(kDesignUseButton)).toStdString();
+        QTest::mouseClick(Design(kDesignUseButton), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(static_cast<Readout*>(PanelControl(calcPanel, kCalcResonantFreq))
+                      ->shown()
+                      .text.toStdString(),
+                  j.f0);
+        EXPECT_EQ(Shown(kDesignZ0).toStdString(), j.z0);
+        EXPECT_EQ(Shown(kDesignQCirc).toStdString(), j.qCirc);
+    }
+}
+
 } // namespace
