@@ -75,8 +75,9 @@ class PaintWatch : public QObject
     // through a few posted events (scene to view to window), and the last of
     // them paints. Paints made while the input is handled count too, since the
     // program may flush its pending repaints itself. Returns false when nothing
-    // was painted at all.
-    template <typename Input> bool react(Input&& input)
+    // was painted at all. Never inlined, so that callgrind can count the timed
+    // reaction alone (--toggle-collect='*PaintWatch::react*').
+    template <typename Input> __attribute__((noinline)) bool react(Input&& input)
     {
         paints_ = 0;
         input();

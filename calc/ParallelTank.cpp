@@ -290,13 +290,15 @@ void CalculateTank()
     QLoad = TankPeakX / (TankHighX - TankLowX);
 }
 
+namespace {
+
 // The loaded Q hangs on Z₀ alone once the losses and the load are given, and the peak's
 // place then sets f₀. Without a load the Q rises with Z₀ without end; with one it rises
 // to a greatest value near Z₀ = √((R + ESR) RLoad), where the load takes half the
 // power, and falls past it, and the part of the curve past it is taken, where the load
 // sets the band. The bracket on Z₀ grows from a first guess by doubling or halving, and
 // closes on the Q wanted as the bracket on the frequency does, on the bit patterns.
-void SolveTank()
+void SolveTankAfresh()
 {
     LSolve = CSolve = NAN;
     const double qWant = F / BWWant;
@@ -420,4 +422,35 @@ void SolveTank()
     const double w0 = kTwoPi * (F / TankPeakX);
     LSolve = TrialZ0 / w0;
     CSolve = 1.0 / w0 / TrialZ0;
+}
+
+// A solve takes some forty trials of the tank, each of three brackets, and a Design
+// update asks again with the same figures whenever only the calculator's L or C has
+// changed, so the last parts found are kept with the figures they were found from,
+// compared bit for bit (a not-a-number and a negative zero among them).
+double SolvedF, SolvedBW, SolvedR, SolvedESR, SolvedRLoad, SolvedL, SolvedC;
+bool SolvedKept;
+
+bool SameSolveFigures()
+{
+    using Bits = std::uint64_t;
+    return SolvedKept && std::bit_cast<Bits>(SolvedF) == std::bit_cast<Bits>(F) &&
+           std::bit_cast<Bits>(SolvedBW) == std::bit_cast<Bits>(BWWant) &&
+           std::bit_cast<Bits>(SolvedR) == std::bit_cast<Bits>(R) &&
+           std::bit_cast<Bits>(SolvedESR) == std::bit_cast<Bits>(ESR) &&
+           std::bit_cast<Bits>(SolvedRLoad) == std::bit_cast<Bits>(RLoad);
+}
+
+} // namespace
+
+void SolveTank()
+{
+    if (!SameSolveFigures()) {
+        SolveTankAfresh();
+        SolvedF = F, SolvedBW = BWWant, SolvedR = R, SolvedESR = ESR, SolvedRLoad = RLoad;
+        SolvedL = LSolve, SolvedC = CSolve;
+        SolvedKept = true;
+    }
+    LSolve = SolvedL;
+    CSolve = SolvedC;
 }

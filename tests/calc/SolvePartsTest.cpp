@@ -1,5 +1,8 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +158,57 @@ TEST_F(SolveForParts, TankPartsPeakAtTheFrequencyWithTheBandWanted)
         if (c.rLoad < inf) {
             EXPECT_GT(std::sqrt(L / C), std::sqrt((c.r + c.esr) * c.rLoad));
         }
+    }
+}
+
+// A tank solved again gives what a first solve of the same figures gives, and a change
+// of any one figure the tank is solved from gives the parts of the new figures, not
+// those kept from the solve before.
+TEST_F(SolveForParts, TankSolvedAgainFollowsEachFigureItIsSolvedFrom)
+{
+    struct Figures
+    {
+        double f, bw, r, esr, rLoad;
+    };
+    const Figures base = {455e3, 10e3, 0.05, 0.01, 2e3};
+    const auto solve = [](const Figures& x) {
+        Topology = 1;
+        SolveFrom = 2;
+        Enter(x.r, x.f);
+        ESR = x.esr;
+        RLoad = x.rLoad;
+        BWWant = x.bw;
+        SolveParts();
+        return std::pair{LSolve, CSolve};
+    };
+    struct Change
+    {
+        const char* what;
+        Figures figures;
+    };
+    const Change changes[] = {
+        {"F", {456e3, 10e3, 0.05, 0.01, 2e3}},
+        {"the bandwidth", {455e3, 11e3, 0.05, 0.01, 2e3}},
+        {"R", {455e3, 10e3, 0.06, 0.01, 2e3}},
+        {"the ESR", {455e3, 10e3, 0.05, 0.02, 2e3}},
+        {"the load", {455e3, 10e3, 0.05, 0.01, 3e3}},
+        {"no load", {455e3, 10e3, 0.05, 0.01, inf}},
+    };
+    const auto first = solve(base);
+    ASSERT_GT(first.first, 0.0);
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        const auto changed = solve(c.figures);
+        EXPECT_NE(changed, first);
+        // The calculator's L and C are no figure of the solve.
+        L *= 2.0;
+        C *= 3.0;
+        const auto back = solve(base);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(back.first),
+                  std::bit_cast<std::uint64_t>(first.first));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(back.second),
+                  std::bit_cast<std::uint64_t>(first.second));
+        EXPECT_EQ(solve(c.figures), changed);
     }
 }
 

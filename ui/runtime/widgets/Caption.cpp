@@ -54,9 +54,16 @@ bool Caption::setCaptionValue(int part, const QString& name, double value, const
     }
     const QString text = label_ + QStringLiteral(": ") + shown.join(QStringLiteral(", "));
     // The values are what is read of it, not its label alone; long ones wrap between parts.
-    setWordWrap(true);
-    setText(text);
-    setAccessibleName(text);
+    // Set again, the same text would only lay the window out anew for the same pixels.
+    if (!wordWrap()) {
+        setWordWrap(true);
+    }
+    if (text != QLabel::text()) {
+        setText(text);
+    }
+    if (text != accessibleName()) {
+        setAccessibleName(text);
+    }
     return true;
 }
 

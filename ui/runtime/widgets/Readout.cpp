@@ -206,9 +206,10 @@ void Readout::showPart(const QString& text, bool explained)
     if (explained) {
         SetExplanation(*this, shown_.explanation);
     }
-    // A written number is shown afresh; a unit, and a partner, only when the
-    // text has changed, as a unit seldom does from one value to the next.
-    if ((written_ && role_ != Role::Index) || text != QLineEdit::text()) {
+    // Set only when the text changes: the same text set again lays it out, repaints
+    // and tells the accessibility tree of a change anew, for the same pixels and words.
+    // A value written since leaves the cursor at the start, as setting the text would.
+    if (text != QLineEdit::text()) {
         setText(text);
         setCursorPosition(0);
     } else if (written_ && (hasSelectedText() || cursorPosition() != 0)) {
