@@ -72,12 +72,16 @@ void ShowTank()
         {kDesignFPeak, kDesignFPeakIndex}, {kDesignZPeak, kDesignZPeakIndex},
         {kDesignFPLow, kDesignFPLowIndex}, {kDesignFPHigh, kDesignFPHighIndex},
         {kDesignBWPar, kDesignBWParIndex}};
-    const double values[] = {FZero, ZZero, FPeak, ZPeak, FPLow, FPHigh, BWPar};
-    for (std::size_t i = 0; i < std::size(values); ++i) {
-        ShowScaled(designPanel, values[i], figures[i][0], figures[i][1]);
-    }
-    SetCtrlVal(designPanel, kDesignQLoad, QLoad);
     const int shown = Topology == kParallelTank;
+    // Written only while shown: hidden, they are neither seen, heard nor copied, and the
+    // update that shows them writes them before they are shown.
+    if (shown) {
+        const double values[] = {FZero, ZZero, FPeak, ZPeak, FPLow, FPHigh, BWPar};
+        for (std::size_t i = 0; i < std::size(values); ++i) {
+            ShowScaled(designPanel, values[i], figures[i][0], figures[i][1]);
+        }
+        SetCtrlVal(designPanel, kDesignQLoad, QLoad);
+    }
     for (int id : {kDesignTankHeading, kDesignFZeroCaption, kDesignZZeroCaption,
                    kDesignFPeakCaption, kDesignZPeakCaption, kDesignFPLowCaption,
                    kDesignFPHighCaption, kDesignBWParCaption, kDesignQLoadCaption, kDesignQLoad}) {

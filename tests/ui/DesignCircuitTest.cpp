@@ -293,6 +293,35 @@ TEST_F(DesignCircuit, TheTankOfTheCalculatorsPartsHasItsZeroPhaseBelowResonance)
     EXPECT_EQ(Shown(kDesignRDyn).toStdString(), "10 kΩ");
 }
 
+// The tank's figures are not written while the series circuit hides them, so the
+// tank shown again after a calculation meanwhile shows that calculation's figures,
+// not those it showed when it was hidden.
+TEST_F(DesignCircuit, TheTankShownAgainShowsTheCircuitCalculatedWhileItWasHidden)
+{
+    EnterInCalculator(kCalcResistance, "10");
+    EnterInCalculator(kCalcInductance, "100u");
+    EnterInCalculator(kCalcCapacitance, "1n");
+    PressDesign();
+    ChooseTank();
+    ASSERT_EQ(Shown(kDesignFZero).toStdString(), "503.041 kHz");
+    ChooseSeries();
+    EnterInCalculator(kCalcInductance, "400u");
+    ASSERT_FALSE(TankShown());
+    ChooseTank();
+    ASSERT_TRUE(TankShown());
+    // f₀ halves with four times the inductance, the zero phase a little below it
+    // (√(1 − C R² / L) of it), and Z at zero phase, L / (C R), is four times.
+    EXPECT_EQ(Shown(kDesignFZero).toStdString(), "251.615 kHz");
+    EXPECT_EQ(Shown(kDesignZZero).toStdString(), "40 kΩ");
+    for (int id : kTankFigures) {
+        double value = 0;
+        EXPECT_EQ(GetCtrlVal(designPanel, id, &value), 0);
+    }
+    double q = 0;
+    ASSERT_EQ(GetCtrlVal(designPanel, kDesignQLoad, &q), 0);
+    EXPECT_EQ(q, QLoad);
+}
+
 // A pair shows what it makes, of which two parts, with its f₀ and error; it and
 // a standard neighbour go into the calculator on Enter or a double click, and
 // Ctrl+Z there takes each back.
