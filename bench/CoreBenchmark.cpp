@@ -71,6 +71,29 @@ void BM_CalculateDesign(benchmark::State& state)
 }
 BENCHMARK(BM_CalculateDesign)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The tank's parts solved afresh at each pass: the bandwidth wanted alternates, so that
+// no solve finds the parts kept from the one before, as a change of the solve's figures
+// in the Design window does (a change of the calculator's L or C alone keeps them).
+void BM_SolveTankAfresh(benchmark::State& state)
+{
+    EnterExampleCircuit();
+    CalculateCircuit();
+    Topology = 1;
+    SolveFrom = 2;
+    RLoad = 2e3;
+    const double bandwidths[] = {100.0, 101.0};
+    int turn = 0;
+    for (auto _ : state) {
+        BWWant = bandwidths[turn];
+        turn ^= 1;
+        SolveParts();
+        benchmark::DoNotOptimize(LSolve);
+    }
+    Topology = SolveFrom = 0;
+    RLoad = HUGE_VAL;
+}
+BENCHMARK(BM_SolveTankAfresh)->Unit(benchmark::kMicrosecond);
+
 // The least a sweep can cost: the same per-point work (an exp, both reactances
 // and the impedance's hypot) with no bounds computed and no call out at the
 // end. Its data have external linkage, as the program state has, so that the
