@@ -146,6 +146,10 @@ Sie den Cursor</translation>
         <source>Cursor read-outs are from the previous chart</source>
         <translation>Cursor-Anzeigen vom vorigen Diagramm</translation>
     </message>
+    <message>
+        <source> %1 on the right from %2 to %3.</source>
+        <translation> %1 rechts von %2 bis %3.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -998,6 +1002,14 @@ Sie den Cursor</translation>
         <source>L₁ + L₂: the two values of the chosen series that, connected in series, come nearest the inductance to be hit; every pair within three decades of it is tried. Enter or a double click puts it into the calculator.</source>
         <translation>L₁ + L₂: die zwei Werte der gewählten Normreihe, die in Reihe geschaltet der zu treffenden Induktivität am nächsten kommen; jedes Paar innerhalb von drei Dekaden wird geprüft. Eingabe oder ein Doppelklick übernimmt es in den Rechner.</translation>
     </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>φ (°)</source>
+        <translation>φ (°)</translation>
+    </message>
 </context>
 <context>
     <name>Ondel.uir</name>
@@ -1447,12 +1459,6 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Ondel computes a resonant circuit: an inductor with its series resistance, and a capacitor.
-This window plots the inductive and capacitive reactance over 1000 points across the decade holding the resonant frequency and the decade below it, for the last calculation; the traces cross at resonance. Lines mark the resonant frequency f₀ and the entered frequency F, and the cursor reads out the frequency and the reactances at its point. The impedance trace and the bands are shown on request.</source>
-        <translation>Ondel berechnet einen Schwingkreis: eine Spule mit ihrem Reihenwiderstand und einen Kondensator.
-Dieses Fenster zeigt den induktiven und den kapazitiven Blindwiderstand der letzten Berechnung an 1000 Punkten über die Dekade, in der die Resonanzfrequenz liegt, und die Dekade darunter; die Kurven schneiden sich bei Resonanz. Linien markieren die Resonanzfrequenz f₀ und die eingegebene Frequenz F, und der Cursor zeigt die Frequenz und die Blindwiderstände an seinem Punkt. Die Kurve der Impedanz und die Bänder erscheinen auf Wunsch.</translation>
-    </message>
-    <message>
-        <source>Ondel computes a resonant circuit: an inductor with its series resistance, and a capacitor.
 Type the resistance, inductance, capacitance and frequency, each with its unit, and press Calculate: the calculator shows the resonant frequency, the inductive and capacitive reactance at the entered frequency, the inductance and the capacitance that would resonate there, and the inductor&apos;s Q. The lamp says whether the results are those of the inputs as they stand. Chart and Design open the other two windows.</source>
         <translation>Ondel berechnet einen Schwingkreis: eine Spule mit ihrem Reihenwiderstand und einen Kondensator.
 Geben Sie Widerstand, Induktivität, Kapazität und Frequenz ein, jeweils mit ihrer Einheit, und drücken Sie „Berechnen“: Der Rechner zeigt die Resonanzfrequenz, den induktiven und den kapazitiven Blindwiderstand bei der eingegebenen Frequenz, die Induktivität und die Kapazität, die bei ihr in Resonanz wären, und die Spulengüte. Die Lampe zeigt, ob die Ergebnisse zu den Eingaben passen, wie sie jetzt stehen. „Diagramm“ und „Auslegung“ öffnen die beiden anderen Fenster.</translation>
@@ -1767,6 +1773,28 @@ Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die B
         <source>Frequency error with the inductance pair in series</source>
         <translation>Frequenzfehler mit dem Induktivitäts-Reihenpaar</translation>
     </message>
+    <message>
+        <source>Ondel computes a resonant circuit: an inductor with its series resistance, and a capacitor.
+This window plots the inductive and capacitive reactance over 1000 points across the decade holding the resonant frequency and the decade below it, for the last calculation; the traces cross at resonance. Lines mark the resonant frequency f₀ and the entered frequency F, and the cursor reads out the frequency and the reactances at its point. The impedance and phase traces and the bands are shown on request; the phase is read against its own axis in degrees on the right.</source>
+        <translation>Ondel berechnet einen Schwingkreis: eine Spule mit ihrem Reihenwiderstand und einen Kondensator.
+Dieses Fenster zeigt den induktiven und den kapazitiven Blindwiderstand der letzten Berechnung an 1000 Punkten über die Dekade, in der die Resonanzfrequenz liegt, und die Dekade darunter; die Kurven schneiden sich bei Resonanz. Linien markieren die Resonanzfrequenz f₀ und die eingegebene Frequenz F, und der Cursor zeigt die Frequenz und die Blindwiderstände an seinem Punkt. Die Kurven der Impedanz und der Phase und die Bänder erscheinen auf Wunsch; die Phase wird an ihrer eigenen Achse in Grad rechts abgelesen.</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Phase angle</source>
+        <translation>Phasenwinkel</translation>
+    </message>
+    <message>
+        <source>Cursor phase angle</source>
+        <translation>Phasenwinkel am Cursor</translation>
+    </message>
+    <message>
+        <source>Cursor phase angle unit</source>
+        <translation>Einheit des Phasenwinkels am Cursor</translation>
+    </message>
 </context>
 <context>
     <name>Readout</name>
@@ -1933,6 +1961,10 @@ Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die B
     <message>
         <source>used %1</source>
         <translation>%1 übernommen</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>Grad</translation>
     </message>
 </context>
 </TS>

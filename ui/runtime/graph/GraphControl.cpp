@@ -11,6 +11,7 @@
 #include <QKeySequence>
 #include <QLegend>
 #include <QMouseEvent>
+#include <QValueAxis>
 #include <QWheelEvent>
 
 #include "Events.h"
@@ -106,8 +107,9 @@ const QString& SpanKey()
 GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent)
     : QChartView(parent), xColumn_(kind.xColumn), yMargin_(kind.yMargin),
       free_(!kind.spanCallback.isEmpty()), snapMarker_(kind.snapMarker), frameBand_(kind.frameBand),
-      snapMarkerName_(kind.snapMarkerName), xText_{kind.xTitle, kind.xUnit}, yText_{kind.yTitle,
-                                                                                    kind.yUnit},
+      snapMarkerName_(kind.snapMarkerName), xText_{kind.xTitle, kind.xUnit},
+      yText_{kind.yTitle, kind.yUnit}, sideText_{kind.sideTitle, kind.sideUnit, kind.sideLow,
+                                                 kind.sideHigh, kind.sideStep},
       toggles_(KeyOf(kind.bandsKey), KeyOf(kind.snapKey), KeyOf(kind.frameKey)),
       input_(toggles_, KeyOf(kind.snapKey), KeyOf(kind.frameKey)), title_(*chart(), changes_),
       layoutKeys_(LayoutKeys(kind))
@@ -136,6 +138,8 @@ GraphContents& GraphControl::contents()
     contents_ = std::make_unique<GraphContents>(*this, xText_, yText_, yMargin_, free_,
                                                 cursorReadouts_, changes_);
     GraphContents& p = *contents_;
+    p.axes.setSide(sideText_);
+    p.series.setSideAxis(p.axes.sideAxis());
     p.axes.setLocale(locale());
     p.bands.setLocale(locale());
     // Later: a click may change the legend whose entry sent it.
@@ -217,6 +221,22 @@ bool GraphControl::setPlotKey(int handle, const QString& key)
     toggles_.applyTo(contents_->traces);
     // Traces plotted since the last sync are fitted then; one drawn already is
     // taken out of the axes and the legend now.
+    if (newChart_) {
+        scheduleSync();
+        updateDescription();
+    } else {
+        refitShown();
+    }
+    return true;
+}
+
+bool GraphControl::setPlotSide(int handle, bool side)
+{
+    GraphContents* p = built() ? contents_.get() : nullptr;
+    if (!p || !p->axes.sideAxis() || !p->traces.setSide(handle, side)) {
+        return false;
+    }
+    // Drawn since the last sync, the trace is fitted then; one drawn already now.
     if (newChart_) {
         scheduleSync();
         updateDescription();
@@ -399,8 +419,9 @@ void GraphControl::setCursorReadouts(std::vector<QPointer<QWidget>> readouts)
 
 void GraphControl::setTraceReadouts(const QString& key, std::vector<QPointer<QWidget>> controls)
 {
-    traceReadoutsKey_ = KeyOf(key);
-    traceReadouts_ = std::move(controls);
+    const int letter = KeyOf(key);
+    std::erase_if(traceReadouts_, [letter](const auto& group) { return group.first == letter; });
+    traceReadouts_.emplace_back(letter, std::move(controls));
     showTraceReadouts();
 }
 
@@ -409,10 +430,12 @@ void GraphControl::showTraceReadouts()
     // The cursor read-outs appear with the first cursor move, from the program.
     const bool cursorShown =
         !cursorReadouts_.empty() && cursorReadouts_.front() && !cursorReadouts_.front()->isHidden();
-    const bool shown = cursorShown && toggles_.keyShown(traceReadoutsKey_);
-    for (const QPointer<QWidget>& w : traceReadouts_) {
-        if (w && w->isHidden() == shown) {
-            w->setVisible(shown);
+    for (const auto& [key, controls] : traceReadouts_) {
+        const bool shown = cursorShown && toggles_.keyShown(key);
+        for (const QPointer<QWidget>& w : controls) {
+            if (w && w->isHidden() == shown) {
+                w->setVisible(shown);
+            }
         }
     }
 }
@@ -522,6 +545,7 @@ void GraphControl::sync()
 void GraphControl::showTraces()
 {
     GraphContents& p = *contents_;
+    p.axes.setSideShown(p.traces.anySideShown());
     p.series.show(p.traces);
     p.legend.show(p.traces, p.bands.legendEntries(legendReach()));
     p.axes.setYTitle(QuantitiesTitle(p.traces, yText_.title));

@@ -51,6 +51,7 @@ class GraphControl : public QChartView, public GraphApi
     bool setPlotColumn(int handle, const QString& column) override;
     bool setPlotQuantity(int handle, const QString& quantity) override;
     bool setPlotKey(int handle, const QString& key) override;
+    bool setPlotSide(int handle, bool side) override;
     // Only cursor 1 exists; false while no trace is plotted.
     bool cursorIndex(int cursor, int& plotHandle, int& index) const override;
     std::optional<Span> span() const override;
@@ -166,13 +167,14 @@ class GraphControl : public QChartView, public GraphApi
     int frameBand_;
     QString snapMarkerName_;
     AxisText xText_, yText_; // for the axes, when they are made
+    SideAxisText sideText_;
     GraphToggles toggles_;
     GraphInput input_;
     ChangeCount changes_; // of what the plot's picture shows; outlives the parts
     ChartTitle title_;
     std::vector<QPointer<QWidget>> cursorReadouts_;
-    int traceReadoutsKey_ = 0;
-    std::vector<QPointer<QWidget>> traceReadouts_;
+    // Under each trace key, the controls of the cursor read-out shown with its traces.
+    std::vector<std::pair<int, std::vector<QPointer<QWidget>>>> traceReadouts_;
     std::unique_ptr<GraphContents> contents_; // also a child of this, for what reads the graph
     // The first sweep of the chart the program last wrote the read-outs on,
     // and the x of the point it wrote them for.

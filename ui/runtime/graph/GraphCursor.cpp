@@ -91,16 +91,17 @@ void GraphCursor::draw(const TraceStore& traces, const AxisFrame& axes)
     for (std::size_t t = 0; t < dots_.size(); ++t) {
         QGraphicsEllipseItem* dot = dots_[t];
         const Trace* trace = t < traces.traces().size() ? &traces.traces()[t] : nullptr;
-        const bool on = shown && trace && trace->shown && i < trace->y.size() &&
-                        Drawable(trace->x[i], trace->y[i]) &&
-                        axes.viewY().contains(std::log10(trace->y[i]));
+        const bool on =
+            shown && trace && trace->shown && i < trace->y.size() && PointDrawable(*trace, i) &&
+            (trace->side ? axes.sideShown() : axes.viewY().contains(std::log10(trace->y[i])));
         dot->setVisible(on);
         if (on) {
             // The dot's ring in its trace's colour as the trace is drawn.
             QPen pen(TraceColour(trace->colour, ground_), kDotWidth);
             pen.setCosmetic(true);
             dot->setPen(pen);
-            dot->setPos(lineX, axes.chartY(std::log10(trace->y[i])));
+            dot->setPos(lineX, trace->side ? axes.chartSideY(trace->y[i])
+                                           : axes.chartY(std::log10(trace->y[i])));
         }
     }
 }

@@ -23,6 +23,20 @@ QString ValueText(double value, const QString& unit, const QLocale& locale)
     return FormatNumber(value, 6) + u' ' + unit;
 }
 
+// A value on the side axis, which is linear: a plain number, no prefix ("-45.0°").
+QString SideValueText(double value, const QString& unit, const QLocale& locale)
+{
+    return (std::isfinite(value) ? locale.toString(value, 'f', 1) : FormatNumber(value, 6)) + unit;
+}
+
+// A trace's value as the axis it is drawn against writes it.
+QString TraceValueText(const Trace& trace, double value, const AxisFrame& axes,
+                       const QLocale& locale)
+{
+    return trace.side ? SideValueText(value, axes.sideText().unit, locale)
+                      : ValueText(value, axes.yText().unit, locale);
+}
+
 // An axis title inside a sentence: English writes it in lower case, while a
 // language whose nouns keep their capital says so in its translation of "lower".
 QString TitleInSentence(const QString& title)
@@ -76,7 +90,9 @@ QString QuantitiesTitle(const TraceStore& traces, const QString& title)
 {
     QStringList quantities;
     for (const Trace& trace : traces.traces()) {
-        if (trace.shown && !trace.quantity.isEmpty() && !quantities.contains(trace.quantity)) {
+        // A side trace's quantity is the side axis's to name.
+        if (trace.shown && !trace.side && !trace.quantity.isEmpty() &&
+            !quantities.contains(trace.quantity)) {
             quantities << trace.quantity;
         }
     }
@@ -120,7 +136,7 @@ QString CursorSummary(const GraphWords& w)
     for (const Trace& trace : w.traces.traces()) {
         if (trace.shown && i < trace.y.size()) {
             text += QCoreApplication::translate("Chart", "; %1 %2")
-                        .arg(trace.label, ValueText(trace.y[i], w.axes.yText().unit, w.locale));
+                        .arg(trace.label, TraceValueText(trace, trace.y[i], w.axes, w.locale));
         }
     }
     return text;
@@ -139,7 +155,13 @@ QString CursorWords(const GraphWords& w)
             parts.append(
                 QCoreApplication::translate("Chart", "%1 %2", "a trace's value at the cursor")
                     .arg(TitleInSentence(trace.label),
-                         SpokenValue(trace.y[i], w.axes.yText().unit, w.locale, 3)));
+                         trace.side
+                             ? SpokenQuantity(ReadoutText{w.locale.toString(trace.y[i], 'f', 1),
+                                                          w.axes.sideText().unit,
+                                                          {},
+                                                          {},
+                                                          {}})
+                             : SpokenValue(trace.y[i], w.axes.yText().unit, w.locale, 3)));
         }
     }
     return parts.join(QStringLiteral(", "));
@@ -182,6 +204,12 @@ QString Describe(const GraphWords& w)
                                 ValueLabel(x.hi, xText.unit, w.locale), w.axes.yTitle(),
                                 ValueLabel(y.lo, yText.unit, w.locale),
                                 ValueLabel(y.hi, yText.unit, w.locale));
+        if (w.axes.sideShown()) {
+            const SideAxisText& side = w.axes.sideText();
+            description += QCoreApplication::translate("Chart", " %1 on the right from %2 to %3.")
+                               .arg(side.title, SideValueText(side.lo, side.unit, w.locale),
+                                    SideValueText(side.hi, side.unit, w.locale));
+        }
     }
     for (int id = 1; id <= GraphMarkers::kMaxId; ++id) {
         if (const QString marker = w.markers.shownText(id); !marker.isEmpty()) {

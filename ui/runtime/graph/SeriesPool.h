@@ -25,6 +25,8 @@ class SeriesPool
     // as drawn over the given ground; true when anything drawn changed.
     bool show(const TraceStore& traces);
     void setGround(const QColor& ground) { ground_ = ground; }
+    // The axis the side traces are drawn against, as their values are, linearly.
+    void setSideAxis(QAbstractAxis* side) { side_ = side; }
 
   private:
     // A series and what it shows: the points as given, before their
@@ -37,7 +39,8 @@ class SeriesPool
         QColor colour;
     };
 
-    Slot& slot(std::size_t index);
+    Slot& slot(std::vector<Slot>& pool, std::size_t index, QAbstractAxis& y);
+    void trim(std::vector<Slot>& pool, std::size_t used);
     void clearPoints(Slot& s);
     void setLine(Slot& s, const QColor& colour);
 
@@ -45,7 +48,9 @@ class SeriesPool
     QAbstractAxis& x_;
     QAbstractAxis& y_;
     ChangeCount& changes_;
-    std::vector<Slot> slots_; // in the chart's series order
+    QAbstractAxis* side_ = nullptr;
+    std::vector<Slot> slots_;     // in the chart's series order
+    std::vector<Slot> sideSlots_; // the side traces', drawn over the others
     QColor ground_ = Qt::white;
     bool changed_ = false; // anything drawn, during one show
 };

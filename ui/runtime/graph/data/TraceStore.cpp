@@ -17,16 +17,22 @@ bool Drawable(double x, double y)
     return Drawable(x) && Drawable(y);
 }
 
+bool PointDrawable(const Trace& trace, std::size_t i)
+{
+    return trace.side ? Drawable(trace.x[i]) && std::isfinite(trace.y[i])
+                      : Drawable(trace.x[i], trace.y[i]);
+}
+
 std::vector<Run> DrawableRuns(const Trace& trace)
 {
     std::vector<Run> runs;
     const std::size_t n = std::min(trace.x.size(), trace.y.size());
     for (std::size_t i = 0; i < n;) {
-        while (i < n && !Drawable(trace.x[i], trace.y[i])) {
+        while (i < n && !PointDrawable(trace, i)) {
             ++i;
         }
         const std::size_t begin = i;
-        while (i < n && Drawable(trace.x[i], trace.y[i])) {
+        while (i < n && PointDrawable(trace, i)) {
             ++i;
         }
         if (begin < i) {
@@ -88,6 +94,20 @@ bool TraceStore::setQuantity(int handle, const QString& quantity)
     return true;
 }
 
+bool TraceStore::setSide(int handle, bool side)
+{
+    const auto it = std::find_if(traces_.begin(), traces_.end(), HasHandle(handle));
+    if (it == traces_.end()) {
+        return false;
+    }
+    it->side = side;
+    it->drawablePoints = 0;
+    for (std::size_t i = 0; i < it->x.size(); ++i) {
+        it->drawablePoints += PointDrawable(*it, i);
+    }
+    return true;
+}
+
 bool TraceStore::setShown(int handle, bool shown)
 {
     const auto it = std::find_if(traces_.begin(), traces_.end(), HasHandle(handle));
@@ -110,6 +130,12 @@ bool TraceStore::anyDrawable() const
                        [](const Trace& t) { return t.shown && t.drawablePoints > 0; });
 }
 
+bool TraceStore::anySideShown() const
+{
+    return std::any_of(traces_.begin(), traces_.end(),
+                       [](const Trace& t) { return t.shown && t.side && t.drawablePoints > 0; });
+}
+
 bool TraceStore::anyDrawableX() const
 {
     return std::any_of(traces_.begin(), traces_.end(), [](const Trace& t) {
@@ -126,11 +152,12 @@ PositiveExtent TraceStore::extentOf(std::vector<double> Trace::*coordinate) cons
 {
     PositiveExtent extent;
     for (const Trace& trace : traces_) {
-        if (!trace.shown) {
+        // A side trace's values are on an axis of their own; its x are the sweep's.
+        if (!trace.shown || (trace.side && coordinate == &Trace::y)) {
             continue;
         }
         for (std::size_t i = 0; i < trace.x.size(); ++i) {
-            if (Drawable(trace.x[i], trace.y[i])) {
+            if (PointDrawable(trace, i)) {
                 extent.add((trace.*coordinate)[i]);
             }
         }

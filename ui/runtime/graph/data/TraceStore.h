@@ -23,6 +23,9 @@ struct Trace
     // A trace that is not shown is kept, with its place in the plot order, but
     // is not drawn, fitted, copied or described.
     bool shown = true;
+    // Drawn against the graph's side axis, which is linear: its values may be
+    // any finite number, and they take no part in the value axis's fit.
+    bool side = false;
 };
 
 // Only points whose both values are finite and positive can be drawn on logarithmic axes.
@@ -34,6 +37,9 @@ struct Run
     std::size_t begin = 0, end = 0;
     bool operator==(const Run&) const = default;
 };
+
+// Whether point i of the trace can be drawn against the axis the trace is drawn against.
+bool PointDrawable(const Trace& trace, std::size_t i);
 
 std::vector<Run> DrawableRuns(const Trace& trace);
 
@@ -48,6 +54,7 @@ class TraceStore
     bool setColumn(int handle, const QString& column);
     bool setQuantity(int handle, const QString& quantity);
     bool setShown(int handle, bool shown);
+    bool setSide(int handle, bool side);
 
     const std::vector<Trace>& traces() const { return traces_; }
     bool empty() const { return traces_.empty(); }
@@ -55,12 +62,14 @@ class TraceStore
     const Trace* find(int handle) const;
     // Of the traces shown, like the extents below.
     bool anyDrawable() const;
+    // Whether a trace shown is drawn against the side axis.
+    bool anySideShown() const;
     // Whether any trace shown has a finite, positive x, whatever its y.
     bool anyDrawableX() const;
     // The points of the first trace, which the cursor indexes; 0 without traces.
     int pointCount() const;
 
-    // Over the drawable points of the traces shown.
+    // Over the drawable points of the traces shown; y over those on the value axis.
     PositiveExtent xExtent() const { return extentOf(&Trace::x); }
     PositiveExtent yExtent() const { return extentOf(&Trace::y); }
 
