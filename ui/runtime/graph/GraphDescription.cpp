@@ -207,8 +207,8 @@ QString Describe(const GraphWords& w)
         if (w.axes.sideShown()) {
             const SideAxisText& side = w.axes.sideText();
             description += QCoreApplication::translate("Chart", " %1 on the right from %2 to %3.")
-                               .arg(side.title, SideValueText(side.lo, side.unit, w.locale),
-                                    SideValueText(side.hi, side.unit, w.locale));
+                               .arg(side.title, w.locale.toString(side.lo) + side.unit,
+                                    w.locale.toString(side.hi) + side.unit);
         }
     }
     for (int id = 1; id <= GraphMarkers::kMaxId; ++id) {
