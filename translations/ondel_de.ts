@@ -1784,10 +1784,6 @@ Dieses Fenster zeigt den induktiven und den kapazitiven Blindwiderstand der letz
         <translation>Phase</translation>
     </message>
     <message>
-        <source>Phase angle</source>
-        <translation>Phasenwinkel</translation>
-    </message>
-    <message>
         <source>Cursor phase angle</source>
         <translation>Phasenwinkel am Cursor</translation>
     </message>
