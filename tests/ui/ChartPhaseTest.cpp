@@ -81,7 +81,7 @@ TEST_F(ChartPhase, PShowsThePhaseWithItsAxisReadOutColumnAndDescription)
     for (const auto& [text, y] : Inspect().sideLabels()) {
         labels << text;
     }
-    EXPECT_EQ(labels, (QStringList{u"-90°"_qs, u"-45°"_qs, u"0°"_qs, u"45°"_qs, u"90°"_qs}));
+    EXPECT_EQ(labels, (QStringList{u"−90°"_qs, u"−45°"_qs, u"0°"_qs, u"45°"_qs, u"90°"_qs}));
 
     Key(Qt::Key_Left);
     const int i = CursorAt();
@@ -101,9 +101,9 @@ TEST_F(ChartPhase, PShowsThePhaseWithItsAxisReadOutColumnAndDescription)
 
     const QString withPhase = Graph()->accessibleDescription();
     EXPECT_TRUE(withPhase.contains(
-        QStringLiteral("; Phase %1°").arg(Graph()->locale().toString(PhiSc[i], 'f', 1))))
+        QStringLiteral("; Phase %1°").arg(QString::number(PhiSc[i], 'f', 1).replace(u'-', u'−'))))
         << withPhase.toStdString();
-    EXPECT_TRUE(withPhase.contains(QStringLiteral(" Phase on the right from -90° to 90°.")))
+    EXPECT_TRUE(withPhase.contains(QStringLiteral(" Phase on the right from −90° to 90°.")))
         << withPhase.toStdString();
 
     const QStringList rows = CopiedRows();

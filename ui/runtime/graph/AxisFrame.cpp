@@ -9,6 +9,7 @@
 #include <QValueAxis>
 
 #include "GridLines.h"
+#include "NumberText.h"
 #include "RoundSteps.h"
 
 namespace {
@@ -25,6 +26,15 @@ constexpr int kLowestPrefix = -8;   // yocto, as powers of 1000
 constexpr int kHighestPrefix = 8;   // yotta
 
 } // namespace
+
+QString SideAxisNumber(double value, const QLocale& locale, int decimals)
+{
+    QString text = decimals < 0 ? locale.toString(value) : locale.toString(value, 'f', decimals);
+    if (text.startsWith(locale.negativeSign())) {
+        text.replace(0, locale.negativeSign().size(), kMinus);
+    }
+    return text;
+}
 
 AxisFrame::AxisFrame(QChart& chart, const AxisText& x, const AxisText& y, ChangeCount& changes)
     : chart_(chart), changes_(changes), xAxis_(new QValueAxis(&chart)),
@@ -119,7 +129,7 @@ double AxisFrame::arrangeSide(const QRectF& area)
     double widest = 0;
     for (std::size_t k = 0; k < ticks.size(); ++k) {
         QGraphicsSimpleTextItem* item = label(sideLabels_, k);
-        item->setText(locale_.toString(ticks[k]) + sideText_.unit);
+        item->setText(SideAxisNumber(ticks[k], locale_) + sideText_.unit);
         const QRectF box = item->boundingRect();
         widest = std::max(widest, box.width());
         item->setPos(area.right() + kGap, chartSideY(ticks[k]) - box.height() / 2);

@@ -31,6 +31,10 @@ struct SideAxisText
     bool exists() const { return step > 0 && lo < hi && (hi - lo) / step <= 100; }
 };
 
+// A value of the side axis as its labels write it: as the locale writes the
+// number, with the minus sign the read-outs write ("−45").
+QString SideAxisNumber(double value, const QLocale& locale, int decimals = -1);
+
 // The chart's two logarithmic axes and what frames the plot with them: the
 // mapping between decades and the plot, the labels, titles, grid lines and the
 // margins they take. Qt Charts gets log10 of the data on linear axes, which

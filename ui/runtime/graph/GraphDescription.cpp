@@ -26,7 +26,8 @@ QString ValueText(double value, const QString& unit, const QLocale& locale)
 // A value on the side axis, which is linear: a plain number, no prefix ("-45.0°").
 QString SideValueText(double value, const QString& unit, const QLocale& locale)
 {
-    return (std::isfinite(value) ? locale.toString(value, 'f', 1) : FormatNumber(value, 6)) + unit;
+    return (std::isfinite(value) ? SideAxisNumber(value, locale, 1) : FormatNumber(value, 6)) +
+           unit;
 }
 
 // A trace's value as the axis it is drawn against writes it.
@@ -156,7 +157,7 @@ QString CursorWords(const GraphWords& w)
                 QCoreApplication::translate("Chart", "%1 %2", "a trace's value at the cursor")
                     .arg(TitleInSentence(trace.label),
                          trace.side
-                             ? SpokenQuantity(ReadoutText{w.locale.toString(trace.y[i], 'f', 1),
+                             ? SpokenQuantity(ReadoutText{SideAxisNumber(trace.y[i], w.locale, 1),
                                                           w.axes.sideText().unit,
                                                           {},
                                                           {},
@@ -207,8 +208,8 @@ QString Describe(const GraphWords& w)
         if (w.axes.sideShown()) {
             const SideAxisText& side = w.axes.sideText();
             description += QCoreApplication::translate("Chart", " %1 on the right from %2 to %3.")
-                               .arg(side.title, w.locale.toString(side.lo) + side.unit,
-                                    w.locale.toString(side.hi) + side.unit);
+                               .arg(side.title, SideAxisNumber(side.lo, w.locale) + side.unit,
+                                    SideAxisNumber(side.hi, w.locale) + side.unit);
         }
     }
     for (int id = 1; id <= GraphMarkers::kMaxId; ++id) {
