@@ -9,26 +9,6 @@
         <translation>unverändert</translation>
     </message>
     <message>
-        <source>No sweep: %1 is not %2</source>
-        <translation>Kein Frequenzdurchlauf, denn %1 ist nicht %2</translation>
-    </message>
-    <message>
-        <source>positive</source>
-        <translation>positiv</translation>
-    </message>
-    <message>
-        <source>finite</source>
-        <translation>endlich</translation>
-    </message>
-    <message>
-        <source>No sweep: no %1 is finite and positive</source>
-        <translation>Kein Frequenzdurchlauf: Keiner der Werte für %1 ist endlich und positiv</translation>
-    </message>
-    <message>
-        <source>Nothing to plot: no %1 is finite and positive</source>
-        <translation>Nichts darzustellen: Keiner der Werte für %1 ist endlich und positiv</translation>
-    </message>
-    <message>
         <source>Nothing plotted</source>
         <translation>Nichts dargestellt</translation>
     </message>
@@ -90,7 +70,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Bands hidden</source>
-        <translation>Bänder ausgeblendet</translation>
+        <translation>Bereiche ausgeblendet</translation>
     </message>
     <message>
         <source>%1 shown</source>
@@ -119,28 +99,40 @@ Sie den Cursor</translation>
         <source>Cursor read-outs are from the previous chart</source>
         <translation>Cursor-Anzeigen vom vorigen Diagramm</translation>
     </message>
+    <message>
+        <source>No sweep: %1 is not finite</source>
+        <comment>the marker&apos;s value is not a number</comment>
+        <translation>Kein Frequenzdurchlauf, denn %1 ist nicht definiert</translation>
+    </message>
+    <message>
+        <source>No sweep: %1 is not finite</source>
+        <comment>the marker&apos;s value is infinite</comment>
+        <translation>Kein Frequenzdurchlauf, denn %1 ist unendlich</translation>
+    </message>
+    <message>
+        <source>No sweep: %1 is not positive</source>
+        <translation>Kein Frequenzdurchlauf, denn %1 ist nicht positiv</translation>
+    </message>
+    <message>
+        <source>No sweep: no %1 is finite and positive</source>
+        <comment>%1 names the axis&apos;s quantity as its title does, without its article</comment>
+        <translation>Kein Frequenzdurchlauf: Kein Wert der Größe „%1“ ist endlich und positiv</translation>
+    </message>
+    <message>
+        <source>Nothing to plot: no %1 is finite and positive</source>
+        <comment>%1 names the axis&apos;s quantity as its title does, without its article</comment>
+        <translation>Nichts darzustellen: Kein Wert der Größe „%1“ ist endlich und positiv</translation>
+    </message>
 </context>
 <context>
     <name>Input</name>
     <message>
-        <source>point</source>
-        <translation>der Punkt</translation>
-    </message>
-    <message>
-        <source>comma</source>
-        <translation>das Komma</translation>
-    </message>
-    <message>
         <source>%1 could mean %2 or %3: write %2 or %3 (digits are not grouped here).</source>
-        <translation>%1 könnte %2 oder %3 bedeuten: Schreiben Sie %2 oder %3 (Ziffern werden hier nicht gruppiert).</translation>
-    </message>
-    <message>
-        <source>In %1 the %2 is not a decimal mark here: write %3.</source>
-        <translation>In %1 ist %2 hier kein Dezimaltrennzeichen: Schreiben Sie %3.</translation>
+        <translation>%1 könnte %2 oder %3 bedeuten: Schreiben Sie %2 oder %3 (Tausendertrennzeichen sind hier nicht vorgesehen).</translation>
     </message>
     <message>
         <source>%1 groups its digits: write %2 (digits are not grouped here).</source>
-        <translation>%1 gruppiert die Ziffern: Schreiben Sie %2 (Ziffern werden hier nicht gruppiert).</translation>
+        <translation>%1 enthält Tausendertrennzeichen: Schreiben Sie %2 (Tausendertrennzeichen sind hier nicht vorgesehen).</translation>
     </message>
     <message>
         <source>%1 has more than one decimal mark.</source>
@@ -152,7 +144,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Too small: the smallest nonzero magnitude is 2.2e-308; enter 0 or a larger value.</source>
-        <translation>Zu klein: Der kleinste Betrag außer null ist 2,2e-308; geben Sie 0 oder einen größeren Wert ein.</translation>
+        <translation>Zu klein: Der kleinste Betrag außer null ist 2,2e-308; geben Sie 0 oder einen Wert mit größerem Betrag ein.</translation>
     </message>
     <message>
         <source>Too large: %1</source>
@@ -179,28 +171,12 @@ Sie den Cursor</translation>
         <translation>keinen Vorsatz</translation>
     </message>
     <message>
-        <source>The unit here</source>
-        <translation>Der Wert hier</translation>
-    </message>
-    <message>
-        <source>%1 is in %2: use %3.</source>
-        <translation>%1 wird in %2 angegeben: Verwenden Sie %3.</translation>
-    </message>
-    <message>
-        <source>This value</source>
-        <translation>Dieser Wert</translation>
-    </message>
-    <message>
-        <source>%1 needs a prefix here: use %2.</source>
-        <translation>%1 braucht hier einen Vorsatz: Verwenden Sie %2.</translation>
-    </message>
-    <message>
         <source>%1 (%2) is not offered here: use %3.</source>
-        <translation>%1 (%2) wird hier nicht angeboten: Verwenden Sie %3.</translation>
+        <translation>Der Vorsatz %1 (%2) ist hier nicht vorgesehen: Verwenden Sie %3.</translation>
     </message>
     <message>
         <source>Cannot read %1: write a number, then a prefix or unit if you like, as in %2.</source>
-        <translation>%1 ist nicht lesbar: Schreiben Sie eine Zahl, nach Wunsch gefolgt von einem Vorsatz oder einer Einheit, etwa %2.</translation>
+        <translation>„%1“ ist keine gültige Eingabe: Schreiben Sie eine Zahl, nach Wunsch gefolgt von einem Vorsatz oder einer Einheit, etwa %2.</translation>
     </message>
     <message>
         <source>%1 has two prefixes, %2 and %3: use one.</source>
@@ -216,11 +192,11 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Not taken: an input holds at most %1 characters, and the text would be longer; none of it was read.</source>
-        <translation>Nicht übernommen: Ein Eingabefeld fasst höchstens %1 Zeichen, und der Text wäre länger; nichts davon wurde gelesen.</translation>
+        <translation>Nicht übernommen: Ein Eingabefeld fasst höchstens %1 Zeichen, und der Text wäre länger; nichts davon wurde übernommen.</translation>
     </message>
     <message>
         <source>Refused input</source>
-        <translation>Abgelehnte Eingabe</translation>
+        <translation>Ungültige Eingabe</translation>
     </message>
     <message>
         <source>enter a value from %1 to below %2.</source>
@@ -290,16 +266,56 @@ Sie den Cursor</translation>
         <source>yotta</source>
         <translation>Yotta</translation>
     </message>
+    <message>
+        <source>In %1 the point is not a decimal mark here: write %2.</source>
+        <translation>In %1 ist der Punkt hier kein Dezimaltrennzeichen: Schreiben Sie %2.</translation>
+    </message>
+    <message>
+        <source>In %1 the comma is not a decimal mark here: write %2.</source>
+        <translation>In %1 ist das Komma hier kein Dezimaltrennzeichen: Schreiben Sie %2.</translation>
+    </message>
+    <message>
+        <source>In %1 the &apos;%2&apos; is not a decimal mark here: write %3.</source>
+        <translation>In %1 ist „%2“ hier kein Dezimaltrennzeichen: Schreiben Sie %3.</translation>
+    </message>
+    <message>
+        <source>The unit here is in %1: use %2.</source>
+        <translation>Die Einheit ist hier %1: Verwenden Sie %2.</translation>
+    </message>
+    <message>
+        <source>%1 is in %2: use %3.</source>
+        <comment>%1 names a quantity as its label does (&quot;Inductance&quot;), without its article</comment>
+        <translation>Die Größe „%1“ wird in %2 angegeben: Verwenden Sie %3.</translation>
+    </message>
+    <message>
+        <source>This value needs a prefix here: use %1.</source>
+        <translation>Dieser Wert braucht hier einen Vorsatz: Verwenden Sie %1.</translation>
+    </message>
+    <message>
+        <source>%1 needs a prefix here: use %2.</source>
+        <comment>%1 names a quantity as its label does (&quot;Inductance&quot;), without its article</comment>
+        <translation>Für die Größe „%1“ ist hier ein Vorsatz nötig: Verwenden Sie %2.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between prefixes or units of a list of choices</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between numbers of a list of examples</comment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>Ondel</name>
     <message>
         <source>Resistance in Series with Inductor</source>
-        <translation>Widerstand in Reihe zur Spule</translation>
+        <translation>Reihenwiderstand der Spule</translation>
     </message>
     <message>
         <source>Inductor series resistance.</source>
-        <translation>Reihenwiderstand der Spule.</translation>
+        <translation>Der Verlustwiderstand der Spule, in Reihe zu ihrer Induktivität.</translation>
     </message>
     <message>
         <source>Resonant Frequency</source>
@@ -347,7 +363,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Inductive Q calculated from inductive reactance and entered resistance.</source>
-        <translation>Spulengüte, berechnet aus dem induktiven Blindwiderstand und dem eingegebenen Widerstand.</translation>
+        <translation>Spulengüte, berechnet aus dem induktiven Blindwiderstand und dem eingegebenen Reihenwiderstand.</translation>
     </message>
     <message>
         <source>Inductive</source>
@@ -359,7 +375,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Impedance</source>
-        <translation>Impedanz</translation>
+        <translation>Scheinwiderstand |Z|</translation>
     </message>
     <message>
         <source>Bandwidth</source>
@@ -403,7 +419,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>BW = f₀ / Q, with f₀ = 1 / (6.28318 √(L C)): the width of the band between the half-power frequencies.</source>
-        <translation>BW = f₀ / Q mit f₀ = 1 / (6,28318 √(L C)): die Breite des Bandes zwischen den beiden Grenzfrequenzen.</translation>
+        <translation>BW = f₀ / Q mit f₀ = 1 / (6,28318 √(L C)): die Breite des Frequenzbereichs zwischen den beiden Grenzfrequenzen.</translation>
     </message>
     <message>
         <source>Lower Half-Power Frequency</source>
@@ -427,7 +443,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>L / (C R): the impedance at resonance of the inductor, with its series resistance, and the capacitor in parallel.</source>
-        <translation>L / (C R): die Impedanz bei Resonanz der Spule mit ihrem Reihenwiderstand und dem Kondensator parallel dazu.</translation>
+        <translation>L / (C R): der Scheinwiderstand bei Resonanz, wenn die Spule mit ihrem Reihenwiderstand und der Kondensator parallel geschaltet sind.</translation>
     </message>
     <message>
         <source>Lowest Resonant Frequency</source>
@@ -435,7 +451,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>1 / (6.28318 √(L (1 + tL) C (1 + tC))): the resonance with both parts at the top of their tolerances tL and tC.</source>
-        <translation>1 / (6,28318 √(L (1 + tL) C (1 + tC))): die Resonanz mit beiden Bauteilen am oberen Ende ihrer Toleranzen tL und tC.</translation>
+        <translation>1 / (6,28318 √(L (1 + tL) C (1 + tC))): die Resonanz mit beiden Bauteilen am oberen Ende ihres Toleranzbereichs (tL und tC).</translation>
     </message>
     <message>
         <source>Highest Resonant Frequency</source>
@@ -443,7 +459,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>1 / (6.28318 √(L (1 − tL) C (1 − tC))): the resonance with both parts at the bottom of their tolerances tL and tC.</source>
-        <translation>1 / (6,28318 √(L (1 − tL) C (1 − tC))): die Resonanz mit beiden Bauteilen am unteren Ende ihrer Toleranzen tL und tC.</translation>
+        <translation>1 / (6,28318 √(L (1 − tL) C (1 − tC))): die Resonanz mit beiden Bauteilen am unteren Ende ihres Toleranzbereichs (tL und tC).</translation>
     </message>
     <message>
         <source>Standard Capacitance Below</source>
@@ -539,7 +555,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Tolerance ±%1 L, ±%2 C</source>
-        <translation>Toleranz ±%1 L, ±%2 C</translation>
+        <translation>Toleranzbereich L ±%1; C ±%2</translation>
     </message>
     <message>
         <source>Reactance</source>
@@ -626,15 +642,15 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>&amp;Resistance</source>
-        <translation>&amp;Widerstand</translation>
+        <translation>&amp;Reihenwiderstand</translation>
     </message>
     <message>
         <source>Resistance</source>
-        <translation>Widerstand</translation>
+        <translation>Reihenwiderstand</translation>
     </message>
     <message>
         <source>Resistance unit</source>
-        <translation>Einheit des Widerstands</translation>
+        <translation>Einheit des Reihenwiderstands</translation>
     </message>
     <message>
         <source>&amp;Inductance</source>
@@ -930,11 +946,11 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Lower −3 dB</source>
-        <translation>Untere −3 dB</translation>
+        <translation>−3 dB unten</translation>
     </message>
     <message>
         <source>Upper −3 dB</source>
-        <translation>Obere −3 dB</translation>
+        <translation>−3 dB oben</translation>
     </message>
     <message>
         <source>Dynamic R</source>
@@ -942,7 +958,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Out of date: a tolerance typed is refused, and the last one accepted is used.</source>
-        <translation>Veraltet: Eine eingegebene Toleranz wurde abgelehnt; die zuletzt angenommene wird verwendet.</translation>
+        <translation>Veraltet: Die eingegebene Toleranz ist ungültig; die zuletzt gültige wird verwendet.</translation>
     </message>
     <message>
         <source>&amp;Capacitance</source>
@@ -982,15 +998,15 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Impedance</source>
-        <translation>Impedanz</translation>
+        <translation>Scheinwiderstand</translation>
     </message>
     <message>
         <source>Cursor impedance</source>
-        <translation>Impedanz am Cursor</translation>
+        <translation>Scheinwiderstand am Cursor</translation>
     </message>
     <message>
         <source>Cursor impedance unit</source>
-        <translation>Einheit der Impedanz am Cursor</translation>
+        <translation>Einheit des Scheinwiderstands am Cursor</translation>
     </message>
     <message>
         <source>f₀ with L</source>
@@ -1001,7 +1017,7 @@ Sie den Cursor</translation>
     <name>Readout</name>
     <message>
         <source>undefined</source>
-        <translation>undefiniert</translation>
+        <translation>nicht definiert</translation>
     </message>
     <message>
         <source>The inputs make this result infinite.</source>
@@ -1018,7 +1034,7 @@ Sie den Cursor</translation>
     <message>
         <source>none</source>
         <comment>a result that has no value at all</comment>
-        <translation>keiner</translation>
+        <translation>kein Wert</translation>
     </message>
 </context>
 <context>

@@ -54,7 +54,7 @@ row() {
 }
 
 table=$(copied_table)
-check_eq "the resistance row" "$(row "$table" Widerstand)" "Widerstand | 1 | Ω"
+check_eq "the resistance row" "$(row "$table" Reihenwiderstand)" "Reihenwiderstand | 1 | Ω"
 check_eq "the resonant frequency row, with a decimal comma" \
   "$(row "$table" Resonanzfrequenz)" "Resonanzfrequenz | 5,03293 | kHz"
 check_eq "the capacitive reactance row" \

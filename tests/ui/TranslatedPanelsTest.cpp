@@ -78,7 +78,7 @@ TEST_F(TranslatedPanels, ShowTheLayoutsTextsInGerman)
     EXPECT_EQ(PanelWindow(chartPanel)->windowTitle(), u"Ondel — Blindwiderstandsdiagramm");
     const ShownText cases[] = {
         {false, 100, "Schaltung"},
-        {false, 102, "&Widerstand"},
+        {false, 102, "&Reihenwiderstand"},
         {false, 103, "&Induktivität"},
         {false, 104, "&Kapazität"},
         {false, 105, "&Frequenz"},
@@ -86,17 +86,17 @@ TEST_F(TranslatedPanels, ShowTheLayoutsTextsInGerman)
         {false, 111, "Induktiver Blindwiderstand"},
         {false, 112, "Kapazitiver Blindwiderstand"},
         {false, 115, "Spulengüte"},
-        {false, kCalcResistance, "Widerstand"}, // accessible names
-        {false, kCalcResistanceMult, "Einheit des Widerstands"},
+        {false, kCalcResistance, "Reihenwiderstand"}, // accessible names
+        {false, kCalcResistanceMult, "Einheit des Reihenwiderstands"},
         {false, kCalcQ, "Spulengüte"},
         {false, kCalcCalculateButton, "&Berechnen"},
         {false, kCalcChartButton, "&Diagramm"},
         {false, kCalcDesignButton, "&Auslegung"},
         {true, 121, "Induktiver Blindwiderstand"},
         {true, kChartGraph, "Blindwiderstandsdiagramm"},
-        {true, 123, "Impedanz"},
-        {true, kChartCursorZ, "Impedanz am Cursor"},
-        {true, kChartCursorZIndex, "Einheit der Impedanz am Cursor"},
+        {true, 123, "Scheinwiderstand"},
+        {true, kChartCursorZ, "Scheinwiderstand am Cursor"},
+        {true, kChartCursorZIndex, "Einheit des Scheinwiderstands am Cursor"},
     };
     for (const ShownText& c : cases) {
         EXPECT_EQ(Shown(c.chart ? chartPanel : calcPanel, c.id), QString::fromUtf8(c.german))
@@ -119,13 +119,14 @@ TEST_F(TranslatedPanels, OpenTheHelpMessagesInGerman)
         int id;
         const char* popup;
     } cases[] = {
-        {kCalcResistance, "Widerstand in Reihe zur Spule|Reihenwiderstand der Spule."},
+        {kCalcResistance, "Reihenwiderstand der Spule|Der Verlustwiderstand der Spule, in Reihe zu "
+                          "ihrer Induktivität."},
         {kCalcResonantFreq, "Resonanzfrequenz|Resonanzfrequenz, berechnet aus der eingegebenen "
                             "Kapazität und der eingegebenen Induktivität."},
         {kCalcXC, "Kapazitiver Blindwiderstand|Kapazitiver Blindwiderstand, berechnet aus der "
                   "eingegebenen Frequenz und der eingegebenen Kapazität."},
         {kCalcQ, "Spulengüte|Spulengüte, berechnet aus dem induktiven Blindwiderstand und dem "
-                 "eingegebenen Widerstand."},
+                 "eingegebenen Reihenwiderstand."},
     };
     for (const auto& c : cases) {
         popups.clear();
@@ -182,8 +183,17 @@ TEST_F(TranslatedPanels, ExplainRefusedInputsInGerman)
         const char* problem;
     } cases[] = {
         {"1,2,5", "1,2,5 hat mehr als ein Dezimaltrennzeichen."},
-        {"1 pH", "p (Piko) wird hier nicht angeboten: Verwenden Sie n, µ, m oder keinen Vorsatz."},
-        {"1 F", "Induktivität wird in H angegeben: Verwenden Sie nH, µH, mH oder H."},
+        {"1 pH", "Der Vorsatz p (Piko) ist hier nicht vorgesehen: Verwenden Sie n, µ, m oder "
+                 "keinen Vorsatz."},
+        // The quantity's name stands in quotes after a noun with its article.
+        {"1 F", "Die Größe „Induktivität“ wird in H angegeben: Verwenden Sie nH, µH, mH oder H."},
+        // Examples of numbers with decimal commas are not separated by commas.
+        {"4x7", "„4x7“ ist keine gültige Eingabe: Schreiben Sie eine Zahl, nach Wunsch gefolgt "
+                "von einem Vorsatz oder einer Einheit, etwa 4,7; 4,7e-6; 4,7 nH oder 4n7."},
+        {"1.000.000", "1.000.000 enthält Tausendertrennzeichen: Schreiben Sie 1000000 "
+                      "(Tausendertrennzeichen sind hier nicht vorgesehen)."},
+        {"1e-320", "Zu klein: Der kleinste Betrag außer null ist 2,2e-308; geben Sie 0 oder einen "
+                   "Wert mit größerem Betrag ein."},
     };
     auto* inductance = CalcAs<NumberInput>(kCalcInductance);
     ASSERT_NE(inductance, nullptr);
@@ -192,6 +202,13 @@ TEST_F(TranslatedPanels, ExplainRefusedInputsInGerman)
         QTest::keyClick(inductance, Qt::Key_Return);
         EXPECT_EQ(inductance->problem().toStdString(), c.problem) << c.typed;
     }
+    QStringList marks;
+    for (const QAction* a : inductance->actions()) {
+        if (a->isVisible()) {
+            marks << a->text();
+        }
+    }
+    EXPECT_TRUE(marks.contains(u"Ungültige Eingabe")) << marks.join(u'|').toStdString();
 }
 
 TEST_F(TranslatedPanels, LabelTheChartInGerman)
@@ -202,7 +219,7 @@ TEST_F(TranslatedPanels, LabelTheChartInGerman)
     EXPECT_EQ(graph.shownTraceCount(), TracesShownAtFirst());
     EXPECT_EQ(graph.traceLabel(pHand1), u"Induktiv");
     EXPECT_EQ(graph.traceLabel(pHand2), u"Kapazitiv");
-    EXPECT_EQ(graph.traceLabel(pHand3), u"Impedanz");
+    EXPECT_EQ(graph.traceLabel(pHand3), u"Scheinwiderstand |Z|");
     const QString description = Chart(kChartGraph)->accessibleDescription();
     EXPECT_TRUE(description.startsWith(u"Diagramm für L = 1 mH, C = 1 µF. Cursor bei 1 kHz, Punkt "
                                        u"501 von 1000; Induktiv 6,28318 Ω; Kapazitiv 159,155 Ω."))
@@ -225,11 +242,13 @@ TEST_F(TranslatedPanels, NameTheChartsExtrasInGerman)
     for (const auto& [text, colour] : graph.texts()) {
         texts << text;
     }
-    EXPECT_TRUE(texts.contains(u"Blindwiderstand, Impedanz")) << texts.join(u'|').toStdString();
-    EXPECT_TRUE(chart->accessibleDescription().contains(u" Blindwiderstand, Impedanz von "))
+    EXPECT_TRUE(texts.contains(u"Blindwiderstand, Scheinwiderstand |Z|"))
+        << texts.join(u'|').toStdString();
+    EXPECT_TRUE(
+        chart->accessibleDescription().contains(u" Blindwiderstand, Scheinwiderstand |Z| von "))
         << chart->accessibleDescription().toStdString();
     EXPECT_TRUE(graph.legendLabels().contains(
-        QStringLiteral("Toleranz ±%1 % L, ±%2 % C").arg(LTol).arg(CTol)))
+        QStringLiteral("Toleranzbereich L ±%1 %; C ±%2 %").arg(LTol).arg(CTol)))
         << graph.legendLabels().join(u'|').toStdString();
 
     QTest::mouseClick(CalcAs<QAbstractButton>(kCalcDesignButton), Qt::LeftButton);
@@ -241,8 +260,8 @@ TEST_F(TranslatedPanels, NameTheChartsExtrasInGerman)
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     ASSERT_EQ(CTol, 0.5);
-    EXPECT_TRUE(
-        graph.legendLabels().contains(QStringLiteral("Toleranz ±%1 % L, ±0,5 % C").arg(LTol)))
+    EXPECT_TRUE(graph.legendLabels().contains(
+        QStringLiteral("Toleranzbereich L ±%1 %; C ±0,5 %").arg(LTol)))
         << graph.legendLabels().join(u'|').toStdString();
     // The program's state outlives the panels: the next test finds the first tolerance.
     Retype(tolerance, QStringLiteral("5"));
