@@ -2,11 +2,14 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 
@@ -313,6 +316,112 @@ TEST_F(TranslatedPanels, SaySpokenUnitsInGerman)
                   ->text(QAccessible::Description)
                   .toStdString(),
               "in Millihenry");
+}
+
+// A window's mnemonics as "window | Alt+key | label", the window named by its title
+// without the program's name, the label without its ampersand.
+QStringList Mnemonics(QWidget* window)
+{
+    const QString name = window->windowTitle().section(QStringLiteral(" — "), 1);
+    QStringList texts;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy()) {
+            texts << label->text();
+        }
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        texts << button->text();
+    }
+    for (const QGroupBox* box : window->findChildren<QGroupBox*>()) {
+        texts << box->title();
+    }
+    QStringList out;
+    for (const QString& text : texts) {
+        const qsizetype at =
+            QString(text).replace(QStringLiteral("&&"), QStringLiteral("__")).indexOf(u'&');
+        if (at >= 0 && at + 1 < text.size()) {
+            QString label = text;
+            label.remove(at, 1).replace(QStringLiteral("&&"), QStringLiteral("&"));
+            out << QStringLiteral("%1 | Alt+%2 | %3").arg(name, text[at + 1].toUpper(), label);
+        }
+    }
+    out.sort();
+    return out;
+}
+
+QString ReadFile(const char* path)
+{
+    QFile file(QString::fromUtf8(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return QString::fromUtf8(file.readAll());
+}
+
+// The README's German table of the mnemonics, in the same form.
+QStringList ReadmeMnemonics()
+{
+    const QString readme = ReadFile(ONDEL_README);
+    const QString section = readme.section(QStringLiteral("### Tastenkürzel auf Deutsch"), 1)
+                                .section(QStringLiteral("\n#"), 0, 0);
+    static const QRegularExpression row(QStringLiteral("^\\| (Alt\\+\\S) \\| (.+) \\| (.+) \\|$"),
+                                        QRegularExpression::MultilineOption);
+    QStringList out;
+    for (auto it = row.globalMatch(section); it.hasNext();) {
+        const auto m = it.next();
+        out << QStringLiteral("%1 | %2 | %3").arg(m.captured(2), m.captured(1), m.captured(3));
+    }
+    out.sort();
+    return out;
+}
+
+// The manual page's list of the German mnemonics, its letters' escapes read.
+QStringList ManualMnemonics()
+{
+    QString page = ReadFile(ONDEL_MANUAL_PAGE);
+    for (const auto& [escape, letter] :
+         {std::pair{"\\(:a", u"ä"}, {"\\(:o", u"ö"}, {"\\(:u", u"ü"}, {"\\(ss", u"ß"}}) {
+        page.replace(QString::fromLatin1(escape), QString::fromUtf16(letter));
+    }
+    const QString section = page.section(QStringLiteral(".SS \"German mnemonics\""), 1)
+                                .section(QStringLiteral("\n.S"), 0, 0);
+    static const QRegularExpression line(
+        QStringLiteral("^\\.RI \\( (.+) \\):$|^\\.B (Alt\\+\\S)\n(.+)$"),
+        QRegularExpression::MultilineOption);
+    QString window;
+    QStringList out;
+    for (auto it = line.globalMatch(section); it.hasNext();) {
+        const auto m = it.next();
+        if (m.hasCaptured(1)) {
+            window = m.captured(1);
+        } else {
+            out << QStringLiteral("%1 | %2 | %3").arg(window, m.captured(2), m.captured(3));
+        }
+    }
+    out.sort();
+    return out;
+}
+
+// Every German mnemonic of every window is documented, in the README and the
+// manual page, as the windows show it, and no two in a window share a letter.
+TEST_F(TranslatedPanels, DocumentTheGermanMnemonicsAndKeepThemApart)
+{
+    QTest::mouseClick(CalcAs<QAbstractButton>(kCalcDesignButton), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_GT(designPanel, 0);
+    QStringList shown;
+    for (int panel : {calcPanel, chartPanel, designPanel}) {
+        const QStringList own = Mnemonics(PanelWindow(panel));
+        QStringList keys;
+        for (const QString& m : own) {
+            keys << m.section(QStringLiteral(" | "), 1, 1);
+        }
+        keys.removeDuplicates();
+        EXPECT_EQ(keys.size(), own.size()) << own.join(u'\n').toStdString();
+        shown << own;
+    }
+    shown.sort();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(ReadmeMnemonics().join(u'\n').toStdString(), shown.join(u'\n').toStdString());
+    EXPECT_EQ(ManualMnemonics().join(u'\n').toStdString(), shown.join(u'\n').toStdString());
 }
 
 } // namespace
