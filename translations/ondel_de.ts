@@ -479,7 +479,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Resonant Frequency with the Capacitance Below</source>
-        <translation>Resonanzfrequenz mit der kleineren Kapazität</translation>
+        <translation>Resonanzfrequenz mit der nächstkleineren Normkapazität</translation>
     </message>
     <message>
         <source>1 / (6.28318 √(L C)) with the entered inductance and the standard capacitance below.</source>
@@ -487,7 +487,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Resonant Frequency with the Capacitance Above</source>
-        <translation>Resonanzfrequenz mit der größeren Kapazität</translation>
+        <translation>Resonanzfrequenz mit der nächstgrößeren Normkapazität</translation>
     </message>
     <message>
         <source>1 / (6.28318 √(L C)) with the entered inductance and the standard capacitance above.</source>
@@ -495,7 +495,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Frequency Error with the Capacitance Below</source>
-        <translation>Frequenzabweichung mit der kleineren Kapazität</translation>
+        <translation>Frequenzabweichung mit der nächstkleineren Normkapazität</translation>
     </message>
     <message>
         <source>(f₀ − F) / F × 100 %: how far the resonance with the standard capacitance below lies from the entered frequency.</source>
@@ -503,7 +503,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Frequency Error with the Capacitance Above</source>
-        <translation>Frequenzabweichung mit der größeren Kapazität</translation>
+        <translation>Frequenzabweichung mit der nächstgrößeren Normkapazität</translation>
     </message>
     <message>
         <source>(f₀ − F) / F × 100 %: how far the resonance with the standard capacitance above lies from the entered frequency.</source>
@@ -527,7 +527,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Resonant Frequency with the Inductance Below</source>
-        <translation>Resonanzfrequenz mit der kleineren Induktivität</translation>
+        <translation>Resonanzfrequenz mit der nächstkleineren Norminduktivität</translation>
     </message>
     <message>
         <source>1 / (6.28318 √(L C)) with the standard inductance below and the entered capacitance.</source>
@@ -535,7 +535,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Resonant Frequency with the Inductance Above</source>
-        <translation>Resonanzfrequenz mit der größeren Induktivität</translation>
+        <translation>Resonanzfrequenz mit der nächstgrößeren Norminduktivität</translation>
     </message>
     <message>
         <source>1 / (6.28318 √(L C)) with the standard inductance above and the entered capacitance.</source>
@@ -543,7 +543,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Frequency Error with the Inductance Below</source>
-        <translation>Frequenzabweichung mit der kleineren Induktivität</translation>
+        <translation>Frequenzabweichung mit der nächstkleineren Norminduktivität</translation>
     </message>
     <message>
         <source>(f₀ − F) / F × 100 %: how far the resonance with the standard inductance below lies from the entered frequency.</source>
@@ -551,7 +551,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Frequency Error with the Inductance Above</source>
-        <translation>Frequenzabweichung mit der größeren Induktivität</translation>
+        <translation>Frequenzabweichung mit der nächstgrößeren Norminduktivität</translation>
     </message>
     <message>
         <source>Tolerance ±%1 L, ±%2 C</source>
@@ -870,27 +870,27 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Resonant frequency with the capacitance below</source>
-        <translation>Resonanzfrequenz mit der kleineren Kapazität</translation>
+        <translation>Resonanzfrequenz mit der nächstkleineren Normkapazität</translation>
     </message>
     <message>
         <source>Resonant frequency with the capacitance below unit</source>
-        <translation>Einheit der Resonanzfrequenz mit der kleineren Kapazität</translation>
+        <translation>Einheit der Resonanzfrequenz mit der nächstkleineren Normkapazität</translation>
     </message>
     <message>
         <source>Resonant frequency with the capacitance above</source>
-        <translation>Resonanzfrequenz mit der größeren Kapazität</translation>
+        <translation>Resonanzfrequenz mit der nächstgrößeren Normkapazität</translation>
     </message>
     <message>
         <source>Resonant frequency with the capacitance above unit</source>
-        <translation>Einheit der Resonanzfrequenz mit der größeren Kapazität</translation>
+        <translation>Einheit der Resonanzfrequenz mit der nächstgrößeren Normkapazität</translation>
     </message>
     <message>
         <source>Frequency error with the capacitance below</source>
-        <translation>Frequenzabweichung mit der kleineren Kapazität</translation>
+        <translation>Frequenzabweichung mit der nächstkleineren Normkapazität</translation>
     </message>
     <message>
         <source>Frequency error with the capacitance above</source>
-        <translation>Frequenzabweichung mit der größeren Kapazität</translation>
+        <translation>Frequenzabweichung mit der nächstgrößeren Normkapazität</translation>
     </message>
     <message>
         <source>Standard inductance below</source>
@@ -910,27 +910,27 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Resonant frequency with the inductance below</source>
-        <translation>Resonanzfrequenz mit der kleineren Induktivität</translation>
+        <translation>Resonanzfrequenz mit der nächstkleineren Norminduktivität</translation>
     </message>
     <message>
         <source>Resonant frequency with the inductance below unit</source>
-        <translation>Einheit der Resonanzfrequenz mit der kleineren Induktivität</translation>
+        <translation>Einheit der Resonanzfrequenz mit der nächstkleineren Norminduktivität</translation>
     </message>
     <message>
         <source>Resonant frequency with the inductance above</source>
-        <translation>Resonanzfrequenz mit der größeren Induktivität</translation>
+        <translation>Resonanzfrequenz mit der nächstgrößeren Norminduktivität</translation>
     </message>
     <message>
         <source>Resonant frequency with the inductance above unit</source>
-        <translation>Einheit der Resonanzfrequenz mit der größeren Induktivität</translation>
+        <translation>Einheit der Resonanzfrequenz mit der nächstgrößeren Norminduktivität</translation>
     </message>
     <message>
         <source>Frequency error with the inductance below</source>
-        <translation>Frequenzabweichung mit der kleineren Induktivität</translation>
+        <translation>Frequenzabweichung mit der nächstkleineren Norminduktivität</translation>
     </message>
     <message>
         <source>Frequency error with the inductance above</source>
-        <translation>Frequenzabweichung mit der größeren Induktivität</translation>
+        <translation>Frequenzabweichung mit der nächstgrößeren Norminduktivität</translation>
     </message>
     <message>
         <source>%</source>
