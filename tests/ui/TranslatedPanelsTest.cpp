@@ -230,6 +230,36 @@ TEST_F(TranslatedPanels, LabelTheChartInGerman)
     EXPECT_TRUE(description.contains(u" Frequenz von ")) << description.toStdString();
 }
 
+// Why the chart has nothing to draw, in one German sentence for each cause: a
+// resonant frequency that is not a number is "nicht definiert", not infinite.
+TEST_F(TranslatedPanels, SayWhyTheChartIsEmptyInGerman)
+{
+    const struct
+    {
+        const char* inductance;  // in mH
+        const char* capacitance; // in µF
+        const char* note;
+    } cases[] = {
+        {"-1", "1", "Kein Frequenzdurchlauf, denn die Resonanzfrequenz ist nicht definiert"},
+        {"0", "1", "Kein Frequenzdurchlauf, denn die Resonanzfrequenz ist unendlich"},
+        {"1e300", "1e300", "Kein Frequenzdurchlauf, denn die Resonanzfrequenz ist nicht positiv"},
+        {"-1", "-1",
+         "Nichts darzustellen: Kein Wert der Größe „Blindwiderstand“ ist endlich und positiv"},
+    };
+    const GraphInspector graph(ChartAs<GraphControl>(kChartGraph));
+    for (const auto& c : cases) {
+        for (const auto& [input, typed] :
+             {std::pair{kCalcInductance, c.inductance}, {kCalcCapacitance, c.capacitance}}) {
+            Retype(CalcAs<NumberInput>(input), QString::fromUtf8(typed));
+            QTest::keyClick(Calc(input), Qt::Key_Tab);
+        }
+        QTest::mouseClick(CalcAs<QAbstractButton>(kCalcCalculateButton), Qt::LeftButton);
+        QTest::mouseClick(CalcAs<QAbstractButton>(kCalcChartButton), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(graph.note().toStdString(), c.note) << "FRes " << FRes;
+    }
+}
+
 // The y axis names both quantities drawn, nouns keeping their capitals; the
 // tolerance range its tolerances, with the decimal comma.
 TEST_F(TranslatedPanels, NameTheChartsExtrasInGerman)
