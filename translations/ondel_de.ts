@@ -395,11 +395,11 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Bandwidth not drawn: with a negative resistance the half-power frequencies are undefined</source>
-        <translation>Bandbreite nicht gezeichnet: Bei negativem Widerstand sind die Grenzfrequenzen nicht definiert</translation>
+        <translation>Bandbreite nicht gezeichnet: Bei negativem Reihenwiderstand sind die Grenzfrequenzen nicht definiert</translation>
     </message>
     <message>
         <source>There is none: the next value of the series is past the largest number the calculator holds.</source>
-        <translation>Es gibt keinen: Der nächste Wert der Reihe liegt jenseits der größten Zahl, die der Rechner darstellen kann.</translation>
+        <translation>Es gibt keinen: Der nächste Wert der Normreihe liegt jenseits der größten Zahl, die der Rechner darstellen kann.</translation>
     </message>
     <message>
         <source>Characteristic Impedance</source>
@@ -467,7 +467,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>The largest value of the series at most the capacitance for resonance, 1 / ((6.28318 F)² L); one that reads as a series value is that value.</source>
-        <translation>Der größte Wert der Normreihe, der die Kapazität für Resonanz, 1 / ((6,28318 F)² L), nicht übersteigt; eine Kapazität, die als Wert der Reihe angezeigt wird, ist dieser Wert.</translation>
+        <translation>Der größte Wert der Normreihe, der die Kapazität für Resonanz, 1 / ((6,28318 F)² L), nicht übersteigt; eine Kapazität, die als Wert der Normreihe angezeigt wird, ist dieser Wert.</translation>
     </message>
     <message>
         <source>Standard Capacitance Above</source>
@@ -475,7 +475,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>The smallest value of the series at least the capacitance for resonance, 1 / ((6.28318 F)² L); one that reads as a series value is that value.</source>
-        <translation>Der kleinste Wert der Normreihe, der die Kapazität für Resonanz, 1 / ((6,28318 F)² L), nicht unterschreitet; eine Kapazität, die als Wert der Reihe angezeigt wird, ist dieser Wert.</translation>
+        <translation>Der kleinste Wert der Normreihe, der die Kapazität für Resonanz, 1 / ((6,28318 F)² L), nicht unterschreitet; eine Kapazität, die als Wert der Normreihe angezeigt wird, ist dieser Wert.</translation>
     </message>
     <message>
         <source>Resonant Frequency with the Capacitance Below</source>
@@ -515,7 +515,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>The largest value of the series at most the inductance for resonance, 1 / ((6.28318 F)² C); one that reads as a series value is that value.</source>
-        <translation>Der größte Wert der Normreihe, der die Induktivität für Resonanz, 1 / ((6,28318 F)² C), nicht übersteigt; eine Induktivität, die als Wert der Reihe angezeigt wird, ist dieser Wert.</translation>
+        <translation>Der größte Wert der Normreihe, der die Induktivität für Resonanz, 1 / ((6,28318 F)² C), nicht übersteigt; eine Induktivität, die als Wert der Normreihe angezeigt wird, ist dieser Wert.</translation>
     </message>
     <message>
         <source>Standard Inductance Above</source>
@@ -523,7 +523,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>The smallest value of the series at least the inductance for resonance, 1 / ((6.28318 F)² C); one that reads as a series value is that value.</source>
-        <translation>Der kleinste Wert der Normreihe, der die Induktivität für Resonanz, 1 / ((6,28318 F)² C), nicht unterschreitet; eine Induktivität, die als Wert der Reihe angezeigt wird, ist dieser Wert.</translation>
+        <translation>Der kleinste Wert der Normreihe, der die Induktivität für Resonanz, 1 / ((6,28318 F)² C), nicht unterschreitet; eine Induktivität, die als Wert der Normreihe angezeigt wird, ist dieser Wert.</translation>
     </message>
     <message>
         <source>Resonant Frequency with the Inductance Below</source>
