@@ -1036,6 +1036,11 @@ Sie den Cursor</translation>
         <comment>a result that has no value at all</comment>
         <translation>kein Wert</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between quantities written with their values, as in L = 1 mH, C = 1 µF</comment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>

@@ -224,7 +224,7 @@ TEST_F(TranslatedPanels, LabelTheChartInGerman)
     EXPECT_EQ(graph.traceLabel(pHand2), u"Kapazitiv");
     EXPECT_EQ(graph.traceLabel(pHand3), u"Scheinwiderstand |Z|");
     const QString description = Chart(kChartGraph)->accessibleDescription();
-    EXPECT_TRUE(description.startsWith(u"Diagramm für L = 1 mH, C = 1 µF. Cursor bei 1 kHz, Punkt "
+    EXPECT_TRUE(description.startsWith(u"Diagramm für L = 1 mH; C = 1 µF. Cursor bei 1 kHz, Punkt "
                                        u"501 von 1000; Induktiv 6,28318 Ω; Kapazitiv 159,155 Ω."))
         << description.toStdString();
     EXPECT_TRUE(description.contains(u" Frequenz von ")) << description.toStdString();
@@ -312,6 +312,9 @@ TEST_F(TranslatedPanels, OpenTheDesignWindowInGerman)
     EXPECT_EQ(PanelWindow(designPanel)->windowTitle(), u"Ondel — Schaltungsauslegung");
     EXPECT_EQ(Shown(designPanel, kDesignLTol), u"Toleranz der Induktivität");
     EXPECT_EQ(Shown(designPanel, kDesignSeries), u"Normreihe");
+    // Values with decimal commas are listed with semicolons; each keeps its spaces unbroken.
+    EXPECT_EQ(Shown(designPanel, kDesignCircuit).replace(QChar(0x00A0), u' '),
+              u"Schaltung: R = 1 Ω; L = 1 mH; C = 1 µF; F = 1 kHz");
     auto* tolerance = dynamic_cast<NumberInput*>(Widget(designPanel, kDesignLTol));
     ASSERT_NE(tolerance, nullptr);
     tolerance->setFocus();

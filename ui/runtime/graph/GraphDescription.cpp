@@ -12,6 +12,7 @@
 #include "SpokenText.h"
 #include "StaleReadouts.h"
 #include "TraceStore.h"
+#include "ValueList.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ QString CursorWords(const GraphWords& w)
                          SpokenValue(trace.y[i], w.axes.yText().unit, w.locale, 3)));
         }
     }
-    return parts.join(QStringLiteral(", "));
+    return JoinValues(parts);
 }
 
 QString ViewWords(const GraphWords& w)
