@@ -25,12 +25,16 @@ QStringList TextsOf(PanelDesc panel)
     return texts;
 }
 
-// The chart's texts: its title, the graph's label, axis titles, x column and
-// marker name, then the captions' and read-outs' labels; its units are none.
+// The chart's texts: its title, its help, the graph's label, axis titles, x
+// column and marker name, then the captions' and read-outs' labels; its units
+// are none.
 TEST(LayoutTexts, AreTheTitleLabelsAndKindTextsButNoUnits)
 {
-    const QStringList texts = TextsOf(ReadPanel(1));
+    const PanelDesc chart = ReadPanel(1);
+    ASSERT_FALSE(chart.help.isEmpty());
+    const QStringList texts = TextsOf(chart);
     const QStringList first{QStringLiteral("Ondel — Reactance Chart"),
+                            chart.help,
                             QStringLiteral("Reactance chart"),
                             QStringLiteral("Frequency"),
                             QStringLiteral("Reactance"),

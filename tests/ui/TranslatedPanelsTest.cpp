@@ -410,8 +410,11 @@ QStringList ReadmeMnemonics()
 QStringList ManualMnemonics()
 {
     QString page = ReadFile(ONDEL_MANUAL_PAGE);
-    for (const auto& [escape, letter] :
-         {std::pair{"\\(:a", u"ä"}, {"\\(:o", u"ö"}, {"\\(:u", u"ü"}, {"\\(ss", u"ß"}}) {
+    for (const auto& [escape, letter] : {std::pair{"\\(:a", u"ä"},
+                                         {"\\(:o", u"ö"},
+                                         {"\\(:u", u"ü"},
+                                         {"\\(ss", u"ß"},
+                                         {"\\[u2080]", u"₀"}}) {
         page.replace(QString::fromLatin1(escape), QString::fromUtf16(letter));
     }
     const QString section = page.section(QStringLiteral(".SS \"German mnemonics\""), 1)

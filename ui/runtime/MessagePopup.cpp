@@ -12,6 +12,12 @@ int MessagePopup(const char* title, const char* message)
     if (!State().app) {
         return kFailure;
     }
+    // A help asked for What's This is shown there, not in a box of its own.
+    for (const auto& [handle, panel] : State().panels) {
+        if (panel->takeMessage(ProgramText(title), ProgramText(message))) {
+            return 0;
+        }
+    }
     const auto box =
         MakeMessageBox(ProgramText(title), ProgramText(message), QApplication::activeWindow());
     // A message asked for from a panel leaves that panel's inputs in view.

@@ -131,6 +131,22 @@ int SetCtrlNoValue(int panel, int control, const char* why)
     return c && why && c->setNoValue(ProgramText(why)) ? 0 : kFailure;
 }
 
+int SetCtrlUnused(int panel, int control, const char* why)
+{
+    Control* c = FindControl(panel, control);
+    if (!c || !why) {
+        return kFailure;
+    }
+    c->setUnused(*why ? ProgramText(why) : QString());
+    return 0;
+}
+
+int ApplyCtrlVal(int panel, int control, double value)
+{
+    Control* c = FindControl(panel, control);
+    return c && c->applyValue(value) ? 0 : kFailure;
+}
+
 int SetCtrlAttribute(int panel, int control, int attribute, int value)
 {
     Control* c = FindControl(panel, control);

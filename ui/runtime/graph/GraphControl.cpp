@@ -1,5 +1,6 @@
 #include "GraphControl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QAccessible>
@@ -28,6 +29,27 @@ namespace {
 int KeyOf(const QString& letter)
 {
     return letter.isEmpty() ? 0 : QKeySequence::fromString(letter)[0].key();
+}
+
+// What the keys the layout gives the graph do, in its words.
+std::vector<GraphApi::KeyHelp> LayoutKeys(const GraphKind& kind)
+{
+    std::vector<GraphApi::KeyHelp> keys;
+    if (!kind.snapKey.isEmpty()) {
+        keys.push_back({kind.snapKey, QCoreApplication::translate("Keys", "Puts the cursor on %1.")
+                                          .arg(kind.snapMarkerName)});
+    }
+    if (!kind.frameKey.isEmpty()) {
+        keys.push_back({kind.frameKey,
+                        QCoreApplication::translate(
+                            "Keys", "Centres the view on %1, its band a third of the view wide.")
+                            .arg(kind.snapMarkerName)});
+    }
+    if (!kind.bandsKey.isEmpty()) {
+        keys.push_back({kind.bandsKey,
+                        QCoreApplication::translate("Keys", "Shows or hides the shaded bands.")});
+    }
+    return keys;
 }
 
 constexpr double kLabelGap = 4; // pixels between a label and its line, or the next label
@@ -87,7 +109,8 @@ GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidg
       snapMarkerName_(kind.snapMarkerName), xText_{kind.xTitle, kind.xUnit}, yText_{kind.yTitle,
                                                                                     kind.yUnit},
       toggles_(KeyOf(kind.bandsKey), KeyOf(kind.snapKey), KeyOf(kind.frameKey)),
-      input_(toggles_, KeyOf(kind.snapKey), KeyOf(kind.frameKey)), title_(*chart(), changes_)
+      input_(toggles_, KeyOf(kind.snapKey), KeyOf(kind.frameKey)), title_(*chart(), changes_),
+      layoutKeys_(LayoutKeys(kind))
 {
     setAccessibleName(desc.label);
     setFocusPolicy(Qt::StrongFocus);
@@ -201,6 +224,26 @@ bool GraphControl::setPlotKey(int handle, const QString& key)
         refitShown();
     }
     return true;
+}
+
+std::vector<GraphApi::KeyHelp> GraphControl::keyHelp() const
+{
+    std::vector<KeyHelp> keys = layoutKeys_;
+    if (!built()) {
+        return keys;
+    }
+    std::vector<int> listed;
+    for (const Trace& trace : contents_->traces.traces()) {
+        const int key = toggles_.keyOf(trace.handle);
+        if (key == 0 || std::find(listed.begin(), listed.end(), key) != listed.end()) {
+            continue;
+        }
+        listed.push_back(key);
+        keys.push_back(
+            {QKeySequence(key).toString(QKeySequence::NativeText),
+             QCoreApplication::translate("Keys", "Shows or hides the trace %1.").arg(trace.label)});
+    }
+    return keys;
 }
 
 bool GraphControl::cursorIndex(int cursor, int& plotHandle, int& index) const

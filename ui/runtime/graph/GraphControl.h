@@ -74,6 +74,7 @@ class GraphControl : public QChartView, public GraphApi
     void copyToClipboard();
 
     // For assistive technology.
+    std::vector<KeyHelp> keyHelp() const override;
     QString cursorSummary() const override;
     QString valueAxisTitle() const override;
     int cursorPositionForAccess() const override { return cursorPosition(); }
@@ -191,8 +192,9 @@ class GraphControl : public QChartView, public GraphApi
     };
     std::optional<Replaced> replaced_; // since the last sync
     bool spanPosted_ = false;
-    bool resampling_ = false;    // inside the span callback
-    bool firstViewAsked_ = true; // the view is the chart's first, as drawn or asked for again
+    bool resampling_ = false;         // inside the span callback
+    bool firstViewAsked_ = true;      // the view is the chart's first, as drawn or asked for again
+    std::vector<KeyHelp> layoutKeys_; // what the layout's own keys do
 };
 
 // The graph maker that the chart module hands out, and that programs linking

@@ -11,6 +11,7 @@
 #include <QPen>
 
 #include "AxisFrame.h"
+#include "FixedKeys.h"
 #include "GraphColours.h"
 
 namespace {
@@ -112,27 +113,21 @@ std::optional<double> GraphCursor::lineX() const
 int CursorStep(int key, int here, int points)
 {
     const int last = points - 1;
+    const QKeyCombination pressed{Qt::Key(key)};
     int target = here;
-    switch (key) {
-    case Qt::Key_Left:
+    if (IsKey(KeyAction::CursorBack, pressed)) {
         target = here - 1;
-        break;
-    case Qt::Key_Right:
+    } else if (IsKey(KeyAction::CursorOn, pressed)) {
         target = here + 1;
-        break;
-    case Qt::Key_PageDown:
+    } else if (IsKey(KeyAction::CursorPageBack, pressed)) {
         target = here - kPageStep;
-        break;
-    case Qt::Key_PageUp:
+    } else if (IsKey(KeyAction::CursorPageOn, pressed)) {
         target = here + kPageStep;
-        break;
-    case Qt::Key_Home:
+    } else if (IsKey(KeyAction::CursorFirst, pressed)) {
         target = 0;
-        break;
-    case Qt::Key_End:
+    } else if (IsKey(KeyAction::CursorLast, pressed)) {
         target = last;
-        break;
-    default:
+    } else {
         return -1;
     }
     return std::clamp(target, 0, last);

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "AxisFrame.h"
+#include "FixedKeys.h"
 #include "GraphCursor.h"
 #include "GraphToggles.h"
 
@@ -45,19 +46,17 @@ GraphInput::GraphInput(const GraphToggles& toggles, int snapKey, int frameKey)
 GraphRequest GraphInput::keyPressed(const QKeyEvent& event, const GraphInputState& graph) const
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (event.matches(QKeySequence::Copy)) {
+    if (IsKey(KeyAction::Copy, event)) {
         return Request(Kind::Copy);
     }
     if (graph.points == 0) {
         return Request(Kind::PassOn);
     }
-    if (modifiers == Qt::ControlModifier && event.key() == Qt::Key_0) {
+    if (IsKey(KeyAction::FirstView, event)) {
         return Request(Kind::ResetZoom);
     }
-    // '+' needs Shift on many keyboards, and '=' shares its key.
-    const bool plus = event.key() == Qt::Key_Plus || event.key() == Qt::Key_Equal;
-    const bool minus = event.key() == Qt::Key_Minus;
-    if ((plus || minus) && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
+    const bool plus = IsKey(KeyAction::ZoomIn, event);
+    if (plus || IsKey(KeyAction::ZoomOut, event)) {
         const LogSpan& view = graph.axes.viewX();
         GraphRequest r = Request(Kind::ZoomX);
         r.at = graph.cursorDecade && view.contains(*graph.cursorDecade) ? *graph.cursorDecade

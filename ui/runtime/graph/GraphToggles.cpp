@@ -48,6 +48,12 @@ GraphToggles::Target GraphToggles::click(int handle)
     return it == keyOf_.end() ? Target::Nothing : press(it->second);
 }
 
+int GraphToggles::keyOf(int handle) const
+{
+    const auto it = keyOf_.find(handle);
+    return it == keyOf_.end() ? 0 : it->second;
+}
+
 bool GraphToggles::traceShown(int handle) const
 {
     const auto it = keyOf_.find(handle);

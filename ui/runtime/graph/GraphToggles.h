@@ -31,6 +31,8 @@ class GraphToggles
     // its key; Nothing for a trace always shown.
     Target click(int handle);
 
+    // The trace's key, 0 for a trace always shown.
+    int keyOf(int handle) const;
     // Each trace's shown flag: a trace without a key is always shown.
     bool traceShown(int handle) const;
     // Whether the traces under the key are shown; false for a key no trace has had.

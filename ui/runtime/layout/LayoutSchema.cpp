@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kKeys[] = {
     "panels", "comment",  "resource",  "title", "closeCallback", "copyAll", "controls",
     "id",     "kind",     "label",     "row",   "column",        "rowSpan", "columnSpan",
-    "hidden", "callback", "copyFirst", "name",  "tabByHeadings",
+    "hidden", "callback", "copyFirst", "name",  "tabByHeadings", "help",
 };
 
 using FieldsReader = KindFields (*)(ObjectReader& r);
@@ -151,6 +151,7 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
     r.setWhere(here);
     p.name = ReadName(r);
     p.title = r.string(QStringLiteral("title"), std::nullopt);
+    p.help = r.string(QStringLiteral("help"), QString());
     p.closeCallback = r.string(QStringLiteral("closeCallback"), QString());
     if (!p.closeCallback.isEmpty() && !callbackKnown(p.closeCallback)) {
         r.fail(QStringLiteral("unknown callback %1").arg(Quoted(p.closeCallback)));

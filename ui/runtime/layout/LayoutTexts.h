@@ -12,7 +12,7 @@
 inline constexpr const char* kLayoutTextContext = "Ondel.uir";
 
 // Calls visit(QString&) on each such text of the panel that is not empty: its
-// title, every control's label and the texts of each control's kind.
+// title, its help, every control's label and the texts of each control's kind.
 template <class Visit> void ForEachText(PanelDesc& panel, Visit&& visit)
 {
     const auto visitWritten = [&visit](QString& text) {
@@ -21,6 +21,7 @@ template <class Visit> void ForEachText(PanelDesc& panel, Visit&& visit)
         }
     };
     visitWritten(panel.title);
+    visitWritten(panel.help);
     for (ControlDesc& control : panel.controls) {
         visitWritten(control.label);
         std::visit([&visitWritten](auto& kind) { kind.forEachText(visitWritten); }, control.fields);

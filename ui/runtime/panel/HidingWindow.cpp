@@ -5,12 +5,12 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "FixedKeys.h"
 #include "WindowFrame.h"
 
 HidingWindow::HidingWindow(QWidget& window) : QObject(&window), window_(window)
 {
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    for (const QKeySequence& keys : SequencesOf(KeyAction::Close)) {
         auto* shortcut = new QShortcut(keys, &window);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, &window, &QWidget::close);

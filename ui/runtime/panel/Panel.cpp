@@ -6,17 +6,24 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QWhatsThis>
 
+#include "AboutBox.h"
 #include "ColourIndicator.h"
 #include "Control.h"
 #include "CopyAll.h"
 #include "Events.h"
 #include "FieldSizing.h"
+#include "FixedKeys.h"
+#include "GraphSlot.h"
+#include "HelpText.h"
+#include "HelpWindow.h"
 #include "HidingWindow.h"
 #include "KeepOnScreen.h"
 #include "NumberInput.h"
@@ -25,17 +32,6 @@
 #include "TabOrder.h"
 #include "WindowFrame.h"
 #include "WindowOpening.h"
-
-namespace {
-
-// The keys that ask for a control's context menu where no mouse is used.
-bool IsMenuKey(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Menu ||
-           (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
-}
-
-} // namespace
 
 Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup)
     : handle_(handle), resource_(desc.resource), desc_(desc), lookup_(lookup)
@@ -49,6 +45,124 @@ Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup)
     }
     new KeepOnScreen(*this);
     new WindowOpening(*this);
+    addHelpKeys();
+}
+
+void Panel::addHelpKeys()
+{
+    const auto add = [this](KeyAction action, auto slot) {
+        for (const QKeySequence& keys : SequencesOf(action)) {
+            auto* shortcut = new QShortcut(keys, this);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, this, slot);
+        }
+    };
+    add(KeyAction::Help, [this] { showHelp(); });
+    add(KeyAction::WhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
+    add(KeyAction::About, [this] { ShowAbout(this); });
+}
+
+std::vector<GraphApi::KeyHelp> Panel::graphKeys()
+{
+    std::vector<GraphApi::KeyHelp> keys;
+    for (const auto& [id, control] : controls_) {
+        if (auto* slot = dynamic_cast<GraphSlot*>(control)) {
+            if (GraphApi* graph = slot->graph()) {
+                const auto own = graph->keyHelp();
+                keys.insert(keys.end(), own.begin(), own.end());
+            }
+        }
+    }
+    return keys;
+}
+
+void Panel::showHelp()
+{
+    build();
+    if (!help_) {
+        help_ = new HelpWindow(windowTitle(), this);
+        help_->setWindowFlag(Qt::Window);
+    }
+    // Made again at each F1: the graph's keys come with the traces plotted.
+    help_->setHelp(PanelHelpHtml(desc_, graphKeys()));
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+bool Panel::takeMessage(const QString& title, const QString& message)
+{
+    if (!taking_) {
+        return false;
+    }
+    taken_ = {title, message};
+    return true;
+}
+
+QString Panel::whatsThis(int id)
+{
+    build();
+    const ControlDesc* desc = desc_.control(id);
+    Control* control = controls_.count(id) ? controls_.at(id) : nullptr;
+    if (!desc || !control) {
+        return {};
+    }
+    // A control says what its right click would: its callback's own help.
+    QString said;
+    for (const auto& [target, bound] : rightClickTargets_) {
+        if (bound.first == id) {
+            taken_.reset();
+            taking_ = true;
+            dispatch(bound.second, id, kEventRightClick);
+            taking_ = false;
+            if (taken_) {
+                said = QStringLiteral("<b>%1</b><br>%2")
+                           .arg(taken_->first.toHtmlEscaped(), taken_->second.toHtmlEscaped());
+            }
+            break;
+        }
+    }
+    // An input also says what it takes, with or without such help.
+    if (const auto* input = desc->as<NumberInputKind>()) {
+        return (said.isEmpty() ? QStringLiteral("<b>%1</b>").arg(PlainLabel(desc->label)) : said) +
+               QStringLiteral("<br>") + InputTakes(*input);
+    }
+    if (!said.isEmpty()) {
+        return said;
+    }
+    if (const auto* list = desc->as<MultiplierSelectorKind>()) {
+        return ChoiceHelp(*desc, *list);
+    }
+    if (desc->as<GraphKind>()) {
+        // Only the graph's own: the window's keys are in its help.
+        return RowsHelp(PlainLabel(desc->label), GraphRows(graphKeys()));
+    }
+    const QWidget* w = control->widget();
+    const QString about = w->accessibleDescription();
+    if (const auto* command = desc->as<CommandButtonKind>()) {
+        QStringList keys;
+        const QKeySequence mnemonic = QKeySequence::mnemonic(desc->label);
+        if (!mnemonic.isEmpty()) {
+            keys << mnemonic.toString(QKeySequence::NativeText);
+        }
+        if (!command->shortcut.isEmpty()) {
+            keys << QKeySequence(command->shortcut).toString(QKeySequence::NativeText);
+        }
+        if (command->isDefault) {
+            keys << KeysText(KeyAction::DefaultCommand);
+        }
+        return QStringLiteral("<b>%1</b><br>%2")
+            .arg(PlainLabel(desc->label),
+                 QCoreApplication::translate("Keys", "Keys: %1.")
+                     .arg(keys.join(QStringLiteral("; ")).toHtmlEscaped()));
+    }
+    // A caption speaks for the control it names.
+    if (const auto* text = desc->as<TextKind>()) {
+        return text->buddy && *text->buddy != id ? whatsThis(*text->buddy) : QString();
+    }
+    return about.isEmpty() ? QStringLiteral("<b>%1</b>").arg(PlainLabel(desc->label))
+                           : QStringLiteral("<b>%1</b><br>%2")
+                                 .arg(PlainLabel(desc->label), about.toHtmlEscaped());
 }
 
 void Panel::build()
@@ -104,12 +218,14 @@ void Panel::speakChanges()
 
 void Panel::addCopyAll()
 {
-    auto* copyAll = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
-    copyAll->setContext(Qt::WindowShortcut);
-    connect(copyAll, &QShortcut::activated, this, [this] {
-        const QString first = copyFirst_ ? copyFirst_() : QString();
-        QGuiApplication::clipboard()->setText(first + copyTable());
-    });
+    for (const QKeySequence& keys : SequencesOf(KeyAction::CopyAll)) {
+        auto* copyAll = new QShortcut(keys, this);
+        copyAll->setContext(Qt::WindowShortcut);
+        connect(copyAll, &QShortcut::activated, this, [this] {
+            const QString first = copyFirst_ ? copyFirst_() : QString();
+            QGuiApplication::clipboard()->setText(first + copyTable());
+        });
+    }
 }
 
 QString Panel::copyTable()
@@ -172,6 +288,13 @@ void Panel::addControl(const ControlDesc& desc, const CallbackLookup& lookup)
             inner->installEventFilter(this);
             rightClickTargets_[inner] = {desc.id, callback};
         }
+    }
+    // What's This asks the control under the pointer, or any widget inside it.
+    w->installEventFilter(this);
+    whatsThisTargets_[w] = desc.id;
+    for (QWidget* inner : w->findChildren<QWidget*>()) {
+        inner->installEventFilter(this);
+        whatsThisTargets_[inner] = desc.id;
     }
     controls_[desc.id] = control;
 }
@@ -284,10 +407,25 @@ bool Panel::rightClickGoesToCallback(const ControlDesc& desc)
 
 bool Panel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::QueryWhatsThis || event->type() == QEvent::WhatsThis) {
+        const auto target = whatsThisTargets_.find(watched);
+        if (target != whatsThisTargets_.end()) {
+            const QString text = whatsThis(target->second);
+            if (text.isEmpty()) {
+                return false;
+            }
+            if (event->type() == QEvent::WhatsThis) {
+                const auto* help = static_cast<QHelpEvent*>(event);
+                QWhatsThis::showText(help->globalPos(), text, static_cast<QWidget*>(watched));
+            }
+            event->accept();
+            return true;
+        }
+    }
     // On a read-out the menu key and Shift+F10 ask for help as a right click
     // does, whether or not the platform also turns them into a context-menu event.
     const bool menuKey = event->type() == QEvent::KeyPress &&
-                         IsMenuKey(static_cast<QKeyEvent*>(event)) &&
+                         IsKey(KeyAction::ResultHelp, *static_cast<QKeyEvent*>(event)) &&
                          dynamic_cast<Readout*>(watched);
     if (event->type() == QEvent::ContextMenu || menuKey) {
         const auto it = rightClickTargets_.find(watched);
@@ -314,14 +452,15 @@ void Panel::openFocusedContextMenu()
 
 void Panel::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    // The menu key itself reaches the control as a context-menu event already.
+    if (IsKey(KeyAction::ResultHelp, *event) && event->key() != Qt::Key_Menu) {
         openFocusedContextMenu();
         return;
     }
     // Inputs pass Enter on once their edit is finished, so the default command
     // reads the values as they now stand.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && defaultButton_ &&
-        defaultButton_->isVisible() && defaultButton_->isEnabled()) {
+    if (IsKey(KeyAction::DefaultCommand, *event) && defaultButton_ && defaultButton_->isVisible() &&
+        defaultButton_->isEnabled()) {
         defaultButton_->click();
         return;
     }

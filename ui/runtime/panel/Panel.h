@@ -9,10 +9,12 @@
 
 #include "CallbackTypes.h"
 #include "CoverHarm.h"
+#include "GraphApi.h"
 #include "LayoutDescription.h"
 #include "WindowPlacement.h"
 
 class Control;
+class HelpWindow;
 class HidingWindow;
 class NumberInput;
 class QGridLayout;
@@ -66,6 +68,16 @@ class Panel : public QWidget
 
     // What Ctrl+Shift+C copies of this panel alone: its inputs and shown results.
     QString copyTable();
+    // The window's help (F1), made or brought up to date and shown.
+    void showHelp();
+    // While the panel asks a control's callback for its help, to show as What's
+    // This, the message the callback opens is handed here instead; false when
+    // no one asked.
+    bool takeMessage(const QString& title, const QString& message);
+    // What What's This (Shift+F1) says of the control: for a control whose right
+    // click opens help, that help.
+    QString whatsThis(int id);
+
     // Where the table that Ctrl+Shift+C copies before this panel's own comes from.
     void setCopyFirst(std::function<QString()> table) { copyFirst_ = std::move(table); }
 
@@ -82,6 +94,8 @@ class Panel : public QWidget
     bool inputsReadable();
     static bool rightClickGoesToCallback(const ControlDesc& desc);
     void openFocusedContextMenu();
+    void addHelpKeys();
+    std::vector<GraphApi::KeyHelp> graphKeys();
 
     int handle_;
     int resource_;
@@ -98,4 +112,9 @@ class Panel : public QWidget
     std::vector<NumberInput*> numberInputs_; // in the layout's order
     std::vector<QWidget*> entries_;
     std::map<QObject*, std::pair<int, CtrlCallback>> rightClickTargets_;
+    std::map<QObject*, int> whatsThisTargets_; // each control's widgets → its identifier
+    HelpWindow* help_ = nullptr;               // a child window, made at the first F1
+    // The help a callback asked for What's This opened: its title and message.
+    std::optional<std::pair<QString, QString>> taken_;
+    bool taking_ = false;
 };

@@ -70,6 +70,15 @@ class GraphApi : public Control
     // or digit): shown while those traces are, once the cursor read-outs are.
     virtual void setTraceReadouts(const QString& key, std::vector<QPointer<QWidget>> controls) = 0;
 
+    // A key of this graph beyond the run-time's fixed ones, and what it does.
+    struct KeyHelp
+    {
+        QString key;
+        QString what;
+    };
+    // The layout's keys, then each plotted trace's key with its label, once each.
+    virtual std::vector<KeyHelp> keyHelp() const = 0;
+
     // For assistive technology.
     virtual QString cursorSummary() const = 0;
     // The title of the axis the values rise on, "Reactance", which the graph

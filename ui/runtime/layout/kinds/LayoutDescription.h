@@ -51,6 +51,8 @@ struct PanelDesc
     int resource = 0;
     QString name; // empty, or the name the program's code gives it (LayoutSchema.h)
     QString title;
+    // What the window is for, which its help (F1) opens with; paragraphs apart by "\n".
+    QString help;
     QString closeCallback; // called with commit when the window is closed; empty: closing hides
     bool copyAll = false;  // Ctrl+Shift+C copies every input and result as a table
     // Tab goes heading by heading (TabOrder.h) rather than inputs, commands, results.
