@@ -266,7 +266,7 @@ bool GraphControl::event(QEvent* event)
     // What the whole chart is drawn in: its colours, style, font and language.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange ||
         event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange) {
-        changes_.bump();
+        changes_.bumpAll();
     }
     if (event->type() == QEvent::LocaleChange) {
         contents_->axes.setLocale(locale());

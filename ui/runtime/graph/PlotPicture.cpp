@@ -1,43 +1,14 @@
 #include "PlotPicture.h"
 
-#include <cstring>
+#include <utility>
 
 #include <QGraphicsItem>
 #include <QGraphicsView>
-#include <QImage>
 #include <QPainter>
 
-namespace {
+#include "ChangedRegion.h"
 
-// The rows of pixels that differ between two pictures of one size, each from
-// its first to its last differing pixel, in the pictures' logical pixels.
-QRegion Changed(const QImage& before, const QImage& after, qreal ratio)
-{
-    if (before.size() != after.size() || before.format() != after.format()) {
-        return QRect(QPoint(0, 0), after.deviceIndependentSize().toSize());
-    }
-    QRegion changed;
-    const int width = after.width();
-    const auto bytes = static_cast<std::size_t>(after.bytesPerLine());
-    const int depth = after.depth() / 8;
-    for (int y = 0; y < after.height(); ++y) {
-        const uchar* a = before.constScanLine(y);
-        const uchar* b = after.constScanLine(y);
-        if (std::memcmp(a, b, bytes) == 0) {
-            continue;
-        }
-        int first = 0, last = width - 1;
-        while (first < width && std::memcmp(a + first * depth, b + first * depth, depth) == 0) {
-            ++first;
-        }
-        while (last > first && std::memcmp(a + last * depth, b + last * depth, depth) == 0) {
-            --last;
-        }
-        changed +=
-            QRectF(first / ratio, y / ratio, (last - first + 1) / ratio, 1 / ratio).toAlignedRect();
-    }
-    return changed;
-}
+namespace {
 
 // The key of the item data that marks an item as drawn into the picture only.
 constexpr int kInPictureOnly = 0x504c4f54;
@@ -90,12 +61,7 @@ void PlotPicture::refresh()
     if (current()) {
         return;
     }
-    const QImage before = picture_.toImage();
-    render();
-    QWidget& viewport = *view_.viewport();
-    viewport.update(before.isNull()
-                        ? viewport.rect()
-                        : Changed(before, picture_.toImage(), picture_.devicePixelRatio()));
+    view_.viewport()->update(render());
 }
 
 void PlotPicture::setDrawn(QGraphicsItem& item, bool drawn)
@@ -120,20 +86,30 @@ bool PlotPicture::takeOutNewItems()
     return found;
 }
 
-void PlotPicture::render()
+QRegion PlotPicture::render()
 {
     takeOutNewItems();
     QWidget& viewport = *view_.viewport();
     const qreal ratio = viewport.devicePixelRatioF();
-    QPixmap picture(viewport.size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(viewport.palette().color(viewport.backgroundRole()));
+    const QSize size = viewport.size() * ratio;
+    // Compared only with a picture of the same plot: after a change of
+    // everything it would differ nearly everywhere.
+    const bool compare = !picture_.isNull() && picture_.size() == size &&
+                         picture_.devicePixelRatio() == ratio && changes_.allAt() <= madeAt_;
+    std::swap(picture_, spare_);
+    if (picture_.size() != size) {
+        // Opaque 32-bit pixels, as the window's own, so that drawing the
+        // picture on it is a copy.
+        picture_ = QImage(size, QImage::Format_RGB32);
+    }
+    picture_.setDevicePixelRatio(ratio);
+    picture_.fill(viewport.palette().color(viewport.backgroundRole()));
     // The chart and its items under the live ones, drawn for the picture alone.
     for (QGraphicsItem* item : chart_.childItems()) {
         setDrawn(*item, item->zValue() < liveZ_);
     }
     chart_.setFlag(QGraphicsItem::ItemHasNoContents, false);
-    QPainter painter(&picture);
+    QPainter painter(&picture_);
     painter.setRenderHints(view_.renderHints());
     madeAt_ = changes_.value(); // the background the view draws meanwhile is its own
     engaged_ = false;
@@ -144,7 +120,7 @@ void PlotPicture::render()
         setDrawn(*item, item->zValue() >= liveZ_);
     }
     chart_.setFlag(QGraphicsItem::ItemHasNoContents, true);
-    picture_ = picture;
+    return compare ? ChangedRegion(spare_, picture_, ratio) : QRegion(viewport.rect());
 }
 
 bool PlotPicture::paintBackground(QPainter& painter)
@@ -157,15 +133,12 @@ bool PlotPicture::paintBackground(QPainter& painter)
     const bool sameSize =
         picture_.size() == viewport.size() * ratio && picture_.devicePixelRatio() == ratio;
     if (takeOutNewItems() || !current() || !sameSize) {
-        const QImage before = sameSize ? picture_.toImage() : QImage();
-        render();
         // The screen holds the old picture outside this repaint.
-        viewport.update(before.isNull() ? viewport.rect()
-                                        : Changed(before, picture_.toImage(), ratio));
+        viewport.update(render());
     }
     painter.save();
     painter.resetTransform();
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawImage(0, 0, picture_);
     painter.restore();
     return true;
 }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include <QPixmap>
-#include <QRectF>
+#include <QImage>
+#include <QRegion>
 
 #include "ChangeCount.h"
 
@@ -21,7 +21,9 @@ class QPainter;
 // plot's size, the colours, the title, the bands) bumps the graph's change
 // count; the picture is made again when the count differs from the one it
 // was made at, at once after the change and at the latest when it is painted,
-// and what differs from the picture before is repainted.
+// and what differs from the picture before is repainted: all of it after a
+// change of everything, without a comparison. Two pictures are kept and made
+// in turn, so that making one again takes no new memory.
 class PlotPicture
 {
   public:
@@ -46,14 +48,17 @@ class PlotPicture
     // there was one not taken out yet, which the picture lacks.
     bool takeOutNewItems();
     void setDrawn(QGraphicsItem& item, bool drawn);
-    void render();
+    // Makes the picture again; returns where it differs from the one before,
+    // in the viewport's coordinates.
+    QRegion render();
     void refresh();
 
     QGraphicsView& view_;
     QGraphicsItem& chart_;
     double liveZ_;
     ChangeCount& changes_;
-    QPixmap picture_;
+    QImage picture_;
+    QImage spare_;             // the picture before, whose memory the next one takes
     std::uint64_t madeAt_ = 0; // the count the picture was made at
     bool engaged_ = false;
     bool refreshPosted_ = false;
