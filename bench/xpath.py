@@ -450,6 +450,7 @@ class Session:
         w = self.watcher
         w.focus(self.calculator)
         w.settle(self.chart)
+        chosen = len(w.damage)
         w.key(XK.XK_Alt_L, True)
         w.key(XK.XK_i, True)
         w.key(XK.XK_i, False)
@@ -458,14 +459,21 @@ class Session:
         w.key(XK.XK_a, True)
         w.key(XK.XK_a, False)
         w.key(XK.XK_Control_L, False)
+        w.display.flush()
+        w.wait_for(lambda: any(d[1] == self.calculator for d in w.damage[chosen:]),
+                   "the inductance chosen")
+        w.settle(0 if QUIET > BLINK else self.calculator)
+        typed = len(w.damage)
         for digit in value:
             keysym = XK.string_to_keysym(digit)
             w.key(keysym, True)
             w.key(keysym, False)
         w.display.flush()
-        # The focused input's text cursor blinks, so under callgrind's long
-        # quiet period only time is waited; otherwise the calculator, which
-        # shows the typed text.
+        # The typed text on the screen, then the focused input's text cursor
+        # blinks, so under callgrind's long quiet period only time is waited;
+        # otherwise the calculator.
+        w.wait_for(lambda: any(d[1] == self.calculator for d in w.damage[typed:]),
+                   "the typed inductance")
         w.settle(0 if QUIET > BLINK else self.calculator)
         self.name_next("new-circuit")
         start = time.perf_counter()
