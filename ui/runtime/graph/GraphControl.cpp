@@ -405,6 +405,14 @@ void GraphControl::drawBackground(QPainter* painter, const QRectF& rect)
     }
 }
 
+void GraphControl::drawItems(QPainter* painter, int count, QGraphicsItem* items[],
+                             const QStyleOptionGraphicsItem options[])
+{
+    if (!built() || !contents_->picture.drawItems(*painter, count, items, options, viewport())) {
+        QChartView::drawItems(painter, count, items, options);
+    }
+}
+
 GraphInputState GraphControl::inputState()
 {
     GraphContents& p = contents();

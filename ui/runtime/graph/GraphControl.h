@@ -84,6 +84,8 @@ class GraphControl : public QChartView, public GraphApi
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void drawItems(QPainter* painter, int count, QGraphicsItem* items[],
+                   const QStyleOptionGraphicsItem options[]) override;
 
   private:
     // The traces and what the chart is drawn with, made on the first call.

@@ -2,22 +2,70 @@
 
 #include <utility>
 
+#include <QCoreApplication>
+
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 
 #include "ChangedRegion.h"
 
 namespace {
 
-// The key of the item data that marks an item as drawn into the picture only.
-constexpr int kInPictureOnly = 0x504c4f54;
+// The key of the item data that says how the picture takes an item.
+constexpr int kPictureTake = 0x504c4f54;
+// Drawn into the picture only, or, having no contents of its own, not drawn at all.
+enum Take {
+    kDrawnInPicture = 1,
+    kNothingToDraw = 2,
+};
+
+// Paints one item as the scene would in a view of transform `view`: clipped by
+// each ancestor that clips its children, in its own place and opacity.
+void PaintItem(QPainter& painter, QGraphicsItem& item, const QStyleOptionGraphicsItem& option,
+               const QTransform& view, QWidget* widget)
+{
+    const qreal opacity = item.effectiveOpacity();
+    if (qFuzzyIsNull(opacity)) {
+        return;
+    }
+    painter.save();
+    for (QGraphicsItem* a = item.parentItem(); a; a = a->parentItem()) {
+        if (a->flags() & QGraphicsItem::ItemClipsChildrenToShape) {
+            painter.setWorldTransform(a->deviceTransform(view));
+            painter.setClipPath(a->shape(), Qt::IntersectClip);
+        }
+    }
+    painter.setWorldTransform(item.deviceTransform(view));
+    if (item.flags() & QGraphicsItem::ItemClipsToShape) {
+        painter.setClipPath(item.shape(), Qt::IntersectClip);
+    }
+    painter.setOpacity(opacity);
+    item.paint(&painter, &option, widget);
+    painter.restore();
+}
+
+QEvent::Type RefreshEvent()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
 
 } // namespace
 
+bool PlotPicture::Refresher::event(QEvent* event)
+{
+    if (event->type() != RefreshEvent()) {
+        return QObject::event(event);
+    }
+    picture_.refresh();
+    return true;
+}
+
 PlotPicture::PlotPicture(QGraphicsView& view, QGraphicsItem& chart, double liveZ,
                          ChangeCount& changes)
-    : view_(view), chart_(chart), liveZ_(liveZ), changes_(changes)
+    : view_(view), chart_(chart), liveZ_(liveZ), changes_(changes), refresher_(*this)
 {
     changes_.setOnBump([this] { changed(); });
 }
@@ -42,48 +90,80 @@ void PlotPicture::engage()
 
 void PlotPicture::changed()
 {
-    if (!engaged_ || refreshPosted_) {
+    if (!engaged_ || refreshPosted_ || refreshing_) {
         return;
     }
-    // After what is already on its way, as the legend's layout.
+    // After what is already on its way, but ahead of the repaint that the
+    // scene asks for at once when it passes on its items' changes, so that the
+    // picture and the items over it reach the screen in one repaint.
     refreshPosted_ = true;
-    QMetaObject::invokeMethod(
-        view_.viewport(),
-        [this] {
-            refreshPosted_ = false;
-            refresh();
-        },
-        Qt::QueuedConnection);
+    QCoreApplication::postEvent(&refresher_, new QEvent(RefreshEvent()), Qt::HighEventPriority);
 }
 
 void PlotPicture::refresh()
 {
-    if (current()) {
-        return;
+    refreshPosted_ = false;
+    // The legend and the chart lay themselves out later; what they change of
+    // the plot goes into this picture rather than into a second one.
+    refreshing_ = true;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    refreshing_ = false;
+    if (!current()) {
+        view_.viewport()->update(render());
     }
-    view_.viewport()->update(render());
 }
 
-void PlotPicture::setDrawn(QGraphicsItem& item, bool drawn)
+bool PlotPicture::takeOut(QGraphicsItem& item)
 {
-    // The scene neither draws an item without contents nor repaints it when it changes.
-    item.setFlag(QGraphicsItem::ItemHasNoContents, !drawn);
-    for (QGraphicsItem* child : item.childItems()) {
-        setDrawn(*child, drawn);
+    bool found = false;
+    if (!item.data(kPictureTake).isValid()) {
+        item.setData(kPictureTake, item.flags() & QGraphicsItem::ItemHasNoContents
+                                       ? kNothingToDraw
+                                       : kDrawnInPicture);
+        // The scene neither draws an item without contents nor repaints it
+        // when it changes; the picture draws it itself.
+        item.setFlag(QGraphicsItem::ItemHasNoContents, true);
+        found = true;
     }
+    for (QGraphicsItem* child : item.childItems()) {
+        found = takeOut(*child) || found;
+    }
+    return found;
 }
 
 bool PlotPicture::takeOutNewItems()
 {
+    // The chart's own painting, and not its live children, is the picture's.
     bool found = false;
+    if (!chart_.data(kPictureTake).isValid()) {
+        chart_.setData(kPictureTake, chart_.flags() & QGraphicsItem::ItemHasNoContents
+                                         ? kNothingToDraw
+                                         : kDrawnInPicture);
+        chart_.setFlag(QGraphicsItem::ItemHasNoContents, true);
+        found = true;
+    }
     for (QGraphicsItem* item : chart_.childItems()) {
-        if (item->zValue() < liveZ_ && !item->data(kInPictureOnly).toBool()) {
-            item->setData(kInPictureOnly, true);
-            setDrawn(*item, false);
-            found = true;
+        if (item->zValue() < liveZ_) {
+            found = takeOut(*item) || found;
         }
     }
     return found;
+}
+
+bool PlotPicture::drawItems(QPainter& painter, int count, QGraphicsItem* const items[],
+                            const QStyleOptionGraphicsItem options[], QWidget* widget) const
+{
+    if (!rendering_) {
+        return false;
+    }
+    const QTransform view = painter.worldTransform();
+    for (int k = 0; k < count; ++k) {
+        QGraphicsItem& item = *items[k];
+        if (item.data(kPictureTake).toInt() == kDrawnInPicture && item.isVisible()) {
+            PaintItem(painter, item, options[k], view, widget);
+        }
+    }
+    return true;
 }
 
 QRegion PlotPicture::render()
@@ -104,28 +184,22 @@ QRegion PlotPicture::render()
     }
     picture_.setDevicePixelRatio(ratio);
     picture_.fill(viewport.palette().color(viewport.backgroundRole()));
-    // The chart and its items under the live ones, drawn for the picture alone.
-    for (QGraphicsItem* item : chart_.childItems()) {
-        setDrawn(*item, item->zValue() < liveZ_);
-    }
-    chart_.setFlag(QGraphicsItem::ItemHasNoContents, false);
     QPainter painter(&picture_);
     painter.setRenderHints(view_.renderHints());
-    madeAt_ = changes_.value(); // the background the view draws meanwhile is its own
-    engaged_ = false;
+    madeAt_ = changes_.value();
+    // The view draws its own background meanwhile, and the items under the
+    // live ones through drawItems, which flags no item: a flag changed and
+    // changed back would have the scene repaint every live item.
+    rendering_ = true;
     view_.render(&painter, QRectF(QPointF(0, 0), QSizeF(viewport.size())), viewport.rect());
-    engaged_ = true;
+    rendering_ = false;
     painter.end();
-    for (QGraphicsItem* item : chart_.childItems()) {
-        setDrawn(*item, item->zValue() >= liveZ_);
-    }
-    chart_.setFlag(QGraphicsItem::ItemHasNoContents, true);
     return compare ? ChangedRegion(spare_, picture_, ratio) : QRegion(viewport.rect());
 }
 
 bool PlotPicture::paintBackground(QPainter& painter)
 {
-    if (!engaged_) {
+    if (!engaged_ || rendering_) {
         return false;
     }
     QWidget& viewport = *view_.viewport();

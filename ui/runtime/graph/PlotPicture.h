@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <QImage>
+#include <QObject>
 #include <QRegion>
 
 #include "ChangeCount.h"
@@ -10,6 +11,8 @@
 class QGraphicsItem;
 class QGraphicsView;
 class QPainter;
+class QStyleOptionGraphicsItem;
+class QWidget;
 
 // A picture of the chart without what a cursor move changes, painted as the
 // view's background, so that a move repaints its strips from the picture and
@@ -38,8 +41,27 @@ class PlotPicture
     bool paintBackground(QPainter& painter);
     // The cursor moved: from now on the chart under the live items is a picture.
     void engage();
+    // The view's drawing of items, which while the picture is made draws
+    // those under the live ones and no other; false when the view should
+    // draw them itself.
+    bool drawItems(QPainter& painter, int count, QGraphicsItem* const items[],
+                   const QStyleOptionGraphicsItem options[], QWidget* widget) const;
 
   private:
+    // Takes the picture's posted events: the picture is no object of Qt's, so
+    // that it can stand among the graph's parts as they are.
+    class Refresher : public QObject
+    {
+      public:
+        explicit Refresher(PlotPicture& picture) : picture_(picture) {}
+
+      protected:
+        bool event(QEvent* event) override;
+
+      private:
+        PlotPicture& picture_;
+    };
+
     // Whether the picture shows the chart as the count says it stands.
     bool current() const;
     // After a change: the picture is made again once what is on its way is done.
@@ -47,7 +69,8 @@ class PlotPicture
     // Takes any item under the live ones out of the view's drawing; true when
     // there was one not taken out yet, which the picture lacks.
     bool takeOutNewItems();
-    void setDrawn(QGraphicsItem& item, bool drawn);
+    // The item and its children, those not taken out yet.
+    bool takeOut(QGraphicsItem& item);
     // Makes the picture again; returns where it differs from the one before,
     // in the viewport's coordinates.
     QRegion render();
@@ -61,5 +84,8 @@ class PlotPicture
     QImage spare_;             // the picture before, whose memory the next one takes
     std::uint64_t madeAt_ = 0; // the count the picture was made at
     bool engaged_ = false;
+    bool rendering_ = false;
     bool refreshPosted_ = false;
+    bool refreshing_ = false; // laying out what is pending, before the picture is made
+    Refresher refresher_;
 };
