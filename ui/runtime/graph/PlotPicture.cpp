@@ -8,6 +8,7 @@
 #include <QGraphicsView>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QTimer>
 
 #include "ChangedRegion.h"
 
@@ -108,9 +109,28 @@ void PlotPicture::refresh()
     refreshing_ = true;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     refreshing_ = false;
-    if (!current()) {
-        view_.viewport()->update(render());
+    if (current()) {
+        return;
     }
+    QWidget& viewport = *view_.viewport();
+    if (changes_.allAt() > madeAt_) {
+        // Everything changes: the view is painted straight, and the picture
+        // made once that is on the screen, when the user is not waiting for it.
+        straight_ = true;
+        straightPainted_ = false;
+        viewport.update();
+        return;
+    }
+    straight_ = false;
+    viewport.update(render());
+}
+
+void PlotPicture::catchUp()
+{
+    if (straight_ && !current()) {
+        render();
+    }
+    straight_ = false;
 }
 
 bool PlotPicture::takeOut(QGraphicsItem& item)
@@ -166,6 +186,17 @@ bool PlotPicture::drawItems(QPainter& painter, int count, QGraphicsItem* const i
     return true;
 }
 
+void PlotPicture::renderOn(QPainter& painter)
+{
+    QWidget& viewport = *view_.viewport();
+    // The view draws its own background meanwhile, and the items under the
+    // live ones through drawItems, which flags no item: a flag changed and
+    // changed back would have the scene repaint every live item.
+    rendering_ = true;
+    view_.render(&painter, QRectF(QPointF(0, 0), QSizeF(viewport.size())), viewport.rect());
+    rendering_ = false;
+}
+
 QRegion PlotPicture::render()
 {
     takeOutNewItems();
@@ -187,12 +218,7 @@ QRegion PlotPicture::render()
     QPainter painter(&picture_);
     painter.setRenderHints(view_.renderHints());
     madeAt_ = changes_.value();
-    // The view draws its own background meanwhile, and the items under the
-    // live ones through drawItems, which flags no item: a flag changed and
-    // changed back would have the scene repaint every live item.
-    rendering_ = true;
-    view_.render(&painter, QRectF(QPointF(0, 0), QSizeF(viewport.size())), viewport.rect());
-    rendering_ = false;
+    renderOn(painter);
     painter.end();
     return compare ? ChangedRegion(spare_, picture_, ratio) : QRegion(viewport.rect());
 }
@@ -202,6 +228,19 @@ bool PlotPicture::paintBackground(QPainter& painter)
     if (!engaged_ || rendering_) {
         return false;
     }
+    if (straight_ && !straightPainted_) {
+        // What the picture would hold, drawn on the screen as it is drawn into
+        // the picture, which is made after it.
+        straightPainted_ = true;
+        takeOutNewItems();
+        painter.save();
+        painter.resetTransform();
+        renderOn(painter);
+        painter.restore();
+        QTimer::singleShot(0, &refresher_, [this] { catchUp(); });
+        return true;
+    }
+    straight_ = false;
     QWidget& viewport = *view_.viewport();
     const qreal ratio = viewport.devicePixelRatioF();
     const bool sameSize =

@@ -24,9 +24,11 @@ class QWidget;
 // plot's size, the colours, the title, the bands) bumps the graph's change
 // count; the picture is made again when the count differs from the one it
 // was made at, at once after the change and at the latest when it is painted,
-// and what differs from the picture before is repainted: all of it after a
-// change of everything, without a comparison. Two pictures are kept and made
-// in turn, so that making one again takes no new memory.
+// and what differs from the picture before is repainted. After a change of
+// everything what the picture would hold is drawn straight on the screen
+// instead, and the picture made when that is there, which spares the user
+// both its making and its copy on the way. Two pictures are kept and made in
+// turn, so that making one again takes no new memory.
 class PlotPicture
 {
   public:
@@ -41,9 +43,9 @@ class PlotPicture
     bool paintBackground(QPainter& painter);
     // The cursor moved: from now on the chart under the live items is a picture.
     void engage();
-    // The view's drawing of items, which while the picture is made draws
-    // those under the live ones and no other; false when the view should
-    // draw them itself.
+    // The view's drawing of items, which while what the picture holds is
+    // drawn draws those under the live ones and no other; false when the view
+    // should draw them itself.
     bool drawItems(QPainter& painter, int count, QGraphicsItem* const items[],
                    const QStyleOptionGraphicsItem options[], QWidget* widget) const;
 
@@ -71,10 +73,14 @@ class PlotPicture
     bool takeOutNewItems();
     // The item and its children, those not taken out yet.
     bool takeOut(QGraphicsItem& item);
+    // Draws what the picture holds with painter, on the viewport's coordinates.
+    void renderOn(QPainter& painter);
     // Makes the picture again; returns where it differs from the one before,
     // in the viewport's coordinates.
     QRegion render();
     void refresh();
+    // After the view was painted straight: the picture, made for what it shows.
+    void catchUp();
 
     QGraphicsView& view_;
     QGraphicsItem& chart_;
@@ -85,6 +91,11 @@ class PlotPicture
     std::uint64_t madeAt_ = 0; // the count the picture was made at
     bool engaged_ = false;
     bool rendering_ = false;
+    // Everything changed: the next paint draws what the picture would hold
+    // straight on the screen, and the picture is made after it, or by the
+    // paint after it at the latest.
+    bool straight_ = false;
+    bool straightPainted_ = false;
     bool refreshPosted_ = false;
     bool refreshing_ = false; // laying out what is pending, before the picture is made
     Refresher refresher_;
