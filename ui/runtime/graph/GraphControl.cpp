@@ -101,6 +101,12 @@ GraphContents& GraphControl::contents()
     });
     p.cursor.setFocused(hasFocus());
     connect(chart(), &QChart::plotAreaChanged, this, [this] { arrange(); });
+    // The chart's background is painted around the plot only, and nothing
+    // under it: every pixel of the view is the chart's, and filling the view,
+    // the chart and then the plot on a large screen took longer than the rest.
+    chart()->setBackgroundVisible(false);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     applyColours();
     return p;
 }
@@ -400,8 +406,24 @@ void GraphControl::applyColours()
 
 void GraphControl::drawBackground(QPainter* painter, const QRectF& rect)
 {
-    if (!built() || !contents_->picture.paintBackground(*painter)) {
-        QChartView::drawBackground(painter, rect);
+    if (built() && contents_->picture.paintBackground(*painter)) {
+        return;
+    }
+    QChartView::drawBackground(painter, rect);
+    if (!built()) {
+        return;
+    }
+    // The pixels the plot's background does not cover whole, which it is
+    // blended onto at its edges as it was onto the chart's own background.
+    const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
+    const QRect inside(
+        QPoint(static_cast<int>(std::ceil(plot.left())), static_cast<int>(std::ceil(plot.top()))),
+        QPoint(static_cast<int>(std::floor(plot.right())) - 1,
+               static_cast<int>(std::floor(plot.bottom())) - 1));
+    const QRegion around = QRegion(mapToScene(viewport()->rect()).boundingRect().toAlignedRect()) -
+                           (chart()->isPlotAreaBackgroundVisible() ? QRegion(inside) : QRegion());
+    for (const QRect& r : around) {
+        painter->fillRect(r, chart()->backgroundBrush());
     }
 }
 
