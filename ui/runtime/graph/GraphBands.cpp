@@ -19,6 +19,14 @@ constexpr double kBandZ = 1.0;
 // A band of no width (a circuit without resistance has no bandwidth) still
 // shows as a line.
 constexpr double kNarrowestPixels = 1.0;
+// Pixels beyond a band's rectangle that drawing it may touch.
+constexpr double kEdgePixels = 3.0;
+
+// What an item and its children draw on, in the scene's coordinates.
+QRectF DrawnArea(const QGraphicsItem& item)
+{
+    return item.mapRectToScene(item.boundingRect() | item.childrenBoundingRect());
+}
 
 // Each band its own hue, so that where two overlap both show; fainter on a
 // dark plot, whose traces are lightened only as far as they must be to stand
@@ -155,19 +163,25 @@ void GraphBands::draw(const AxisFrame& axes, const PositiveExtent& data)
         }
     }
     bool changed = false;
+    QRectF where; // what the bands drew before and draw now, where they changed
     for (auto& [id, b] : bands_) {
         const auto it = drawn.find(id);
         const bool shown = it != drawn.end();
         if (shown != b.rect->isVisible() || (shown && it->second != b.rect->rect())) {
             changed = true;
+            if (b.rect->isVisible()) {
+                where |= DrawnArea(*b.rect);
+            }
             b.rect->setVisible(shown);
             if (shown) {
                 b.rect->setRect(it->second);
+                where |= DrawnArea(*b.rect);
             }
         }
     }
     if (changed) {
-        changes_.bump();
+        // Wider by a few pixels, for what is drawn at the bands' edges.
+        changes_.bumpWithin(where.adjusted(-kEdgePixels, -kEdgePixels, kEdgePixels, kEdgePixels));
     }
 }
 

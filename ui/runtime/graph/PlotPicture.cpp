@@ -199,14 +199,26 @@ void PlotPicture::renderOn(QPainter& painter)
 
 QRegion PlotPicture::render()
 {
-    takeOutNewItems();
+    const bool newItems = takeOutNewItems();
     QWidget& viewport = *view_.viewport();
     const qreal ratio = viewport.devicePixelRatioF();
     const QSize size = viewport.size() * ratio;
-    // Compared only with a picture of the same plot: after a change of
-    // everything it would differ nearly everywhere.
-    const bool compare = !picture_.isNull() && picture_.size() == size &&
-                         picture_.devicePixelRatio() == ratio && changes_.allAt() <= madeAt_;
+    const QColor background = viewport.palette().color(viewport.backgroundRole());
+    const QRegion areas = view_.mapFromScene(QRectF(changes_.takeAreas().boundingRect()))
+                              .boundingRect()
+                              .intersected(viewport.rect());
+    const bool samePlot = !picture_.isNull() && picture_.size() == size &&
+                          picture_.devicePixelRatio() == ratio && changes_.allAt() <= madeAt_;
+    if (samePlot && changes_.unknownAt() <= madeAt_ && !newItems) {
+        // Every change since knew its area: the picture is made again there.
+        QPainter painter(&picture_);
+        painter.setRenderHints(view_.renderHints());
+        painter.setClipRegion(areas);
+        painter.fillRect(areas.boundingRect(), background);
+        madeAt_ = changes_.value();
+        renderOn(painter);
+        return areas;
+    }
     std::swap(picture_, spare_);
     if (picture_.size() != size) {
         // Opaque 32-bit pixels, as the window's own, so that drawing the
@@ -214,13 +226,15 @@ QRegion PlotPicture::render()
         picture_ = QImage(size, QImage::Format_RGB32);
     }
     picture_.setDevicePixelRatio(ratio);
-    picture_.fill(viewport.palette().color(viewport.backgroundRole()));
+    picture_.fill(background);
     QPainter painter(&picture_);
     painter.setRenderHints(view_.renderHints());
     madeAt_ = changes_.value();
     renderOn(painter);
     painter.end();
-    return compare ? ChangedRegion(spare_, picture_, ratio) : QRegion(viewport.rect());
+    // Compared only with a picture of the same plot: after a change of
+    // everything it would differ nearly everywhere.
+    return samePlot ? ChangedRegion(spare_, picture_, ratio) : QRegion(viewport.rect());
 }
 
 bool PlotPicture::paintBackground(QPainter& painter)

@@ -38,6 +38,7 @@ SeriesPool::SeriesPool(QChart& chart, QAbstractAxis& x, QAbstractAxis& y, Change
 bool SeriesPool::show(const TraceStore& store)
 {
     changed_ = false;
+    pictureChanged_ = false;
     std::size_t used = 0;
     for (const Trace& trace : store.traces()) {
         const QColor colour = OnPlot(QColor::fromRgb(static_cast<QRgb>(trace.colour)), plot_);
@@ -62,7 +63,7 @@ bool SeriesPool::show(const TraceStore& store)
                 s.series->replace(points);
                 s.x.assign(x.begin(), x.end());
                 s.y.assign(y.begin(), y.end());
-                changed_ = true;
+                changed_ = pictureChanged_ = true;
             }
             s.handle = trace.handle;
             s.band = 0;
@@ -89,7 +90,8 @@ bool SeriesPool::show(const TraceStore& store)
         chart_.removeSeries(detached.get());
         slots_.pop_back();
     }
-    if (changed_) {
+    // The legend is drawn over the plot's picture, and changes nothing in it.
+    if (pictureChanged_) {
         changes_.bump();
     }
     return changed_;
@@ -139,7 +141,7 @@ void SeriesPool::clearPoints(Slot& s)
         s.series->clear();
         s.x.clear();
         s.y.clear();
-        changed_ = true;
+        changed_ = pictureChanged_ = true;
     }
 }
 
@@ -149,6 +151,8 @@ void SeriesPool::setLine(Slot& s, const QColor& colour)
         s.series->setPen(TracePen(colour));
         s.colour = colour;
         changed_ = true;
+        // A series without points is only its legend entry's swatch.
+        pictureChanged_ = pictureChanged_ || !s.x.empty();
     }
 }
 

@@ -76,7 +76,8 @@ class SeriesPool
     QColor plot_ = Qt::white;
     QColor text_ = Qt::black;
     QColor legendBackground_ = Qt::white;
-    bool changed_ = false; // anything drawn or named, during one show
+    bool changed_ = false;        // anything drawn or named, during one show
+    bool pictureChanged_ = false; // anything drawn under the legend, during one show
     std::vector<LegendEntry> extras_;
     std::function<void(const LegendClick&)> onClick_;
 };
