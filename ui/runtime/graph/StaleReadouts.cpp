@@ -8,6 +8,7 @@
 #include <QPen>
 #include <QWidget>
 
+#include "RepaintJoin.h"
 #include "StaleMarks.h"
 
 namespace {
@@ -134,6 +135,7 @@ void StaleReadouts::markStale()
         QPalette dim = w->palette();
         dim.setColor(QPalette::Text, DimmedText(dim));
         w->setPalette(dim);
+        JoinRepaint(*w);
         w->setToolTip(Hint());
         w->setAccessibleDescription(Hint());
     }
@@ -150,6 +152,7 @@ void StaleReadouts::markFresh()
             continue;
         }
         s.widget->setPalette(s.palette);
+        JoinRepaint(*s.widget);
         // What the read-out said of itself meanwhile is newer than what was kept.
         if (s.widget->toolTip() == Hint()) {
             s.widget->setToolTip(s.toolTip);

@@ -7,6 +7,7 @@
 
 #include "EngineeringText.h"
 #include "LayoutDescription.h"
+#include "RepaintJoin.h"
 
 namespace {
 
@@ -182,6 +183,7 @@ void Readout::showPart(const QString& text, bool explained)
     if ((written_ && role_ != Role::Index) || text != QLineEdit::text()) {
         setText(text);
         setCursorPosition(0);
+        JoinRepaint(*this);
     } else if (written_ && (hasSelectedText() || cursorPosition() != 0)) {
         setCursorPosition(0); // as setting the same text again would leave it
     }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "Contrast.h"
+#include "RepaintJoin.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void StaleMarks::mark(const QString& note)
                                   dim.color(group, QPalette::Window)));
         }
         w->setPalette(dim);
+        JoinRepaint(*w);
         s.markedToolTip = WithNote(note, s.toolTip, u'\n');
         s.markedDescription = WithNote(note, s.description, u' ');
         w->setToolTip(s.markedToolTip);
@@ -74,6 +76,7 @@ void StaleMarks::lift()
             continue;
         }
         s.widget->setPalette(s.palette);
+        JoinRepaint(*s.widget);
         // What a control said of itself meanwhile is newer than what was kept.
         if (s.widget->toolTip() == s.markedToolTip) {
             s.widget->setToolTip(s.toolTip);
