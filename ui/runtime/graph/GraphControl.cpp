@@ -282,6 +282,17 @@ bool GraphControl::event(QEvent* event)
     return QChartView::event(event);
 }
 
+bool GraphControl::viewportEvent(QEvent* event)
+{
+    // The chart is drawn the same in an active window as in an inactive one,
+    // and its items take no focus: passed on to the scene, the window's
+    // activation would only have the chart repaint itself whole.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        return true;
+    }
+    return QChartView::viewportEvent(event);
+}
+
 void GraphControl::showEvent(QShowEvent* event)
 {
     contents();
@@ -385,6 +396,16 @@ void GraphControl::placeLabels()
 void GraphControl::applyColours()
 {
     GraphContents& p = *contents_;
+    // The chart takes its colours from the palette as it stands, whether its
+    // window is active or not; a view whose palette differed between the two
+    // would be painted whole again each time its window became active or
+    // stopped being, as the chart window does when it is first shown.
+    QPalette view = palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        view.setBrush(QPalette::Inactive, r, view.brush(QPalette::Active, r));
+    }
+    viewport()->setPalette(view);
     const GraphColours c = ColoursFor(palette());
     chart()->setBackgroundBrush(c.background);
     chart()->setPlotAreaBackgroundBrush(c.plot);
@@ -504,16 +525,20 @@ void GraphControl::contextMenuEvent(QContextMenuEvent* event)
     event->ignore();
 }
 
+// The cursor's line shows the focus, and nothing else does: the view has no
+// frame, and its items take no focus and no input method. Qt's own handling
+// would repaint the whole view for each change of focus, as the chart window
+// first shown and activated gets it.
 void GraphControl::focusInEvent(QFocusEvent* event)
 {
     contents().cursor.setFocused(true);
-    QChartView::focusInEvent(event);
+    event->accept();
 }
 
 void GraphControl::focusOutEvent(QFocusEvent* event)
 {
     contents().cursor.setFocused(false);
-    QChartView::focusOutEvent(event);
+    event->accept();
 }
 
 QPointF GraphControl::chartPoint(QPointF viewportPosition) const

@@ -19,6 +19,7 @@ struct MakerState
 {
     GraphMaker maker = nullptr;
     bool tried = false;
+    QString failure; // why a load ahead of the first graph failed, not said yet
 };
 
 MakerState& Maker()
@@ -33,19 +34,20 @@ void Report(const QString& cause)
                  qUtf8Printable(EscapedControls(cause)));
 }
 
-GraphMaker LoadModule()
+// The maker, or null with why in failure.
+GraphMaker LoadModule(QString& failure)
 {
     const QString path =
         QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(kModuleFromProgram));
     if (!QFileInfo::exists(path)) {
-        Report(QStringLiteral("%1: not found").arg(path));
+        failure = QStringLiteral("%1: not found").arg(path);
         return nullptr;
     }
     // Never unloaded: the graphs it makes live as long as their panels.
     QLibrary module(path);
     auto maker = reinterpret_cast<GraphMaker>(module.resolve("OndelMakeGraph"));
     if (!maker) {
-        Report(module.errorString()); // names the module and, from the loader, the cause
+        failure = module.errorString(); // names the module and, from the loader, the cause
     }
     return maker;
 }
@@ -56,10 +58,22 @@ GraphMaker FindGraphMaker()
 {
     MakerState& state = Maker();
     if (!state.maker && !state.tried) {
-        state.tried = true;
-        state.maker = LoadModule();
+        PreloadGraphMaker();
+    }
+    if (!state.failure.isEmpty()) {
+        Report(state.failure);
+        state.failure.clear();
     }
     return state.maker;
+}
+
+void PreloadGraphMaker()
+{
+    MakerState& state = Maker();
+    if (!state.maker && !state.tried) {
+        state.tried = true;
+        state.maker = LoadModule(state.failure);
+    }
 }
 
 void LinkGraphMaker(GraphMaker maker)
