@@ -315,6 +315,7 @@ void GraphControl::sync()
     // Without traces the axes stay as they are: the program deletes its traces
     // and draws before plotting the next ones.
     if (newChart_ && !p.traces.empty()) {
+        p.series.clearChanging(p.traces);
         p.zoom.fitNewChart();
         newChart_ = false;
         // The read-outs hold the values of the traces the cursor last moved on:

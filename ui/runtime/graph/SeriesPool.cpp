@@ -35,6 +35,30 @@ SeriesPool::SeriesPool(QChart& chart, QAbstractAxis& x, QAbstractAxis& y, Change
 {
 }
 
+void SeriesPool::clearChanging(const TraceStore& store)
+{
+    std::size_t used = 0;
+    for (const Trace& trace : store.traces()) {
+        if (!trace.shown) {
+            used += trace.label.isEmpty() ? 0 : 1;
+            continue;
+        }
+        for (const Run& run : DrawableRuns(trace)) {
+            if (used >= slots_.size()) {
+                return;
+            }
+            Slot& s = slots_[used++];
+            const std::size_t n = run.end - run.begin;
+            if (!s.x.empty() && (!SameBits({trace.x.data() + run.begin, n}, s.x) ||
+                                 !SameBits({trace.y.data() + run.begin, n}, s.y))) {
+                s.series->clear();
+                s.x.clear();
+                s.y.clear();
+            }
+        }
+    }
+}
+
 bool SeriesPool::show(const TraceStore& store)
 {
     changed_ = false;

@@ -28,6 +28,10 @@ class SeriesPool
     // as drawn on a plot area of the given colour; true when anything drawn
     // or named changed.
     bool show(const TraceStore& traces);
+    // Empties the series that the next show gives other points, so that a
+    // change of the axes before it does not lay out the old ones for nothing:
+    // Qt Charts lays out a series' every point for each change of either.
+    void clearChanging(const TraceStore& traces);
     void setPlotColour(const QColor& plot) { plot_ = plot; }
     // The legend's text and what it stands on, which a dimmed entry is blended towards.
     void setLegendColours(const QColor& text, const QColor& background);
