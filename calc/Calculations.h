@@ -26,5 +26,16 @@ void FindStandardValues();
 // FRes, R, L and C, then calls PaintPlot.
 void CalculateChart();
 
+// Fills the same arrays with a 1000-point sweep from spanMin to spanMax, both
+// ends included, with FRes, FLow and FHigh made points of it where they lie
+// inside, then calls PaintPlot.
+void CalculateSpan();
+
+// Makes spanAt the point of the span's sweep nearest it, in spanIndex, or
+// leaves the sweep as it is with spanIndex -1 when spanAt lies outside the
+// span or cannot stand there in order between its neighbours. The point
+// resIndex holds is kept: spanAt then takes the neighbour on its side.
+void PlaceSpanPoint();
+
 // Draws the sweep arrays on the chart; defined by the chart panel.
 void PaintPlot();

@@ -17,6 +17,8 @@ double Omc[kSweepPoints];
 double XLc[kSweepPoints];
 double XCc[kSweepPoints];
 double ZSc[kSweepPoints];
+double spanMin, spanMax, spanK, spanAt;
+int spanIndex, resIndex;
 
 std::int32_t calcPanel, chartPanel, designPanel;
 std::int32_t pHand1, pHand2, pHand3;

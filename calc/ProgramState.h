@@ -32,6 +32,14 @@ extern double XCc[kSweepPoints];
 // The series circuit's impedance magnitude at each sweep point.
 extern double ZSc[kSweepPoints];
 
+// A sweep of the span in view on the chart, from spanMin to spanMax, both
+// points of it; spanK is its number of points per natural-logarithm unit of
+// frequency. spanAt is a frequency to be made a point of it, spanIndex the
+// point it was made (-1 when it could not be), and resIndex the point FRes was
+// made, which the half-power frequencies keep to either side of.
+extern double spanMin, spanMax, spanK, spanAt;
+extern int spanIndex, resIndex;
+
 // Panel and trace handles; a trace handle is 0 while its trace is not on the graph.
 extern std::int32_t calcPanel, chartPanel, designPanel;
 extern std::int32_t pHand1, pHand2, pHand3;

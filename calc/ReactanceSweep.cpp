@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "Calculations.h"
@@ -22,4 +23,57 @@ void CalculateChart()
     }
 
     PaintPlot();
+}
+
+void CalculateSpan()
+{
+    // The last step lands on spanMax, so that the traces reach both edges of
+    // the span in view.
+    spanK = (kSweepPoints - 1) / std::log(spanMax / spanMin);
+    for (int i = 0; i < kSweepPoints; ++i) {
+        f[i] = std::exp(i / spanK) * spanMin;
+    }
+
+    // Resonance and the half-power frequencies each replace the point nearest
+    // them, so the traces pass through their exact values there.
+    resIndex = -1;
+    spanAt = FRes;
+    PlaceSpanPoint();
+    resIndex = spanIndex;
+    spanAt = FLow;
+    PlaceSpanPoint();
+    spanAt = FHigh;
+    PlaceSpanPoint();
+
+    for (int i = 0; i < kSweepPoints; ++i) {
+        Omc[i] = kTwoPi * f[i];
+        XLc[i] = Omc[i] * L;
+        XCc[i] = 1.0 / (Omc[i] * C);
+        // hypot, as in the first sweep.
+        ZSc[i] = std::hypot(R, XLc[i] - XCc[i]);
+    }
+
+    PaintPlot();
+}
+
+void PlaceSpanPoint()
+{
+    spanIndex = -1;
+    // Written so that a not-a-number frequency fails it too.
+    if (!(spanAt >= spanMin && spanAt <= spanMax)) {
+        return;
+    }
+    // The nearest point on the logarithmic scale, a half step either way.
+    int i = static_cast<int>(std::floor(std::log(spanAt / spanMin) * spanK + 0.5));
+    i = std::clamp(i, 0, kSweepPoints - 1);
+    if (i == resIndex) {
+        i += spanAt < f[i] ? -1 : 1;
+    }
+    // The frequencies must keep rising from point to point.
+    if (i < 0 || i >= kSweepPoints || (i > 0 && !(f[i - 1] < spanAt)) ||
+        (i < kSweepPoints - 1 && !(spanAt < f[i + 1]))) {
+        return;
+    }
+    f[i] = spanAt;
+    spanIndex = i;
 }

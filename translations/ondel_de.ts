@@ -88,6 +88,15 @@ Sie den Cursor</translation>
         <source> %1: %2 to %3.</source>
         <translation> %1: %2 bis %3.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the quantities an axis names</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Cursor read-outs are from the previous chart</source>
+        <translation>Cursor-Anzeigen vom vorigen Diagramm</translation>
+    </message>
 </context>
 <context>
     <name>Input</name>
@@ -335,10 +344,6 @@ Sie den Cursor</translation>
         <translation>Bandbreite</translation>
     </message>
     <message>
-        <source>Tolerance</source>
-        <translation>Toleranz</translation>
-    </message>
-    <message>
         <source>XL (Ω)</source>
         <translation>XL (Ω)</translation>
     </message>
@@ -357,6 +362,14 @@ Sie den Cursor</translation>
     <message>
         <source>There is none: the next value of the series is past the largest number the calculator holds.</source>
         <translation>Es gibt keinen: Der nächste Wert der Reihe liegt jenseits der größten Zahl, die der Rechner darstellen kann.</translation>
+    </message>
+    <message>
+        <source>Tolerance ±%1 L, ±%2 C</source>
+        <translation>Toleranz ±%1 L, ±%2 C</translation>
+    </message>
+    <message>
+        <source>Reactance</source>
+        <translation>Blindwiderstand</translation>
     </message>
 </context>
 <context>
@@ -736,6 +749,18 @@ Sie den Cursor</translation>
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+    <message>
+        <source>Impedance</source>
+        <translation>Impedanz</translation>
+    </message>
+    <message>
+        <source>Cursor impedance</source>
+        <translation>Impedanz am Cursor</translation>
+    </message>
+    <message>
+        <source>Cursor impedance unit</source>
+        <translation>Einheit der Impedanz am Cursor</translation>
     </message>
 </context>
 <context>

@@ -3,19 +3,13 @@
 std::span<const CallbackEntry> ProgramCallbacks()
 {
     static const CallbackEntry table[] = {
-        {"Calculate", Calculate},
-        {"Change", Change},
-        {"ResonateMsg", ResonateMsg},
-        {"LReactMsg", LReactMsg},
-        {"CReactMsg", CReactMsg},
-        {"LResMsg", LResMsg},
-        {"CResMsg", CResMsg},
-        {"QMsg", QMsg},
-        {"DisplayChart", DisplayChart},
-        {"CursorUpdate", CursorUpdate},
-        {"DisplayDesign", DisplayDesign},
-        {"DesignChange", DesignChange},
-        {"QuitCallback", QuitCallback},
+        {"Calculate", Calculate},       {"Change", Change},
+        {"ResonateMsg", ResonateMsg},   {"LReactMsg", LReactMsg},
+        {"CReactMsg", CReactMsg},       {"LResMsg", LResMsg},
+        {"CResMsg", CResMsg},           {"QMsg", QMsg},
+        {"DisplayChart", DisplayChart}, {"CursorUpdate", CursorUpdate},
+        {"SpanUpdate", SpanUpdate},     {"DisplayDesign", DisplayDesign},
+        {"DesignChange", DesignChange}, {"QuitCallback", QuitCallback},
     };
     return table;
 }

@@ -29,6 +29,8 @@ int DisplayChart(int panel, int control, int event, void* callbackData, int even
                  int eventData2);
 // The sweep of the last calculation on the chart, its traces labelled and marked.
 void DrawChart();
+// The traces' labels and headings, for traces just plotted.
+void LabelTraces();
 // Redraws the chart after a calculation while its window is shown.
 void FollowCalculation();
 // Names the circuit the plotted sweep was calculated for in the chart's title,
@@ -40,6 +42,9 @@ void ShowChartBands();
 void FollowDesignChange();
 int CursorUpdate(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);
+// Draws the traces anew over the span the chart's graph has in view.
+int SpanUpdate(int panel, int control, int event, void* callbackData, int eventData1,
+               int eventData2);
 
 int DisplayDesign(int panel, int control, int event, void* callbackData, int eventData1,
                   int eventData2);

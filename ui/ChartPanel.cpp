@@ -46,11 +46,37 @@ int DisplayChart(int, int, int event, void*, int, int)
 void DrawChart()
 {
     CalculateChart();
+    LabelTraces();
+    ShowChartMarkers();
+}
+
+void LabelTraces()
+{
     for (const ChartTrace& trace : ChartTraces()) {
         SetPlotAttribute(chartPanel, kChartGraph, *trace.handle, kAttrTraceLabel, trace.label);
         SetPlotAttribute(chartPanel, kChartGraph, *trace.handle, kAttrTraceColumn, trace.column);
+        SetPlotAttribute(chartPanel, kChartGraph, *trace.handle, kAttrTraceQuantity,
+                         trace.quantity);
     }
-    ShowChartMarkers();
+}
+
+int SpanUpdate(int, int, int event, void*, int, int)
+{
+    if (event != kEventCommit) {
+        return 0;
+    }
+    // The circuit is the last calculation's, as on the chart: a calculation
+    // draws the chart again while its window is shown.
+    const int view = GetGraphSpan(chartPanel, kChartGraph, &spanMin, &spanMax);
+    if (view == kGraphFirstView) {
+        CalculateChart();
+    } else if (view == 0) {
+        CalculateSpan();
+    } else {
+        return 0;
+    }
+    LabelTraces();
+    return 0;
 }
 
 void FollowCalculation()
@@ -67,7 +93,7 @@ void FollowCalculation()
 
 // The values the plotted sweep was calculated from, which an edit not yet
 // calculated has not changed; the graph hides a marker that is not finite or
-// lies outside the sweep.
+// lies outside the view.
 void ShowChartMarkers()
 {
     SetGraphTitleValue(chartPanel, kChartGraph, kTitleInductance, "L", L, "H");
@@ -84,8 +110,11 @@ void ShowChartBands()
                      R < 0 ? Translatable("Bandwidth not drawn: with a negative resistance the "
                                           "half-power frequencies are undefined")
                            : "");
+    // The tolerances the range is worked out from, in its name.
     SetGraphBand(chartPanel, kChartGraph, kToleranceBand, FResMin, FResMax,
-                 Translatable("Tolerance"));
+                 Translatable("Tolerance ±%1 L, ±%2 C"));
+    SetGraphBandValue(chartPanel, kChartGraph, kToleranceBand, 1, LTol, "%");
+    SetGraphBandValue(chartPanel, kChartGraph, kToleranceBand, 2, CTol, "%");
 }
 
 void FollowDesignChange()
@@ -135,5 +164,7 @@ int CursorUpdate(int, int, int event, void*, int, int)
     ShowScaled(chartPanel, f[i], kChartCursorFreq, kChartCursorFreqIndex);
     ShowScaled(chartPanel, XLc[i], kChartCursorXL, kChartCursorXLIndex);
     ShowScaled(chartPanel, XCc[i], kChartCursorXC, kChartCursorXCIndex);
+    // Written whether shown or not: the graph shows it with the impedance trace.
+    ShowScaled(chartPanel, ZSc[i], kChartCursorZ, kChartCursorZIndex);
     return 0;
 }

@@ -13,9 +13,12 @@ constexpr int kBlue = 0x0000FF;
 constexpr int kMagenta = 0xB000B0;
 
 const ChartTrace kTraces[] = {
-    {&pHand1, XLc, kRed, Translatable("Inductive"), Translatable("XL (Ω)"), nullptr},
-    {&pHand2, XCc, kBlue, Translatable("Capacitive"), Translatable("XC (Ω)"), nullptr},
-    {&pHand3, ZSc, kMagenta, Translatable("Impedance"), Translatable("Z (Ω)"), "Z"},
+    {&pHand1, XLc, kRed, Translatable("Inductive"), Translatable("XL (Ω)"),
+     Translatable("Reactance"), nullptr},
+    {&pHand2, XCc, kBlue, Translatable("Capacitive"), Translatable("XC (Ω)"),
+     Translatable("Reactance"), nullptr},
+    {&pHand3, ZSc, kMagenta, Translatable("Impedance"), Translatable("Z (Ω)"),
+     Translatable("Impedance"), "Z"},
 };
 
 } // namespace

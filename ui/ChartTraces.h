@@ -11,6 +11,7 @@ struct ChartTrace
     int colour;           // 0xRRGGBB
     const char* label;    // its name in the legend and the description
     const char* column;   // its heading in the copied table
+    const char* quantity; // what its values are, as the y axis names them
     // The key, a letter, that shows or hides a trace drawn only on request;
     // nullptr for a trace always shown.
     const char* key;

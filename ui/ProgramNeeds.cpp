@@ -15,20 +15,21 @@ constexpr CommandNeed kCommands[] = {
 };
 
 constexpr CallbackUse kCallbacks[] = {
-    {"Calculate", kKindCommand, false},    {"Change", kInputKinds, false},
-    {"ResonateMsg", kHelpKinds, false},    {"LReactMsg", kHelpKinds, false},
-    {"CReactMsg", kHelpKinds, false},      {"LResMsg", kHelpKinds, false},
-    {"CResMsg", kHelpKinds, false},        {"QMsg", kHelpKinds, false},
-    {"DisplayChart", kKindCommand, false}, {"QuitCallback", kKindCommand, true},
-    {"CursorUpdate", kKindGraph, false},   {"DisplayDesign", kKindCommand, false},
-    {"DesignChange", kInputKinds, false},
+    {"Calculate", kKindCommand, false},     {"Change", kInputKinds, false},
+    {"ResonateMsg", kHelpKinds, false},     {"LReactMsg", kHelpKinds, false},
+    {"CReactMsg", kHelpKinds, false},       {"LResMsg", kHelpKinds, false},
+    {"CResMsg", kHelpKinds, false},         {"QMsg", kHelpKinds, false},
+    {"DisplayChart", kKindCommand, false},  {"QuitCallback", kKindCommand, true},
+    {"CursorUpdate", kKindGraph, false},    {"SpanUpdate", kKindGraph, false},
+    {"DisplayDesign", kKindCommand, false}, {"DesignChange", kInputKinds, false},
 };
 
 // Without these the program runs but misleads: an edit leaves the lamp green
 // over results that no longer match, the cursor moves while its read-outs stand
 // still, a result's right click explains nothing, and closing the calculator
-// leaves a process without a window. The resistance input's help comes through
-// its "Change".
+// leaves a process without a window; a chart zoomed or panned beyond its first
+// sweep shows the old traces stretched, or nothing. The resistance input's
+// help comes through its "Change".
 constexpr BindingNeed kBindings[] = {
     {kCalcPanelResource, kCalcResistance, "Change"},
     {kCalcPanelResource, kCalcInductance, "Change"},
@@ -51,6 +52,7 @@ constexpr BindingNeed kBindings[] = {
     {kCalcPanelResource, kCalcQ, "QMsg"},
     {kCalcPanelResource, std::nullopt, "QuitCallback"},
     {kChartPanelResource, kChartGraph, "CursorUpdate"},
+    {kChartPanelResource, kChartGraph, "SpanUpdate", "spanCallback"},
     {kDesignPanelResource, kDesignSeries, "DesignChange"},
     {kDesignPanelResource, kDesignLTol, "DesignChange"},
     {kDesignPanelResource, kDesignCTol, "DesignChange"},

@@ -229,4 +229,227 @@ TEST_F(ReactanceSweep, ImpedanceAtEveryPointIsHandedToThePlot)
     EXPECT_LT(seen.ZSc[static_cast<std::size_t>(lowest)], 1.001);
 }
 
+// A sweep of a span the chart has in view, for a circuit entered as the
+// calculator enters it, with the design that gives its half-power frequencies.
+struct SpanCase
+{
+    const char* name;
+    double r, l, c; // ohms, henries, farads
+    double lo, hi;  // the span, hertz
+    // Which of resonance and the half-power frequencies lie inside the span.
+    bool res, low, high;
+};
+
+void PrintTo(const SpanCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const SpanCase kSpanCases[] = {
+    // 9.98628 kHz, on the right edge of its first sweep, seen beyond it.
+    {"BeyondTheFirstSweepsEnd", 10, 1e-3, 254e-9, 3000, 30000, true, true, true},
+    // Q ≈ 1.9 million: the half-power band is narrower than a step, so the
+    // three frequencies take three neighbouring points.
+    {"ABandNarrowerThanAStep", 1e-3, 680e-6, 180e-12, 100e3, 1e6, true, true, true},
+    {"ZoomedIntoThatBand", 1e-3, 680e-6, 180e-12, 454914.3, 454914.7, true, true, true},
+    {"ThatBandsUpperHalf", 1e-3, 680e-6, 180e-12, 454914.52, 454914.7, false, false, true},
+    {"FarFromResonance", 1, 1e-3, 1e-6, 1e-3, 1e-2, false, false, false},
+    {"ABroadBand", 100, 1e-3, 1e-6, 1e3, 3e4, true, true, true},
+    {"TwentyDecades", 1, 1e-3, 1e-6, 1e-6, 1e14, true, true, true},
+};
+
+class SpanSweep : public ::testing::TestWithParam<SpanCase>
+{
+  protected:
+    void SetUp() override
+    {
+        const SpanCase& c = GetParam();
+        RVal = c.r;
+        LVal = c.l;
+        CVal = c.c;
+        FVal = 1000;
+        RMult = LMult = CMult = FMult = 1.0;
+        CalculateCircuit();
+        CalculateDesign();
+        spanMin = c.lo;
+        spanMax = c.hi;
+        PaintPlotCalls().clear();
+        CalculateSpan();
+    }
+
+    // The point holding exactly this frequency, or -1.
+    static int PointAt(double frequency)
+    {
+        const auto it = std::find(std::begin(f), std::end(f), frequency);
+        return it == std::end(f) ? -1 : static_cast<int>(it - std::begin(f));
+    }
+};
+
+// Each array, at each point, is what the formulas give at that point's
+// frequency, worked here in plain double arithmetic; the frequencies are the
+// logarithmic steps from the span's start but where an exact frequency took
+// the place of one.
+TEST_P(SpanSweep, EveryPointIsTheFormulasAtItsFrequency)
+{
+    const SpanCase& c = GetParam();
+    ASSERT_EQ(PaintPlotCalls().size(), 1u);
+    const PlotSnapshot& seen = PaintPlotCalls()[0];
+    const double steps = 999 / std::log(c.hi / c.lo);
+    int replaced = 0;
+    for (int i = 0; i < kSweepPoints; ++i) {
+        const double step = std::exp(i / steps) * c.lo;
+        const bool exact = f[i] == FRes || f[i] == FLow || f[i] == FHigh;
+        if (f[i] != step) {
+            ASSERT_TRUE(exact) << "point " << i << " is " << f[i] << ", not the step " << step;
+            ++replaced;
+        }
+        const double om = 6.28318 * f[i];
+        const double xl = om * L;
+        const double xc = 1.0 / (om * C);
+        const double z = std::hypot(R, xl - xc);
+        ASSERT_EQ(seen.f[i], f[i]) << i;
+        ASSERT_EQ(seen.Omc[i], om) << i;
+        ASSERT_EQ(seen.XLc[i], xl) << i;
+        ASSERT_EQ(seen.XCc[i], xc) << i;
+        ASSERT_EQ(seen.ZSc[i], z) << i;
+        if (i > 0) {
+            ASSERT_GT(f[i], f[i - 1]) << "the frequencies rise at point " << i;
+        }
+    }
+    EXPECT_EQ(replaced, c.res + c.low + c.high);
+    EXPECT_TRUE(f[0] == c.lo || f[0] == FRes || f[0] == FLow);
+    EXPECT_NEAR(f[999], c.hi, c.hi * 1e-12) << "the last point is the span's end";
+}
+
+// At resonance only the resistance is left, and at the half-power
+// frequencies the reactances differ by the resistance: √2 times it.
+TEST_P(SpanSweep, TheImpedancePassesThroughResonanceAndTheHalfPowerPoints)
+{
+    const SpanCase& c = GetParam();
+    const int res = PointAt(FRes), low = PointAt(FLow), high = PointAt(FHigh);
+    EXPECT_EQ(res >= 0, c.res);
+    EXPECT_EQ(low >= 0, c.low);
+    EXPECT_EQ(high >= 0, c.high);
+    EXPECT_EQ(resIndex, res);
+    if (res >= 0) {
+        EXPECT_EQ(ZSc[res], R) << "|Z| at f₀";
+        EXPECT_EQ(*std::min_element(std::begin(ZSc), std::end(ZSc)), R) << "the dip's bottom";
+        // The nearest step, a half step either way at most.
+        EXPECT_LE(std::abs(std::log(FRes / c.lo) * 999 / std::log(c.hi / c.lo) - res), 0.5);
+    }
+    for (const double at : {FLow, FHigh}) {
+        if (const int point = PointAt(at); point >= 0) {
+            EXPECT_NEAR(ZSc[point], std::sqrt(2.0) * R, 1e-8 * R) << "point " << point;
+            // The nearest step, or the one beside it where resonance took that.
+            EXPECT_LE(std::abs(std::log(at / c.lo) * 999 / std::log(c.hi / c.lo) - point), 1.5);
+        }
+    }
+    if (res >= 0 && low >= 0 && high >= 0) {
+        EXPECT_LT(low, res);
+        EXPECT_GT(high, res);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, SpanSweep, ::testing::ValuesIn(kSpanCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With the band narrower than a step the three exact frequencies stand side
+// by side where resonance falls: 454.915 kHz lies 999 · log10 4.54915 = 657.27
+// steps into the decade from 100 kHz to 1 MHz, so at point 657, flanked by
+// 656 and 658.
+TEST_F(ReactanceSweep, AHighQBandTakesThePointsAroundResonance)
+{
+    RVal = 1;
+    RMult = 1e-3;
+    LVal = 680;
+    LMult = 1e-6;
+    CVal = 180;
+    CMult = 1e-12;
+    FVal = 455;
+    FMult = 1e3;
+    CalculateCircuit();
+    CalculateDesign();
+    spanMin = 1e5;
+    spanMax = 1e6;
+    CalculateSpan();
+    EXPECT_EQ(resIndex, 657);
+    EXPECT_EQ(f[657], FRes);
+    EXPECT_EQ(f[656], FLow);
+    EXPECT_EQ(f[658], FHigh);
+    EXPECT_EQ(ZSc[657], 1e-3);
+}
+
+// The first sweep and a span's sweep from the same start share their first
+// point, where the two must agree in every array; with 1e300 H and 250 pF the
+// reactances' difference squared is past the doubles while |Z| is not.
+TEST_F(ReactanceSweep, ASpanFromTheFirstSweepsStartAgreesWithItThere)
+{
+    struct Circuit
+    {
+        double r, l, c;
+    };
+    for (const Circuit c : {Circuit{1, 1e-3, 1e-6}, Circuit{1, 1e300, 250e-12}}) {
+        RVal = c.r;
+        LVal = c.l;
+        CVal = c.c;
+        FVal = 1000;
+        RMult = LMult = CMult = FMult = 1.0;
+        CalculateCircuit();
+        CalculateDesign();
+        CalculateChart();
+        const double first[] = {f[0], Omc[0], XLc[0], XCc[0], ZSc[0]};
+        spanMin = fMin;
+        spanMax = fMax;
+        CalculateSpan();
+        ASSERT_NE(resIndex, 0);
+        EXPECT_EQ(f[0], first[0]);
+        EXPECT_EQ(Omc[0], first[1]);
+        EXPECT_EQ(XLc[0], first[2]);
+        EXPECT_EQ(XCc[0], first[3]);
+        EXPECT_EQ(ZSc[0], first[4]);
+        EXPECT_TRUE(std::isfinite(ZSc[0])) << c.l;
+    }
+}
+
+TEST_F(ReactanceSweep, AFrequencyOutsideTheSpanOrOutOfOrderIsNotPlaced)
+{
+    spanMin = 100;
+    spanMax = 10000;
+    spanK = 999 / std::log(100.0);
+    for (int i = 0; i < kSweepPoints; ++i) {
+        f[i] = std::exp(i / spanK) * spanMin;
+    }
+    // A step is a factor of 100^(1/999), about 1.0046: a thousandth above or
+    // below a point is nearest it.
+    const double at250 = f[250];
+    resIndex = -1;
+    struct Case
+    {
+        double at;
+        int index;
+    };
+    for (const Case c : {Case{99.999, -1}, Case{10000.001, -1}, Case{std::nan(""), -1},
+                         Case{100, 0}, Case{10000, 999}, Case{at250 * 1.001, 250}}) {
+        spanAt = c.at;
+        PlaceSpanPoint();
+        EXPECT_EQ(spanIndex, c.index) << c.at;
+    }
+    EXPECT_EQ(f[0], 100);
+    EXPECT_EQ(f[999], 10000);
+    EXPECT_EQ(f[250], at250 * 1.001);
+
+    // With point 250 taken, a frequency just above it goes to 251, one just
+    // below to 249, and its own value has no place left.
+    f[250] = at250;
+    resIndex = 250;
+    for (const Case c : {Case{at250 * 1.001, 251}, Case{at250 / 1.001, 249}, Case{at250, -1}}) {
+        spanAt = c.at;
+        PlaceSpanPoint();
+        EXPECT_EQ(spanIndex, c.index) << c.at;
+    }
+    EXPECT_EQ(f[249], at250 / 1.001);
+    EXPECT_EQ(f[250], at250);
+    EXPECT_EQ(f[251], at250 * 1.001);
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QTest>
 
+#include "Calculations.h"
 #include "ChartTraces.h"
 #include "Contrast.h"
 #include "GraphControl.h"
@@ -26,7 +27,9 @@ using row_names::PrintTo;
 
 const QString kImpedance = QStringLiteral("Impedance");
 const QString kHalfPower = QStringLiteral("Bandwidth");
-const QString kTolerance = QStringLiteral("Tolerance");
+// The tolerance range names the tolerances it is worked out from, the Design
+// window's first ones.
+const QString kTolerance = QStringLiteral("Tolerance ±10 % L, ±5 % C");
 constexpr int kHalfPowerBand = 1;
 constexpr int kToleranceBand = 2;
 
@@ -174,6 +177,78 @@ TEST_F(ChartExtras, ZShowsTheImpedanceInTheTableAndDescriptionAndTheChoiceHoldsF
     EXPECT_EQ(Graph()->accessibleDescription(), descriptionBefore);
 }
 
+// What the y axis names follows what is drawn, in the description too.
+TEST_F(ChartExtras, TheYAxisNamesTheImpedanceWhileItIsDrawn)
+{
+    PressChart();
+    auto titles = [] {
+        QStringList out;
+        for (const auto& [text, colour] : Inspect().texts()) {
+            out << text;
+        }
+        return out;
+    };
+    EXPECT_TRUE(titles().contains(QStringLiteral("Reactance")));
+    Key(Qt::Key_Z);
+    EXPECT_TRUE(titles().contains(QStringLiteral("Reactance, impedance")))
+        << titles().join(u'|').toStdString();
+    EXPECT_FALSE(titles().contains(QStringLiteral("Reactance")));
+    EXPECT_TRUE(
+        Graph()->accessibleDescription().contains(QStringLiteral(" Reactance, impedance from ")))
+        << Graph()->accessibleDescription().toStdString();
+    ClickLegend(kImpedance);
+    EXPECT_TRUE(titles().contains(QStringLiteral("Reactance")));
+    EXPECT_FALSE(titles().contains(QStringLiteral("Reactance, impedance")));
+}
+
+// The impedance's read-out stands beside the reactances' while its trace is
+// drawn and the cursor read-outs are shown, with the value at the cursor.
+TEST_F(ChartExtras, TheCursorReadOutGainsTheImpedanceWhileItIsDrawn)
+{
+    constexpr int kCaption = 123;
+    auto shown = [](int id) { return !PanelControl(chartPanel, id)->widget()->isHidden(); };
+    const int impedance[] = {kCaption, kChartCursorZ, kChartCursorZIndex};
+    PressChart();
+    Key(Qt::Key_Z);
+    for (int id : impedance) {
+        EXPECT_FALSE(shown(id)) << id << ": no cursor read-out before the cursor moves";
+    }
+    Key(Qt::Key_Left);
+    int trace = 0, i = -1;
+    ASSERT_EQ(GetGraphCursorIndex(chartPanel, kChartGraph, 1, &trace, &i), 0);
+    for (int id : impedance) {
+        EXPECT_TRUE(shown(id)) << id;
+    }
+    CalcPowIndex(ZSc[i]);
+    double value = 0, index = 0;
+    ASSERT_EQ(GetCtrlVal(chartPanel, kChartCursorZ, &value), 0);
+    ASSERT_EQ(GetCtrlVal(chartPanel, kChartCursorZIndex, &index), 0);
+    EXPECT_EQ(value, NumVal);
+    EXPECT_EQ(index, PowIndex);
+    EXPECT_EQ(PanelControl(chartPanel, kChartCursorZ)->widget()->accessibleName(),
+              QStringLiteral("Cursor impedance"));
+    EXPECT_EQ(PanelControl(chartPanel, kChartCursorZIndex)->widget()->accessibleName(),
+              QStringLiteral("Cursor impedance unit"));
+
+    Key(Qt::Key_Z);
+    for (int id : impedance) {
+        EXPECT_FALSE(shown(id)) << id << ": hidden with its trace";
+    }
+    EXPECT_TRUE(shown(kChartCursorXC)) << "the reactances' stay";
+    // Moved while hidden, shown again with the value where the cursor is now.
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    ClickLegend(kImpedance);
+    ASSERT_EQ(GetGraphCursorIndex(chartPanel, kChartGraph, 1, &trace, &i), 0);
+    for (int id : impedance) {
+        EXPECT_TRUE(shown(id)) << id;
+    }
+    CalcPowIndex(ZSc[i]);
+    ASSERT_EQ(GetCtrlVal(chartPanel, kChartCursorZ, &value), 0);
+    EXPECT_EQ(value, NumVal);
+    Key(Qt::Key_Z); // the choice holds for the run: the next test starts without it
+}
+
 // Each trace shown on request answers to its own key alone: pressed in turn,
 // each key shows its trace beside those shown before it, and pressed again
 // hides only its own; the copied table and the description follow.
@@ -230,7 +305,8 @@ TEST_F(ChartExtras, BShadesBothBandsAtTheirFrequenciesAndTheDescriptionNamesThem
     const QString description = Graph()->accessibleDescription();
     EXPECT_TRUE(description.contains(QStringLiteral(" Bandwidth: 4.95398 kHz to 5.11313 kHz.")))
         << description.toStdString();
-    EXPECT_TRUE(description.contains(QStringLiteral(" Tolerance: 4.68306 kHz to 5.44299 kHz.")))
+    EXPECT_TRUE(description.contains(
+        QStringLiteral(" Tolerance ±10 % L, ±5 % C: 4.68306 kHz to 5.44299 kHz.")))
         << description.toStdString();
     EXPECT_EQ(Inspect().shownTraceCount(), TracesShownAtFirst())
         << "the bands leave the traces as they are";
@@ -285,12 +361,20 @@ TEST_F(ChartExtras, TheToleranceRangeFollowsATypedToleranceAtOnce)
     QCoreApplication::processEvents();
     ASSERT_EQ(LTol, 20);
 
+    const QString named = QStringLiteral("Tolerance ±20 % L, ±5 % C");
+    EXPECT_TRUE(Inspect().legendLabels().contains(named)) << "its name gives the tolerances";
+    EXPECT_TRUE(Graph()->accessibleDescription().contains(u' ' + named + QStringLiteral(": ")))
+        << Graph()->accessibleDescription().toStdString();
     const QRectF after = Inspect().bandRect(kToleranceBand);
     EXPECT_NEAR(after.left(), ChartX(FResMin), 0.5);
     EXPECT_NEAR(after.right(), ChartX(FResMax), 0.5);
     EXPECT_LT(after.left(), before.left() - 1) << "a wider tolerance reaches lower";
     EXPECT_GT(after.right(), before.right() + 1) << "and higher";
     EXPECT_EQ(Inspect().bandRect(kHalfPowerBand), half);
+    // The program's state outlives the panels: the next test finds the first tolerance.
+    Retype(tolerance, "10");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(LTol, 10);
 }
 
 TEST_F(ChartExtras, ACircuitWithoutResistanceHasAHalfPowerBandOfNoWidthShownAsALine)
@@ -329,7 +413,8 @@ TEST_F(ChartExtras, ANegativeResistanceHasNoHalfPowerBandAndTheChartSaysWhy)
     EXPECT_EQ(Inspect().note(), why);
     const QString description = Graph()->accessibleDescription();
     EXPECT_TRUE(description.contains(u' ' + why + u'.')) << description.toStdString();
-    EXPECT_TRUE(description.contains(QStringLiteral(" Tolerance: "))) << description.toStdString();
+    EXPECT_TRUE(description.contains(u' ' + kTolerance + QStringLiteral(": ")))
+        << description.toStdString();
 
     // Over the traces as a label: inside the plot, crossed by no marker's line nor the
     // cursor's, and clear of the markers' names and the stale hint.

@@ -61,6 +61,10 @@ TEST_P(ChartNote, NamesTheCauseAndTheAxesShowNothing)
     PressChart();
     const GraphInspector g(Graph());
     ASSERT_FALSE(g.xLabels().isEmpty());
+    // The cursor moved on the chart before: its read-outs are shown, and then stale.
+    Graph()->setFocus();
+    QTest::keyClick(Graph(), Qt::Key_Right);
+    ASSERT_FALSE(PanelControl(chartPanel, kChartCursorFreq)->widget()->isHidden());
 
     Type(kCalcInductance, kCalcInductanceMult, c.inductance, c.inductanceMult);
     Type(kCalcCapacitance, kCalcCapacitanceMult, c.capacitance, c.capacitanceMult);
@@ -75,6 +79,14 @@ TEST_P(ChartNote, NamesTheCauseAndTheAxesShowNothing)
     const QString description = Graph()->accessibleDescription();
     EXPECT_TRUE(description.contains(QString::fromUtf8(c.note))) << description.toStdString();
     EXPECT_FALSE(description.contains(QStringLiteral(" from "))) << description.toStdString();
+    // With nothing drawn there is no cursor to move: neither the note over
+    // the plot, nor the description, nor the graph's value speaks of one.
+    EXPECT_TRUE(g.staleHint().isEmpty()) << g.staleHint().toStdString();
+    EXPECT_FALSE(description.contains(QStringLiteral("ursor"))) << description.toStdString();
+    EXPECT_EQ(Graph()->cursorSummary(), QString::fromUtf8(c.note));
+    EXPECT_EQ(PanelControl(chartPanel, kChartCursorFreq)->widget()->toolTip(),
+              QStringLiteral("Cursor read-outs are from the previous chart"))
+        << "the read-outs say what they are, without the hint to move the cursor";
 
     // A drawable circuit brings the scales back.
     Type(kCalcInductance, kCalcInductanceMult, "1", 1e-3);

@@ -44,11 +44,13 @@ const GraphKind& ChartGraph()
 }
 
 // Two traces under one key would be shown and hidden together, and a key the
-// graph has for the cursor or the bands would not reach the trace at all.
+// graph has for the cursor, the view or the bands would not reach the trace at all.
 TEST(ChartTraces, EachTraceShownOnRequestHasAKeyOfItsOwn)
 {
     const GraphKind& graph = ChartGraph();
-    std::set<QString> taken{graph.snapKey.toUpper(), graph.bandsKey.toUpper()};
+    const QStringList own = graph.ownKeys();
+    EXPECT_GE(own.size(), 3) << "the snap, frame and bands keys";
+    std::set<QString> taken(own.begin(), own.end());
     int optional = 0;
     for (const ChartTrace& trace : ChartTraces()) {
         if (!trace.key) {
@@ -74,6 +76,26 @@ TEST(ChartTraces, TheManualPageNamesEachTracesKey)
                                            QRegularExpression::MultilineOption);
             EXPECT_TRUE(text.contains(entry)) << trace.label << ": " << trace.key;
         }
+    }
+}
+
+// The graph's own keys (the cursor to the resonance, the frame, the bands)
+// are in the manual page's list of the chart's keys and the README's table.
+TEST(ChartTraces, TheManualPageAndTheReadmeNameTheGraphsOwnKeys)
+{
+    QFile page(QStringLiteral(ONDEL_MANUAL_PAGE));
+    QFile readme(QStringLiteral(ONDEL_README));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly)) << readme.fileName().toStdString();
+    const QString manual = QString::fromUtf8(page.readAll());
+    const QString table = QString::fromUtf8(readme.readAll());
+    const QStringList own = ChartGraph().ownKeys();
+    ASSERT_FALSE(own.isEmpty());
+    for (const QString& key : own) {
+        const QRegularExpression entry(QStringLiteral("^\\.B %1$").arg(key),
+                                       QRegularExpression::MultilineOption);
+        EXPECT_TRUE(manual.contains(entry)) << key.toStdString();
+        EXPECT_TRUE(table.contains(QStringLiteral("\n| %1 | ").arg(key))) << key.toStdString();
     }
 }
 

@@ -113,6 +113,8 @@ TEST(LayoutFile, ProgramLayoutHoldsBothPanelsWithTheirInitialValues)
     }
     EXPECT_TRUE(control(chart, kChartGraph).as<GraphKind>());
     EXPECT_EQ(control(chart, kChartGraph).callback, "CursorUpdate");
+    ASSERT_TRUE(control(chart, kChartGraph).as<GraphKind>());
+    EXPECT_EQ(control(chart, kChartGraph).as<GraphKind>()->spanCallback, "SpanUpdate");
     EXPECT_TRUE(control(calc, kCalcStatus).as<ColourIndicatorKind>());
 }
 
@@ -204,7 +206,7 @@ class ProgramNeedsTest : public ::testing::Test
                     c.remove(QLatin1String(reference));
                 }
             }
-            for (const char* list : {"cursorReadouts", "staleControls"}) {
+            for (const char* list : {"cursorReadouts", "staleControls", "traceReadouts"}) {
                 if (c.contains(QLatin1String(list))) {
                     QJsonArray followers;
                     for (const QJsonValue follower : c[QLatin1String(list)].toArray()) {
@@ -368,14 +370,16 @@ TEST_F(ProgramNeedsTest, EachNeededBindingRemovedOrOnAnotherKindIsRefused)
         }
         ++onControls;
         const int id = *need.control;
-        QString error =
-            Error(WithControl(need.panel, id, [](QJsonObject& c) { c.remove("callback"); }));
+        const QString key = QString::fromUtf8(need.key);
+        QString error = Error(WithControl(need.panel, id, [&](QJsonObject& c) { c.remove(key); }));
         EXPECT_TRUE(error.startsWith(QStringLiteral("t.uir: panel %1, control ").arg(need.panel)))
             << error.toStdString();
+        // A control's own callback is "callback"; another its kind binds is named by its key.
+        const QString named = key == u"callback" ? key : u'"' + key + u'"';
         EXPECT_TRUE(
-            error.endsWith(QStringLiteral("(id %1): has no callback; the program needs \"%2\" here")
+            error.endsWith(QStringLiteral("(id %1): has no %2; the program needs \"%3\" here")
                                .arg(id)
-                               .arg(callback)))
+                               .arg(named, callback)))
             << error.toStdString();
         // The control made a caption that keeps the callback.
         unsigned takes = 0;
@@ -404,12 +408,14 @@ TEST_F(ProgramNeedsTest, EachNeededBindingRemovedOrOnAnotherKindIsRefused)
     int closingPanels = 0;
     for (const PanelDesc& panel : ProgramLayout().panels) {
         closingPanels += panel.closeCallback.isEmpty() ? 0 : 1;
-        boundControls += static_cast<int>(
-            std::count_if(panel.controls.begin(), panel.controls.end(), [](const ControlDesc& c) {
-                return !c.callback.isEmpty() && KindBit(c.fields) != kKindCommand;
-            }));
+        for (const ControlDesc& c : panel.controls) {
+            if (KindBit(c.fields) != kKindCommand) {
+                c.forEachBound([&](QLatin1StringView, const QString&) { ++boundControls; });
+            }
+        }
     }
-    EXPECT_EQ(onControls, boundControls) << "each binding of a control the layout makes";
+    EXPECT_EQ(onControls, boundControls)
+        << "each binding of a control the layout makes, under any key";
     EXPECT_EQ(ProgramPanelNeeds().bindings.size(),
               static_cast<std::size_t>(onControls + closingPanels))
         << "and each panel's closing";

@@ -90,6 +90,9 @@ TEST_F(TranslatedPanels, ShowTheLayoutsTextsInGerman)
         {false, kCalcDesignButton, "&Auslegung"},
         {true, 121, "Induktiver Blindwiderstand"},
         {true, kChartGraph, "Blindwiderstandsdiagramm"},
+        {true, 123, "Impedanz"},
+        {true, kChartCursorZ, "Impedanz am Cursor"},
+        {true, kChartCursorZIndex, "Einheit der Impedanz am Cursor"},
     };
     for (const ShownText& c : cases) {
         EXPECT_EQ(Shown(c.chart ? chartPanel : calcPanel, c.id), QString::fromUtf8(c.german))
@@ -194,6 +197,46 @@ TEST_F(TranslatedPanels, LabelTheChartInGerman)
                                        u"501 von 1000; Induktiv 6,28318 Ω; Kapazitiv 159,155 Ω."))
         << description.toStdString();
     EXPECT_TRUE(description.contains(u" Frequenz von ")) << description.toStdString();
+}
+
+// The y axis names both quantities drawn, nouns keeping their capitals; the
+// tolerance range its tolerances, with the decimal comma.
+TEST_F(TranslatedPanels, NameTheChartsExtrasInGerman)
+{
+    QTest::mouseClick(CalcAs<QAbstractButton>(kCalcChartButton), Qt::LeftButton);
+    auto* chart = ChartAs<GraphControl>(kChartGraph);
+    const GraphInspector graph(chart);
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_Z);
+    QTest::keyClick(chart, Qt::Key_B);
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (const auto& [text, colour] : graph.texts()) {
+        texts << text;
+    }
+    EXPECT_TRUE(texts.contains(u"Blindwiderstand, Impedanz")) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(chart->accessibleDescription().contains(u" Blindwiderstand, Impedanz von "))
+        << chart->accessibleDescription().toStdString();
+    EXPECT_TRUE(graph.legendLabels().contains(
+        QStringLiteral("Toleranz ±%1 % L, ±%2 % C").arg(LTol).arg(CTol)))
+        << graph.legendLabels().join(u'|').toStdString();
+
+    QTest::mouseClick(CalcAs<QAbstractButton>(kCalcDesignButton), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    auto* tolerance = dynamic_cast<NumberInput*>(Widget(designPanel, kDesignCTol));
+    ASSERT_NE(tolerance, nullptr);
+    tolerance->setFocus();
+    Retype(tolerance, QStringLiteral("0,5"));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(CTol, 0.5);
+    EXPECT_TRUE(
+        graph.legendLabels().contains(QStringLiteral("Toleranz ±%1 % L, ±0,5 % C").arg(LTol)))
+        << graph.legendLabels().join(u'|').toStdString();
+    // The program's state outlives the panels: the next test finds the first tolerance.
+    Retype(tolerance, QStringLiteral("5"));
+    QCoreApplication::processEvents();
+    QTest::keyClick(chart, Qt::Key_Z);
 }
 
 // The Design window, loaded at its first request, in German, with a German

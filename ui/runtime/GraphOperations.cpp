@@ -44,6 +44,8 @@ int SetPlotAttribute(int panel, int control, int plot, int attribute, const char
         return g->setPlotLabel(plot, ProgramText(value)) ? 0 : kFailure;
     case kAttrTraceColumn:
         return g->setPlotColumn(plot, ProgramText(value)) ? 0 : kFailure;
+    case kAttrTraceQuantity:
+        return g->setPlotQuantity(plot, ProgramText(value)) ? 0 : kFailure;
     case kAttrTraceKey:
         // A key is pressed, not read: it is never translated.
         return g->setPlotKey(plot, QString::fromUtf8(value)) ? 0 : kFailure;
@@ -59,6 +61,21 @@ int GetGraphCursorIndex(int panel, int control, int cursor, int* plot, int* inde
         return kFailure;
     }
     return g->cursorIndex(cursor, *plot, *index) ? 0 : kFailure;
+}
+
+int GetGraphSpan(int panel, int control, double* lo, double* hi)
+{
+    GraphApi* g = FindGraph(panel, control);
+    if (!g || !lo || !hi) {
+        return kFailure;
+    }
+    const std::optional<GraphApi::Span> span = g->span();
+    if (!span) {
+        return kFailure;
+    }
+    *lo = span->lo;
+    *hi = span->hi;
+    return span->first ? kGraphFirstView : 0;
 }
 
 int SetGraphMarker(int panel, int control, int marker, double x, const char* name)
@@ -86,6 +103,16 @@ int SetGraphBandNote(int panel, int control, int band, const char* note)
         return kFailure;
     }
     return g->setBandNote(band, *note ? ProgramText(note) : QString()) ? 0 : kFailure;
+}
+
+int SetGraphBandValue(int panel, int control, int band, int part, double value, const char* unit)
+{
+    GraphApi* g = FindGraph(panel, control);
+    if (!g || !unit) {
+        return kFailure;
+    }
+    // A unit is a symbol, never translated.
+    return g->setBandValue(band, part, value, QString::fromUtf8(unit)) ? 0 : kFailure;
 }
 
 int SetGraphTitleValue(int panel, int control, int part, const char* name, double value,

@@ -73,6 +73,19 @@ void AxisFrame::setView(const LogSpan& x, const LogSpan& y)
     changes_.bumpAll();
 }
 
+void AxisFrame::setYTitle(const QString& title)
+{
+    if (title != yTitle_->text()) {
+        yTitle_->setText(title);
+        changes_.bump();
+    }
+}
+
+QString AxisFrame::yTitle() const
+{
+    return yTitle_->text();
+}
+
 void AxisFrame::setBlank(bool blank)
 {
     if (blank != blank_) {
@@ -151,8 +164,8 @@ LogAxisTicks AxisFrame::ticksFor(const LogSpan& span, double length, bool horizo
 {
     const LogAxisLayout layout = layoutFor(length, horizontal);
     LogAxisTicks ticks = ComputeLogAxisTicks(span, layout);
-    // Zoomed in beyond the 1-9 steps, which leave one line at most: round
-    // values between the end labels.
+    // Zoomed in beyond the 1-9 steps, which leave one line at most: lines at
+    // round values between the labels.
     const RoundSteps steps = RoundStepsInside(span, kMostRoundSteps);
     auto px = [&](double at) { return (at - span.lo) / span.decades() * length; };
     auto onALine = [&](double at) {
@@ -160,24 +173,11 @@ LogAxisTicks AxisFrame::ticksFor(const LogSpan& span, double length, bool horizo
         return std::any_of(ticks.majorLines.begin(), ticks.majorLines.end(), near) ||
                std::any_of(ticks.minorLines.begin(), ticks.minorLines.end(), near);
     };
-    std::vector<AxisLabel> added;
     for (double at : steps.at) {
         if (!onALine(at)) {
             ticks.minorLines.push_back(at);
         }
-        AxisLabel label{at, ValueLabel(at, layout.unit, layout.locale, steps.digits)};
-        auto clear = [&](const AxisLabel& other) {
-            return std::abs(px(other.at) - px(at)) >=
-                   (layout.extent(other.text) + layout.extent(label.text)) / 2;
-        };
-        if (std::all_of(ticks.labels.begin(), ticks.labels.end(), clear) &&
-            std::all_of(added.begin(), added.end(), clear)) {
-            added.push_back(std::move(label));
-        }
     }
-    ticks.labels.insert(ticks.labels.end(), added.begin(), added.end());
-    std::sort(ticks.labels.begin(), ticks.labels.end(),
-              [](const AxisLabel& a, const AxisLabel& b) { return a.at < b.at; });
     return ticks;
 }
 

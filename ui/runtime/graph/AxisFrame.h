@@ -61,6 +61,9 @@ class AxisFrame
     const QLocale& locale() const { return locale_; }
     const AxisText& xText() const { return xText_; }
     const AxisText& yText() const { return yText_; }
+    // The y axis's title as shown, which names what is drawn; its own until set.
+    void setYTitle(const QString& title);
+    QString yTitle() const;
 
   private:
     std::vector<QGraphicsSimpleTextItem*> textItems() const;

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr double kDash = 4; // pixels on, for Qt::DashLine at width 1
-constexpr double kGap = 2;  // pixels off
-
 // The stroker holds coordinates in 26.6 fixed point.
 double FixedPoint(double v)
 {
@@ -20,14 +17,14 @@ double FixedPoint(double v)
 // Where the cut dashes are known to give Qt's own pixels.
 bool CutsAlike(const QPen& pen, const QPainter& painter, const QTransform& t)
 {
-    return pen.style() == Qt::DashLine && pen.isCosmetic() &&
+    return (pen.style() == Qt::DashLine || pen.style() == Qt::DotLine) && pen.isCosmetic() &&
            (pen.widthF() == 0 || pen.widthF() == 1) && pen.dashOffset() == 0 &&
            painter.testRenderHint(QPainter::Antialiasing) && t.type() <= QTransform::TxScale;
 }
 
 } // namespace
 
-std::vector<QLineF> VerticalDashes(double x, double top, double bottom)
+std::vector<QLineF> VerticalDashes(double x, double top, double bottom, double dash, double gap)
 {
     std::vector<QLineF> dashes;
     // The stroke reaches half a pixel beyond both ends; the pattern starts on
@@ -37,9 +34,9 @@ std::vector<QLineF> VerticalDashes(double x, double top, double bottom)
     const double end = FixedPoint(bottom + 0.5);
     const double firstRow = std::ceil(start - 0.5);
     const double from = std::max(start, firstRow);
-    for (double row = firstRow; row < end; row += kDash + kGap) {
+    for (double row = firstRow; row < end; row += dash + gap) {
         const double a = std::max(from, row);
-        const double b = std::min(row + kDash, end);
+        const double b = std::min(row + dash, end);
         if (b > a) {
             dashes.emplace_back(x, a, x, b);
         }
@@ -60,7 +57,10 @@ void DashedLine::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
     if (device != cutFor_ || through != cutThrough_) {
         const QTransform back = through.inverted();
         dashes_.clear();
-        for (const QLineF& dash : VerticalDashes(device.x1(), device.y1(), device.y2())) {
+        // Qt's patterns at width 1: four pixels on and two off, or one and two.
+        const QList<qreal> pattern = pen().dashPattern();
+        for (const QLineF& dash :
+             VerticalDashes(device.x1(), device.y1(), device.y2(), pattern[0], pattern[1])) {
             dashes_.push_back(back.map(dash));
         }
         cutFor_ = device;

@@ -6,10 +6,10 @@
 #include <QLineF>
 #include <QTransform>
 
-// A vertical line, drawn downwards with a thin cosmetic dashed pen, drawn as
-// its dashes cut in advance and stroked solid: the same pixels as Qt's dashed
-// stroke, which costs far more and grows faster than the line's length. Any
-// other line, pen or transform is drawn by Qt as usual.
+// A vertical line, drawn downwards with a thin cosmetic dashed or dotted pen,
+// drawn as its dashes cut in advance and stroked solid: the same pixels as
+// Qt's dashed stroke, which costs far more and grows faster than the line's
+// length. Any other line, pen or transform is drawn by Qt as usual.
 class DashedLine : public QGraphicsLineItem
 {
   public:
@@ -24,6 +24,6 @@ class DashedLine : public QGraphicsLineItem
 };
 
 // The dashes, in device pixels, that Qt's cosmetic antialiased stroke of the
-// pattern four pixels on, two off draws of a vertical line from top to bottom:
-// rows of whole pixels, cut short only where the line ends.
-std::vector<QLineF> VerticalDashes(double x, double top, double bottom);
+// pattern `dash` pixels on, `gap` off draws of a vertical line from top to
+// bottom: rows of whole pixels, cut short only where the line ends.
+std::vector<QLineF> VerticalDashes(double x, double top, double bottom, double dash, double gap);

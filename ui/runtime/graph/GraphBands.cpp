@@ -2,20 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <QBrush>
 #include <QChart>
+#include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QPen>
 
 #include "AxisFrame.h"
 #include "Contrast.h"
 #include "GraphColours.h"
+#include "NumberText.h"
 
 namespace {
 
-// Over the plot background, under the grid and the traces.
+// Over the plot background, under the grid and the traces; the edges over
+// the grid, so that no grid line hides one.
 constexpr double kBandZ = 1.0;
+constexpr double kEdgeZ = 1.6;
 // A band of no width (a circuit without resistance has no bandwidth) still
 // shows as a line.
 constexpr double kNarrowestPixels = 1.0;
@@ -28,17 +33,11 @@ QRectF DrawnArea(const QGraphicsItem& item)
     return item.mapRectToScene(item.boundingRect() | item.childrenBoundingRect());
 }
 
-// Each band its own hue, so that where two overlap both show; fainter on a
-// dark plot, whose traces are lightened only as far as they must be to stand
-// out from it and would fade on a brighter tint.
-const QColor kBandHues[] = {QColor(0xF0, 0xA0, 0x00), QColor(0x00, 0xA0, 0xB0),
-                            QColor(0x90, 0x90, 0x90), QColor(0xC0, 0x60, 0xC0)};
-constexpr double kLightShare = 0.22;
-constexpr double kDarkShare = 0.1;
-
-QColor Hue(int id)
+QPen EdgePen(const QColor& colour)
 {
-    return kBandHues[static_cast<std::size_t>(id - 1) % std::size(kBandHues)];
+    QPen pen(colour, 1.0);
+    pen.setCosmetic(true);
+    return pen;
 }
 
 } // namespace
@@ -57,6 +56,12 @@ bool GraphBands::set(int id, double lo, double hi, const QString& name)
         b.rect->setBrush(fill(id));
         b.rect->setZValue(kBandZ);
         b.rect->hide();
+        for (QGraphicsLineItem*& edge : b.edges) {
+            edge = new QGraphicsLineItem(&chart_);
+            edge->setPen(EdgePen(edgeColour(id)));
+            edge->setZValue(kEdgeZ);
+            edge->hide();
+        }
     }
     b.lo = lo;
     b.hi = hi;
@@ -72,6 +77,28 @@ bool GraphBands::setNote(int id, const QString& note)
     }
     it->second.note = note;
     return true;
+}
+
+bool GraphBands::setValue(int id, int part, double value, const QString& unit)
+{
+    const auto it = bands_.find(id);
+    if (it == bands_.end() || part < 1 || part > 9) {
+        return false;
+    }
+    it->second.values[part] = {value, unit};
+    return true;
+}
+
+QString GraphBands::named(const Band& b) const
+{
+    QString name = b.name;
+    for (const auto& [part, value] : b.values) {
+        const QString text = value.second.isEmpty()
+                                 ? FormatInputNumber(value.first, locale_)
+                                 : FormatInputNumber(value.first, locale_) + u' ' + value.second;
+        name.replace(u'%' + QString::number(part), text);
+    }
+    return name;
 }
 
 bool GraphBands::setShown(int id, bool shown)
@@ -109,7 +136,7 @@ std::vector<BandSpan> GraphBands::drawable(const PositiveExtent& data) const
         if (std::isfinite(b.lo) && std::isfinite(b.hi) && b.lo <= b.hi && b.hi >= data.lo &&
             b.lo <= data.hi) {
             spans.push_back(
-                {id, b.name, b.lo, b.hi, std::max(b.lo, data.lo), std::min(b.hi, data.hi)});
+                {id, named(b), b.lo, b.hi, std::max(b.lo, data.lo), std::min(b.hi, data.hi)});
         }
     }
     return spans;
@@ -140,8 +167,8 @@ std::vector<LegendEntry> GraphBands::legendEntries(const PositiveExtent& data) c
 {
     std::vector<LegendEntry> entries;
     for (const BandSpan& s : drawable(data)) {
-        entries.push_back(
-            {s.id, s.name, Blend(plot_, fill(s.id), fill(s.id).alphaF()), shown(s.id)});
+        entries.push_back({0, s.id, s.name, Blend(plot_, fill(s.id), fill(s.id).alphaF()),
+                           edgeColour(s.id), shown(s.id)});
     }
     return entries;
 }
@@ -149,17 +176,33 @@ std::vector<LegendEntry> GraphBands::legendEntries(const PositiveExtent& data) c
 void GraphBands::draw(const AxisFrame& axes, const PositiveExtent& data)
 {
     const QRectF area = chart_.plotArea();
-    std::map<int, QRectF> drawn;
+    struct Drawn
+    {
+        QRectF rect;
+        // Where an end of the band itself is in view, its edge; none where the
+        // band is cut at the data's end or the view's.
+        std::optional<double> edges[2];
+    };
+    std::map<int, Drawn> drawn;
     if (area.width() > 0) {
         for (const BandSpan& s : shownSpans(data)) {
-            const double left = std::max(axes.chartX(std::log10(s.drawnLo)), area.left());
-            const double right = std::min(axes.chartX(std::log10(s.drawnHi)), area.right());
+            const double lo = axes.chartX(std::log10(s.drawnLo));
+            const double hi = axes.chartX(std::log10(s.drawnHi));
+            const double left = std::max(lo, area.left());
+            const double right = std::min(hi, area.right());
             if (right < area.left() || left > area.right()) {
                 continue; // outside the view
             }
             const double width = std::max(right - left, kNarrowestPixels);
-            drawn[s.id] =
-                QRectF(std::min(left, area.right() - width), area.top(), width, area.height());
+            Drawn d{QRectF(std::min(left, area.right() - width), area.top(), width, area.height()),
+                    {}};
+            if (s.drawnLo == s.lo && lo >= area.left()) {
+                d.edges[0] = lo;
+            }
+            if (s.drawnHi == s.hi && hi <= area.right()) {
+                d.edges[1] = hi;
+            }
+            drawn[s.id] = d;
         }
     }
     bool changed = false;
@@ -167,15 +210,31 @@ void GraphBands::draw(const AxisFrame& axes, const PositiveExtent& data)
     for (auto& [id, b] : bands_) {
         const auto it = drawn.find(id);
         const bool shown = it != drawn.end();
-        if (shown != b.rect->isVisible() || (shown && it->second != b.rect->rect())) {
+        if (shown != b.rect->isVisible() || (shown && it->second.rect != b.rect->rect())) {
             changed = true;
             if (b.rect->isVisible()) {
                 where |= DrawnArea(*b.rect);
             }
             b.rect->setVisible(shown);
             if (shown) {
-                b.rect->setRect(it->second);
+                b.rect->setRect(it->second.rect);
                 where |= DrawnArea(*b.rect);
+            }
+        }
+        for (std::size_t e = 0; e < 2; ++e) {
+            QGraphicsLineItem& edge = *b.edges[e];
+            const std::optional<double> x = shown ? it->second.edges[e] : std::nullopt;
+            const QLineF line = x ? QLineF(*x, area.top(), *x, area.bottom()) : QLineF();
+            if (edge.isVisible() != x.has_value() || (x && edge.line() != line)) {
+                changed = true;
+                if (edge.isVisible()) {
+                    where |= DrawnArea(edge);
+                }
+                edge.setVisible(x.has_value());
+                edge.setLine(line);
+                if (x) {
+                    where |= DrawnArea(edge);
+                }
             }
         }
     }
@@ -185,18 +244,35 @@ void GraphBands::draw(const AxisFrame& axes, const PositiveExtent& data)
     }
 }
 
+std::vector<std::pair<QRectF, QColor>> GraphBands::shaded() const
+{
+    std::vector<std::pair<QRectF, QColor>> out;
+    for (const auto& [id, b] : bands_) {
+        if (b.rect->isVisible()) {
+            out.emplace_back(b.rect->rect(), b.rect->brush().color());
+        }
+    }
+    return out;
+}
+
 void GraphBands::setColours(const QColor& plot)
 {
     plot_ = plot;
     changes_.bump();
     for (auto& [id, b] : bands_) {
         b.rect->setBrush(fill(id));
+        for (QGraphicsLineItem* edge : b.edges) {
+            edge->setPen(EdgePen(edgeColour(id)));
+        }
     }
 }
 
 QColor GraphBands::fill(int id) const
 {
-    QColor colour = Hue(id);
-    colour.setAlphaF(IsDarkPlot(plot_) ? kDarkShare : kLightShare);
-    return colour;
+    return BandFill(id, plot_);
+}
+
+QColor GraphBands::edgeColour(int id) const
+{
+    return BandEdge(id, plot_);
 }

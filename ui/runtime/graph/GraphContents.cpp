@@ -4,7 +4,6 @@
 #include <QChartView>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
-#include <QLegend>
 #include <QValueAxis>
 
 namespace {
@@ -20,11 +19,6 @@ QChart& Readied(QChart& chart)
     chart.setBackgroundRoundness(0);
     chart.setDropShadowEnabled(false);
     chart.layout()->setContentsMargins(0, 0, 0, 0);
-    chart.legend()->setVisible(true);
-    chart.legend()->setAlignment(Qt::AlignTop);
-    // Above the plot's picture: the legend lays out an entry shown or hidden
-    // only later, and so paints itself, away from where the cursor moves.
-    chart.legend()->setZValue(kOverPictureZ);
     chart.setPlotAreaBackgroundVisible(true);
     return chart;
 }
@@ -40,12 +34,12 @@ QGraphicsSimpleTextItem* MakeNote(QChart& chart)
 } // namespace
 
 GraphContents::GraphContents(QChartView& view, const AxisText& x, const AxisText& y, double yMargin,
-                             const std::vector<QPointer<QWidget>>& cursorReadouts,
+                             bool free, const std::vector<QPointer<QWidget>>& cursorReadouts,
                              ChangeCount& changes)
     : QObject(&view), chart(Readied(*view.chart())), axes(chart, x, y, changes),
-      series(chart, *axes.xAxis(), *axes.yAxis(), changes), markers(chart), bands(chart, changes),
-      cursor(chart), note(MakeNote(chart)), stale(cursorReadouts, chart),
-      picture(view, chart, kOverPictureZ, changes), zoom(axes, traces, yMargin)
+      series(chart, *axes.xAxis(), *axes.yAxis(), changes), legend(chart), markers(chart),
+      bands(chart, changes), cursor(chart), note(MakeNote(chart)), stale(cursorReadouts, chart),
+      picture(view, chart, kOverPictureZ, changes), zoom(axes, traces, yMargin, free)
 {
 }
 

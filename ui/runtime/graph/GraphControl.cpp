@@ -17,6 +17,7 @@
 #include "GraphContents.h"
 #include "GraphCopy.h"
 #include "GraphDescription.h"
+#include "LabelBox.h"
 #include "LabelPlacement.h"
 #include "NumberText.h"
 
@@ -59,19 +60,36 @@ QEvent::Type SyncEventType()
     return type;
 }
 
+QEvent::Type SpanEventType()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+// A free view's half-power band is a third of its width, and its widest
+// frame two decades, a tenth to ten times the marker.
+constexpr double kBandsInFrame = 3;
+constexpr double kWidestFrame = 2;
+
+const QString& SpanKey()
+{
+    static const QString key = QString::fromLatin1(GraphKind::spanKey);
+    return key;
+}
+
 } // namespace
 
 GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent)
     : QChartView(parent), xColumn_(kind.xColumn), yMargin_(kind.yMargin),
-      snapMarker_(kind.snapMarker),
+      free_(!kind.spanCallback.isEmpty()), snapMarker_(kind.snapMarker), frameBand_(kind.frameBand),
       snapMarkerName_(kind.snapMarkerName), xText_{kind.xTitle, kind.xUnit}, yText_{kind.yTitle,
                                                                                     kind.yUnit},
-      toggles_(KeyOf(kind.bandsKey), KeyOf(kind.snapKey)), input_(toggles_, KeyOf(kind.snapKey)),
-      title_(*chart(), changes_)
+      toggles_(KeyOf(kind.bandsKey), KeyOf(kind.snapKey), KeyOf(kind.frameKey)),
+      input_(toggles_, KeyOf(kind.snapKey), KeyOf(kind.frameKey)), title_(*chart(), changes_)
 {
     setAccessibleName(desc.label);
     setFocusPolicy(Qt::StrongFocus);
-    // Our own zoom keeps the view on the sweep; Qt's rubber band would not.
+    // Our own zoom keeps the view on the sweep, or reports it; Qt's rubber band would not.
     setRubberBand(QChartView::NoRubberBand);
     setRenderHint(QPainter::Antialiasing);
     updateDescription();
@@ -90,12 +108,13 @@ GraphContents& GraphControl::contents()
     if (built()) {
         return *contents_;
     }
-    contents_ =
-        std::make_unique<GraphContents>(*this, xText_, yText_, yMargin_, cursorReadouts_, changes_);
+    contents_ = std::make_unique<GraphContents>(*this, xText_, yText_, yMargin_, free_,
+                                                cursorReadouts_, changes_);
     GraphContents& p = *contents_;
     p.axes.setLocale(locale());
+    p.bands.setLocale(locale());
     // Later: a click may change the legend whose entry sent it.
-    p.series.setOnClick([this](const LegendClick& click) {
+    p.legend.setOnClick([this](const LegendClick& click) {
         QMetaObject::invokeMethod(
             this, [this, click] { legendClicked(click); }, Qt::QueuedConnection);
     });
@@ -114,13 +133,18 @@ GraphContents& GraphControl::contents()
 int GraphControl::plot(const double* x, const double* y, int count, int colour)
 {
     GraphContents& p = contents();
+    noteReplacement();
     const int handle = p.traces.add(x, y, count, colour);
     if (handle == 0) {
         return 0;
     }
     p.cursor.traceAdded(count);
     newChart_ = true;
-    readoutsTrue_ = false;
+    sweepIsFirst_ = !resampling_ || firstViewAsked_;
+    // The same chart drawn anew keeps its read-outs; a new one is told apart when it is synced.
+    if (!resampling_) {
+        readoutsTrue_ = false;
+    }
     scheduleSync();
     updateDescription();
     return handle;
@@ -128,11 +152,15 @@ int GraphControl::plot(const double* x, const double* y, int count, int colour)
 
 bool GraphControl::deletePlot(int handle)
 {
-    if (!built() || !contents_->traces.remove(handle)) {
+    if (!built() || !contents_->traces.find(handle)) {
         return false;
     }
+    noteReplacement();
+    contents_->traces.remove(handle);
     toggles_.forget(handle);
-    readoutsTrue_ = false;
+    if (!resampling_) {
+        readoutsTrue_ = false;
+    }
     scheduleSync();
     updateDescription();
     return true;
@@ -150,6 +178,15 @@ bool GraphControl::setPlotLabel(int handle, const QString& label)
 bool GraphControl::setPlotColumn(int handle, const QString& column)
 {
     return built() && contents_->traces.setColumn(handle, column);
+}
+
+bool GraphControl::setPlotQuantity(int handle, const QString& quantity)
+{
+    if (!built() || !contents_->traces.setQuantity(handle, quantity)) {
+        return false;
+    }
+    scheduleSync();
+    return true;
 }
 
 bool GraphControl::setPlotKey(int handle, const QString& key)
@@ -178,6 +215,65 @@ bool GraphControl::cursorIndex(int cursor, int& plotHandle, int& index) const
     plotHandle = contents_->traces.traces().front().handle;
     index = cursorPosition();
     return true;
+}
+
+std::optional<GraphApi::Span> GraphControl::span() const
+{
+    if (!built() || contents_->traces.empty()) {
+        return std::nullopt;
+    }
+    const LogSpan& x = contents_->axes.viewX();
+    return Span{std::pow(10.0, x.lo), std::pow(10.0, x.hi), firstViewAsked_};
+}
+
+void GraphControl::noteReplacement()
+{
+    // A chart the program draws of its own accord replaces any view asked for
+    // and not yet drawn: its first view comes instead.
+    if (!resampling_ && spanPosted_) {
+        QCoreApplication::removePostedEvents(this, SpanEventType());
+        spanPosted_ = false;
+    }
+    if (replaced_ || !built()) {
+        return;
+    }
+    const GraphContents& p = *contents_;
+    const int here = cursorPosition();
+    std::optional<double> x;
+    if (!p.traces.empty() && here >= 0) {
+        x = p.traces.traces().front().x[static_cast<std::size_t>(here)];
+    }
+    replaced_ = Replaced{x, sweepIsFirst_};
+}
+
+PositiveExtent GraphControl::reach() const
+{
+    const GraphContents& p = *contents_;
+    if (!free_) {
+        return p.traces.xExtent();
+    }
+    PositiveExtent view;
+    if (p.traces.anyDrawable()) {
+        view.add(std::pow(10.0, p.axes.viewX().lo));
+        view.add(std::pow(10.0, p.axes.viewX().hi));
+    }
+    return view;
+}
+
+PositiveExtent GraphControl::legendReach() const
+{
+    const GraphContents& p = *contents_;
+    if (!free_) {
+        return p.traces.xExtent();
+    }
+    // Every band the view can be taken to is offered, so that the legend does
+    // not change as the view moves.
+    PositiveExtent anywhere;
+    if (p.traces.anyDrawable()) {
+        anywhere.add(std::numeric_limits<double>::min());
+        anywhere.add(std::numeric_limits<double>::max());
+    }
+    return anywhere;
 }
 
 int GraphControl::cursorPosition() const
@@ -213,7 +309,7 @@ bool GraphControl::setMarker(int marker, double x, const QString& name)
     if (!p.markers.set(marker, x, name)) {
         return false;
     }
-    p.markers.draw(p.axes, p.traces.xExtent());
+    p.markers.draw(p.axes, reach());
     placeLabels();
     updateNote();
     updateDescription();
@@ -240,6 +336,16 @@ bool GraphControl::setBandNote(int band, const QString& note)
     return true;
 }
 
+bool GraphControl::setBandValue(int band, int part, double value, const QString& unit)
+{
+    if (!contents().bands.setValue(band, part, value, unit)) {
+        return false;
+    }
+    scheduleSync();
+    updateDescription();
+    return true;
+}
+
 void GraphControl::setTitleValue(int part, const QString& name, double value, const QString& unit)
 {
     if (title_.set(part, TitlePart(name, value, unit, locale()))) {
@@ -252,6 +358,26 @@ void GraphControl::setCursorReadouts(std::vector<QPointer<QWidget>> readouts)
     cursorReadouts_ = std::move(readouts);
 }
 
+void GraphControl::setTraceReadouts(const QString& key, std::vector<QPointer<QWidget>> controls)
+{
+    traceReadoutsKey_ = KeyOf(key);
+    traceReadouts_ = std::move(controls);
+    showTraceReadouts();
+}
+
+void GraphControl::showTraceReadouts()
+{
+    // The cursor read-outs appear with the first cursor move, from the program.
+    const bool cursorShown =
+        !cursorReadouts_.empty() && cursorReadouts_.front() && !cursorReadouts_.front()->isHidden();
+    const bool shown = cursorShown && toggles_.keyShown(traceReadoutsKey_);
+    for (const QPointer<QWidget>& w : traceReadouts_) {
+        if (w && w->isHidden() == shown) {
+            w->setVisible(shown);
+        }
+    }
+}
+
 bool GraphControl::event(QEvent* event)
 {
     if (event->type() == SyncEventType()) {
@@ -260,8 +386,17 @@ bool GraphControl::event(QEvent* event)
         sync();
         return true;
     }
+    if (event->type() == SpanEventType()) {
+        spanPosted_ = false;
+        reportSpan();
+        return true;
+    }
     if (event->type() == QEvent::FontChange) {
         setMinimumSize(minimumSizeHint());
+        if (built()) {
+            contents_->legend.arrange();
+            fitLegend();
+        }
     }
     if (!built()) {
         return QChartView::event(event); // the parts take colours and locale when made
@@ -276,6 +411,8 @@ bool GraphControl::event(QEvent* event)
     }
     if (event->type() == QEvent::LocaleChange) {
         contents_->axes.setLocale(locale());
+        contents_->bands.setLocale(locale());
+        showTraces();
         arrange();
         updateDescription();
     }
@@ -316,33 +453,81 @@ void GraphControl::sync()
     // and draws before plotting the next ones.
     if (newChart_ && !p.traces.empty()) {
         p.series.clearChanging(p.traces);
-        p.zoom.fitNewChart();
         newChart_ = false;
-        // The read-outs hold the values of the traces the cursor last moved on:
-        // the same traces drawn again leave them true.
-        readoutsTrue_ = readoutsFor_.sameAs(p.traces);
-        if (readoutsTrue_) {
-            p.stale.markFresh();
+        if (resampling_) {
+            // The same chart over the span in view, or its first view again.
+            if (firstViewAsked_) {
+                p.zoom.fitNewChart();
+            } else {
+                p.zoom.fitSweep();
+            }
+            followCursor(true);
         } else {
-            p.stale.markStale();
+            // A chart the program drew: its first view, whatever was in view.
+            if (spanPosted_) {
+                QCoreApplication::removePostedEvents(this, SpanEventType());
+                spanPosted_ = false;
+            }
+            firstViewAsked_ = true;
+            p.zoom.fitNewChart();
+            // The same chart as before, drawn again after a view drawn anew,
+            // keeps the cursor at its frequency.
+            const bool again = replaced_ && !replaced_->firstSweep && chartFirst_.sameAs(p.traces);
+            chartFirst_ = TracePoints(p.traces);
+            // The read-outs hold the values of the chart the cursor last moved
+            // on: the same chart drawn again leaves them true.
+            readoutsTrue_ = readoutsFor_.sameAs(p.traces);
+            if (readoutsTrue_) {
+                p.stale.markFresh();
+            } else {
+                p.stale.markStale(p.traces.anyDrawable());
+            }
+            followCursor(again);
+            announceNewChart_ = true;
         }
-        announceNewChart_ = true;
+        replaced_.reset();
     }
-    p.series.setLegendExtras(p.bands.legendEntries(p.traces.xExtent()));
-    p.series.show(p.traces);
+    showTraces();
     arrange();
     updateDescription();
+}
+
+void GraphControl::showTraces()
+{
+    GraphContents& p = *contents_;
+    p.series.show(p.traces);
+    p.legend.show(p.traces, p.bands.legendEntries(legendReach()));
+    p.axes.setYTitle(QuantitiesTitle(p.traces, yText_.title));
+    fitLegend();
+}
+
+void GraphControl::fitLegend()
+{
+    // Never so narrow that the widest entry is cut.
+    const int need = static_cast<int>(std::ceil(contents_->legend.widestNeed()));
+    if (need != legendNeed_) {
+        legendNeed_ = need;
+        setMinimumSize(minimumSizeHint());
+        updateGeometry();
+    }
+}
+
+QSize GraphControl::minimumSizeHint() const
+{
+    const QSize lines = MinimumSizeInLines(fontMetrics().height());
+    return {std::max(lines.width(), legendNeed_), lines.height()};
 }
 
 void GraphControl::arrange()
 {
     GraphContents& p = *contents_;
+    p.legend.arrange();
     p.axes.arrange();
     p.cursor.draw(p.traces, p.axes);
-    p.markers.draw(p.axes, p.traces.xExtent());
-    p.bands.draw(p.axes, p.traces.xExtent());
+    p.markers.draw(p.axes, reach());
+    p.bands.draw(p.axes, reach());
     updateNote();
-    p.stale.placeHint(chart()->plotArea(), !p.traces.empty());
+    p.stale.placeHint(chart()->plotArea(), p.traces.anyDrawable());
     placeLabels();
 }
 
@@ -351,13 +536,13 @@ void GraphControl::placeLabels()
     GraphContents& p = *contents_;
     std::vector<double> lines;
     std::vector<LabelRequest> requests;
-    std::vector<QGraphicsRectItem*> boxes;
+    std::vector<LabelBox*> boxes;
     for (const MarkerLabel& label : p.markers.shownLabels()) {
         lines.push_back(label.lineX);
         requests.push_back({{label.box->rect().size()}, label.lineX});
         boxes.push_back(label.box);
     }
-    QGraphicsRectItem& hint = p.stale.hintItem();
+    LabelBox& hint = p.stale.hintItem();
     const bool hinting = hint.isVisible();
     if (hinting) {
         requests.push_back({p.stale.hintSizes(), std::nullopt});
@@ -366,6 +551,10 @@ void GraphControl::placeLabels()
     // A band's note beside the traces; the note that nothing is drawn has the plot to itself.
     QGraphicsSimpleTextItem& note = *p.note;
     const bool bandNote = note.isVisible() && p.traces.anyDrawable();
+    if (boxes.empty() && !bandNote) {
+        return;
+    }
+    const QRectF area = chart()->plotArea();
     std::vector<QString> noteShapes;
     if (bandNote) {
         noteShapes = NoteShapes(p.noteText);
@@ -380,7 +569,8 @@ void GraphControl::placeLabels()
         requests.push_back({sizes, std::nullopt});
     }
     const std::vector<PlacedLabel> placed =
-        PlaceLabels(chart()->plotArea(), requests, lines, p.cursor.lineX(), kLabelGap);
+        PlaceLabels(area, requests, lines, p.cursor.lineX(), kLabelGap,
+                    &p.traceCover.of(p.traces, p.axes, area));
     if (hinting) {
         p.stale.setHintShape(placed[boxes.size() - 1].shape);
     }
@@ -389,8 +579,10 @@ void GraphControl::placeLabels()
         note.setText(noteShapes[static_cast<std::size_t>(at.shape)]);
         note.setPos(at.box.topLeft() - note.boundingRect().topLeft());
     }
+    const auto shaded = p.bands.shaded();
     for (std::size_t k = 0; k < boxes.size(); ++k) {
-        boxes[k]->setPos(placed[k].box.topLeft() - boxes[k]->rect().topLeft());
+        boxes[k]->setPos(WholePixelsInside(placed[k].box, area) - boxes[k]->rect().topLeft());
+        boxes[k]->setUnderlay(shaded);
     }
 }
 
@@ -410,19 +602,17 @@ void GraphControl::applyColours()
     const GraphColours c = ColoursFor(palette());
     chart()->setBackgroundBrush(c.background);
     chart()->setPlotAreaBackgroundBrush(c.plot);
-    chart()->legend()->setLabelColor(c.text);
     chart()->setTitleBrush(c.text);
     p.stale.setHintColours(c.plot, c.text);
     p.axes.setColours(c);
-    p.cursor.setColours(c.cursor, c.plot);
-    p.markers.setColours(c.marker, c.text, c.plot);
+    p.cursor.setColours(c.cursor, c.plot, c.ground);
+    p.markers.setColours(c.ground, c.text, c.plot);
     p.bands.setColours(c.plot);
     p.note->setBrush(c.text);
     // The traces and the cursor's dots take their colours for this plot.
-    p.series.setPlotColour(c.plot);
-    p.series.setLegendColours(c.text, c.background);
-    p.series.setLegendExtras(p.bands.legendEntries(p.traces.xExtent()));
-    p.series.show(p.traces);
+    p.series.setGround(c.ground);
+    p.legend.setColours(c.text, c.background, c.plot, c.ground);
+    showTraces();
     p.cursor.draw(p.traces, p.axes);
 }
 
@@ -557,10 +747,20 @@ void GraphControl::perform(const GraphRequest& request)
     case Kind::Nothing:
         return;
     case Kind::Copy:
+        // What is in view, not the sweep before it.
+        if (spanPosted_) {
+            reportSpan();
+        }
         copyToClipboard();
         return;
     case Kind::ResetZoom:
-        if (p.zoom.reset()) {
+        if (free_ && (p.axes.zoomed() || !sweepIsFirst_)) {
+            p.zoom.reset();
+            arrange();
+            updateDescription();
+            spanChanged();
+            firstViewAsked_ = true;
+        } else if (!free_ && p.zoom.reset()) {
             arrange();
             updateDescription();
         }
@@ -569,6 +769,7 @@ void GraphControl::perform(const GraphRequest& request)
         p.zoom.zoomX(request.at, request.factor);
         arrange();
         updateDescription();
+        spanChanged();
         return;
     case Kind::ZoomY:
         p.zoom.zoomY(request.at, request.factor);
@@ -578,6 +779,7 @@ void GraphControl::perform(const GraphRequest& request)
     case Kind::Pan:
         p.zoom.pan(request.fromX, request.fromY, request.dx, request.dy);
         arrange();
+        spanChanged();
         return;
     case Kind::MoveCursor:
         moveCursorTo(request.index);
@@ -592,38 +794,171 @@ void GraphControl::perform(const GraphRequest& request)
         toggled(toggles_.press(request.key));
         return;
     case Kind::Snap:
-        if (const auto marked = p.markers.value(snapMarker_)) {
-            const LogSpan everywhere{-1e9, 1e9};
-            const int index =
-                NearestIndex(p.traces.traces().front().x, std::log10(*marked), everywhere);
-            if (index >= 0) {
-                moveCursorTo(index);
-            }
-        }
+        snapToMarker();
+        return;
+    case Kind::Frame:
+        frameMarker();
         return;
     }
 }
 
-bool GraphControl::moveCursorTo(int index)
+void GraphControl::snapToMarker()
 {
     GraphContents& p = *contents_;
-    if (index == cursorPosition()) {
+    const auto marked = p.markers.value(snapMarker_);
+    if (!marked) {
+        return;
+    }
+    const double at = std::log10(*marked);
+    bool drawnAnew = false;
+    if (free_) {
+        // A marker out of view is brought to its middle; one in view with no
+        // point on it gets a sweep of the view that has one, if the program
+        // makes its value a point.
+        const LogSpan view = p.axes.viewX();
+        if (!view.contains(at)) {
+            p.zoom.frame(at, view.decades());
+            arrange();
+        }
+        const std::vector<double>& x = p.traces.traces().front().x;
+        if (p.axes.viewX() != view || std::find(x.begin(), x.end(), *marked) == x.end()) {
+            firstViewAsked_ = false;
+            reportSpan();
+            drawnAnew = true;
+        }
+    }
+    const LogSpan everywhere{-1e9, 1e9};
+    const int index = NearestIndex(p.traces.traces().front().x, at, everywhere);
+    if (index >= 0) {
+        moveCursorTo(index, drawnAnew);
+    }
+}
+
+void GraphControl::frameMarker()
+{
+    GraphContents& p = *contents_;
+    const auto marked = p.markers.value(snapMarker_);
+    if (!marked) {
+        return;
+    }
+    // The band's width three times over, or two decades where that is narrower
+    // or the band has no width to show.
+    double width = kWidestFrame;
+    for (const BandSpan& band : p.bands.drawable(legendReach())) {
+        if (band.id == frameBand_ && Drawable(band.lo) && band.lo < band.hi) {
+            width = std::min(width, kBandsInFrame * (std::log10(band.hi) - std::log10(band.lo)));
+        }
+    }
+    p.zoom.frame(std::log10(*marked), width);
+    arrange();
+    updateDescription();
+    spanChanged();
+}
+
+void GraphControl::spanChanged()
+{
+    if (!free_ || !built() || !contents_->traces.anyDrawable()) {
+        return;
+    }
+    firstViewAsked_ = false;
+    // A wheel's spin or a drag moves the view many times in one pass; the
+    // program draws once, for where the view is when the pass has taken them
+    // all, and before the repaint they cause.
+    if (!spanPosted_) {
+        spanPosted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(SpanEventType()), Qt::HighEventPriority);
+    }
+}
+
+void GraphControl::reportSpan()
+{
+    if (spanPosted_) {
+        QCoreApplication::removePostedEvents(this, SpanEventType());
+        spanPosted_ = false;
+    }
+    GraphContents& p = *contents_;
+    // A chart the program has just drawn is taken in first, as a chart of its own.
+    if (newChart_) {
+        if (syncPosted_) {
+            QCoreApplication::removePostedEvents(this, SyncEventType());
+            syncPosted_ = false;
+        }
+        sync();
+    }
+    resampling_ = true;
+    // Not painted until the new traces are in: the program's drawing asks for
+    // the repaints pending, which would show the new view over the old sweep.
+    setUpdatesEnabled(false);
+    report(SpanKey(), kEventCommit);
+    if (newChart_) {
+        if (syncPosted_) {
+            QCoreApplication::removePostedEvents(this, SyncEventType());
+            syncPosted_ = false;
+        }
+        sync();
+    } else if (!p.traces.empty()) {
+        // Nothing drawn anew: y fits what the traces there are show in view.
+        p.zoom.fitSweep();
+        arrange();
+        updateDescription();
+    }
+    resampling_ = false;
+    setUpdatesEnabled(true);
+}
+
+bool GraphControl::moveCursorTo(int index, bool sweepChanged)
+{
+    GraphContents& p = *contents_;
+    if (index == cursorPosition() && !sweepChanged) {
         return false;
     }
     p.cursor.set(index);
     announceNewChart_ = false;
     p.picture.engage();
+    writeReadouts();
+    cursorMoved();
+    return true;
+}
+
+void GraphControl::writeReadouts()
+{
+    GraphContents& p = *contents_;
     report(kEventCommit);
+    showTraceReadouts();
     if (!readoutsTrue_) {
-        readoutsFor_ = TracePoints(p.traces);
+        // Whichever sweep of the chart is drawn, the chart is known by its first.
+        readoutsFor_ = sweepIsFirst_ ? TracePoints(p.traces) : chartFirst_;
         readoutsTrue_ = true;
     }
+    const int here = cursorPosition();
+    readoutsX_ = here >= 0 ? p.traces.traces().front().x[static_cast<std::size_t>(here)] : 0;
     // The program has written the read-outs for this point; what is announced
     // of the move now agrees with them.
     p.stale.markFresh();
-    p.stale.placeHint(chart()->plotArea(), !p.traces.empty());
-    cursorMoved();
-    return true;
+    p.stale.placeHint(chart()->plotArea(), p.traces.anyDrawable());
+}
+
+void GraphControl::followCursor(bool remap)
+{
+    GraphContents& p = *contents_;
+    const std::vector<double>& x = p.traces.traces().front().x;
+    const int before = cursorPosition();
+    if (remap && replaced_ && replaced_->cursorX && Drawable(*replaced_->cursorX)) {
+        const LogSpan everywhere{-1e9, 1e9};
+        if (const int index = NearestIndex(x, std::log10(*replaced_->cursorX), everywhere);
+            index >= 0) {
+            p.cursor.set(index);
+        }
+    }
+    const int here = cursorPosition();
+    if (readoutsTrue_ && here >= 0 &&
+        !SameBits(std::span(&x[static_cast<std::size_t>(here)], 1), std::span(&readoutsX_, 1))) {
+        writeReadouts();
+    }
+    if (here != before) {
+        QAccessibleValueChangeEvent changed(this, here);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void GraphControl::cursorMoved()
@@ -646,6 +981,7 @@ void GraphControl::toggled(GraphToggles::Target target)
         p.bands.toggleAll();
     } else {
         toggles_.applyTo(p.traces);
+        showTraceReadouts();
     }
     refitShown();
 }
@@ -667,8 +1003,7 @@ void GraphControl::refitShown()
     if (!p.traces.empty()) {
         p.zoom.refit();
     }
-    p.series.setLegendExtras(p.bands.legendEntries(p.traces.xExtent()));
-    p.series.show(p.traces);
+    showTraces();
     arrange();
     updateDescription();
 }
@@ -709,10 +1044,10 @@ QString GraphControl::cursorSummary() const
 GraphWords GraphControl::words(const QString& drawnFor) const
 {
     const GraphContents& p = *contents_;
-    return {
-        p.traces,         p.axes,      p.markers,         p.bands.shownSpans(p.traces.xExtent()),
-        cursorPosition(), drawnFor,    announceNewChart_, p.stale.worthSaying(),
-        locale(),         snapMarker_, snapMarkerName_,   p.bands.shownNotes(p.traces.xExtent())};
+    // A band's note says why it has no span; one out of view has a span elsewhere.
+    return {p.traces,         p.axes,      p.markers,         p.bands.shownSpans(reach()),
+            cursorPosition(), drawnFor,    announceNewChart_, p.stale.worthSaying(),
+            locale(),         snapMarker_, snapMarkerName_,   p.bands.shownNotes(legendReach())};
 }
 
 void GraphControl::updateDescription()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QChartView>
@@ -28,6 +29,12 @@ class GraphContents;
 // step at the next event pass, ahead of the repaint they cause. The chart's
 // parts are made when the graph is first shown or first given something to
 // draw, so a panel loaded hidden costs little until then.
+//
+// A graph whose layout binds a span callback is free: its view goes anywhere
+// in x, and each change of the x span is reported there once per event pass,
+// for the program to draw its traces anew over it. Traces replaced while that
+// callback runs are the same chart seen anew: the cursor keeps its frequency,
+// and read-outs that were the chart's stay so, written again for the point.
 class GraphControl : public QChartView, public GraphApi
 {
   public:
@@ -42,15 +49,18 @@ class GraphControl : public QChartView, public GraphApi
     bool deletePlot(int handle) override;
     bool setPlotLabel(int handle, const QString& label) override;
     bool setPlotColumn(int handle, const QString& column) override;
+    bool setPlotQuantity(int handle, const QString& quantity) override;
     bool setPlotKey(int handle, const QString& key) override;
     // Only cursor 1 exists; false while no trace is plotted.
     bool cursorIndex(int cursor, int& plotHandle, int& index) const override;
+    std::optional<Span> span() const override;
     // Places the cursor without reporting; false when index is not a point.
     bool setCursorPosition(int index);
     // A vertical line at x named "name = x unit"; hidden while x is not a
     // finite value inside the plotted x range.
     bool setMarker(int marker, double x, const QString& name) override;
     bool setBand(int band, double lo, double hi, const QString& name) override;
+    bool setBandValue(int band, int part, double value, const QString& unit) override;
     bool setBandNote(int band, const QString& note) override;
     // Part of the title, "name = value unit"; parts stand in the order of their numbers.
     void setTitleValue(int part, const QString& name, double value, const QString& unit) override;
@@ -58,6 +68,7 @@ class GraphControl : public QChartView, public GraphApi
     // The read-outs that show the values at the cursor, marked while they are
     // left from the previous chart.
     void setCursorReadouts(std::vector<QPointer<QWidget>> readouts) override;
+    void setTraceReadouts(const QString& key, std::vector<QPointer<QWidget>> controls) override;
 
     // The picture and the traces as text, both on the clipboard.
     void copyToClipboard();
@@ -69,7 +80,8 @@ class GraphControl : public QChartView, public GraphApi
     int pointCount() const override;
 
     QSize sizeHint() const override { return SizeInLines(fontMetrics().height()); }
-    QSize minimumSizeHint() const override { return MinimumSizeInLines(fontMetrics().height()); }
+    // As the lines of text give it, or as wide as the legend's widest entry needs.
+    QSize minimumSizeHint() const override;
 
   protected:
     bool event(QEvent* event) override;
@@ -94,6 +106,9 @@ class GraphControl : public QChartView, public GraphApi
     bool built() const { return contents_ != nullptr; }
     void scheduleSync();
     void sync();
+    // The traces' series and the legend's entries for what is shown now.
+    void showTraces();
+    void fitLegend();
     void arrange();
     void applyColours();
     // The markers' names and the stale hint, clear of each other and of the
@@ -102,10 +117,33 @@ class GraphControl : public QChartView, public GraphApi
     // What the input needs of the graph now, and what it asks done.
     GraphInputState inputState();
     void perform(const GraphRequest& request);
-    bool moveCursorTo(int index);
+    // The user's move; a point the cursor is at already is a move only after
+    // its sweep was drawn anew.
+    bool moveCursorTo(int index, bool sweepChanged = false);
     void cursorMoved();
+    // The program writes the read-outs for the cursor's point.
+    void writeReadouts();
+    // The traces are a chart drawn again: with remap, as a sweep drawn anew,
+    // the cursor to the point nearest the frequency it was at; read-outs
+    // that were the chart's are then written for the cursor's point.
+    void followCursor(bool remap);
+    // What the traces being replaced were, taken before the first goes.
+    void noteReplacement();
+    // The x extent markers and bands are drawn against: the view's for a free
+    // graph, the traces' otherwise; and for the legend, where a free graph's
+    // view can reach.
+    PositiveExtent reach() const;
+    PositiveExtent legendReach() const;
+    // The x span in view changed: the span callback hears of it at the next pass.
+    void spanChanged();
+    // Tells the span callback now, and takes what it plotted.
+    void reportSpan();
+    void snapToMarker();
+    void frameMarker();
     QPointF chartPoint(QPointF viewportPosition) const;
     void updateNote();
+    // The trace read-outs shown or hidden with their traces and the cursor read-outs.
+    void showTraceReadouts();
     void updateDescription();
     // Shows or hides what a key or a click on a legend entry stands for.
     void toggled(GraphToggles::Target target);
@@ -120,7 +158,9 @@ class GraphControl : public QChartView, public GraphApi
 
     QString xColumn_;
     double yMargin_;
+    bool free_;
     int snapMarker_;
+    int frameBand_;
     QString snapMarkerName_;
     AxisText xText_, yText_; // for the axes, when they are made
     GraphToggles toggles_;
@@ -128,12 +168,29 @@ class GraphControl : public QChartView, public GraphApi
     ChangeCount changes_; // of what the plot's picture shows; outlives the parts
     ChartTitle title_;
     std::vector<QPointer<QWidget>> cursorReadouts_;
+    int traceReadoutsKey_ = 0;
+    std::vector<QPointer<QWidget>> traceReadouts_;
     std::unique_ptr<GraphContents> contents_; // also a child of this, for what reads the graph
-    TracePoints readoutsFor_;       // the traces when the program last wrote the read-outs
-    bool readoutsTrue_ = false;     // readoutsFor_ holds the traces drawn now
+    // The first sweep of the chart the program last wrote the read-outs on,
+    // and the x of the point it wrote them for.
+    TracePoints readoutsFor_;
+    double readoutsX_ = 0;
+    bool readoutsTrue_ = false;     // readoutsFor_ is the chart drawn now
+    TracePoints chartFirst_;        // the chart's first sweep, which its later sweeps share
+    bool sweepIsFirst_ = true;      // the traces are a chart's first sweep, not drawn anew
     bool announceNewChart_ = false; // until the cursor first moves on it
     bool syncPosted_ = false;
+    int legendNeed_ = 0;    // the width the legend's widest entry takes
     bool newChart_ = false; // traces were added since the last sync
+    struct Replaced
+    {
+        std::optional<double> cursorX; // where the cursor was on them
+        bool firstSweep;
+    };
+    std::optional<Replaced> replaced_; // since the last sync
+    bool spanPosted_ = false;
+    bool resampling_ = false;    // inside the span callback
+    bool firstViewAsked_ = true; // the view is the chart's first, as drawn or asked for again
 };
 
 // The graph maker that the chart module hands out, and that programs linking

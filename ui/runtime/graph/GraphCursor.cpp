@@ -40,7 +40,7 @@ GraphCursor::GraphCursor(QChart& chart) : chart_(chart), line_(new CursorLine(&c
 {
     line_->setZValue(kCursorZ);
     line_->hide();
-    setColours(QColor(0x30, 0x30, 0x30), Qt::white);
+    setColours(QColor(0x30, 0x30, 0x30), Qt::white, Qt::white);
 }
 
 int GraphCursor::position(const TraceStore& traces) const
@@ -58,10 +58,11 @@ void GraphCursor::traceAdded(int points)
     }
 }
 
-void GraphCursor::setColours(const QColor& line, const QColor& dotFill)
+void GraphCursor::setColours(const QColor& line, const QColor& dotFill, const QColor& ground)
 {
     lineColour_ = line;
     dotFill_ = dotFill;
+    ground_ = ground;
     setFocused(focused_);
     for (auto* dot : dots_) {
         dot->setBrush(dotFill_);
@@ -109,8 +110,7 @@ void GraphCursor::draw(const TraceStore& traces, const AxisFrame& axes)
         dot->setVisible(on);
         if (on) {
             // The dot's ring in its trace's colour as the trace is drawn.
-            QPen pen(OnPlot(QColor::fromRgb(static_cast<QRgb>(trace->colour)), dotFill_),
-                     kDotWidth);
+            QPen pen(TraceColour(trace->colour, ground_), kDotWidth);
             pen.setCosmetic(true);
             dot->setPen(pen);
             dot->setPos(lineX, axes.chartY(std::log10(trace->y[i])));

@@ -27,7 +27,8 @@ class GraphCursor
     void traceAdded(int points);
 
     void draw(const TraceStore& traces, const AxisFrame& axes);
-    void setColours(const QColor& line, const QColor& dotFill);
+    // The dots are ringed in their traces' colours as drawn over ground.
+    void setColours(const QColor& line, const QColor& dotFill, const QColor& ground);
     void setFocused(bool focused);
 
     // Where the line stands, while it is shown.
@@ -37,7 +38,7 @@ class GraphCursor
     QChart& chart_;
     QGraphicsLineItem* line_;
     std::vector<QGraphicsEllipseItem*> dots_; // one per trace, in trace order
-    QColor lineColour_, dotFill_;
+    QColor lineColour_, dotFill_, ground_;
     bool focused_ = false;
     int index_ = -1;
 };

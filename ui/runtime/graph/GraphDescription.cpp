@@ -59,6 +59,25 @@ QString NoteText(const GraphWords& w)
         .arg(TitleInSentence(w.axes.yText().title));
 }
 
+QString QuantitiesTitle(const TraceStore& traces, const QString& title)
+{
+    QStringList quantities;
+    for (const Trace& trace : traces.traces()) {
+        if (trace.shown && !trace.quantity.isEmpty() && !quantities.contains(trace.quantity)) {
+            quantities << trace.quantity;
+        }
+    }
+    if (quantities.isEmpty()) {
+        return title;
+    }
+    QString named = quantities.front();
+    for (qsizetype k = 1; k < quantities.size(); ++k) {
+        named = QCoreApplication::translate("Chart", "%1, %2", "the quantities an axis names")
+                    .arg(named, TitleInSentence(quantities[k]));
+    }
+    return named;
+}
+
 QString NothingPlotted()
 {
     return QCoreApplication::translate("Chart", "Nothing plotted");
@@ -73,6 +92,10 @@ QString CursorSummary(const GraphWords& w)
 {
     if (w.traces.empty()) {
         return NothingPlotted();
+    }
+    // With nothing drawn there is no cursor to speak of.
+    if (!w.traces.anyDrawable()) {
+        return NoteText(w);
     }
     const auto i = static_cast<std::size_t>(w.cursor);
     const Trace& first = w.traces.traces().front();
@@ -101,9 +124,12 @@ QString Describe(const GraphWords& w)
                                   : QCoreApplication::translate("Chart", "Chart for %1. "))
                           .arg(w.title);
     }
-    description += CursorSummary(w) + u'.';
+    if (w.traces.anyDrawable()) {
+        description += CursorSummary(w) + u'.';
+    }
     if (!w.traces.anyDrawable()) {
-        description += u' ' + NoteText(w) + u'.';
+        const bool afterSentence = description.isEmpty() || description.endsWith(u' ');
+        description += (afterSentence ? QString() : QStringLiteral(" ")) + NoteText(w) + u'.';
     } else {
         const LogSpan& x = w.axes.viewX();
         const LogSpan& y = w.axes.viewY();
@@ -111,7 +137,7 @@ QString Describe(const GraphWords& w)
         const AxisText& yText = w.axes.yText();
         description += QCoreApplication::translate("Chart", " %1 from %2 to %3; %4 from %5 to %6.")
                            .arg(xText.title, ValueLabel(x.lo, xText.unit, w.locale),
-                                ValueLabel(x.hi, xText.unit, w.locale), yText.title,
+                                ValueLabel(x.hi, xText.unit, w.locale), w.axes.yTitle(),
                                 ValueLabel(y.lo, yText.unit, w.locale),
                                 ValueLabel(y.hi, yText.unit, w.locale));
     }
@@ -130,7 +156,7 @@ QString Describe(const GraphWords& w)
             description += u' ' + note + u'.';
         }
     }
-    if (w.readoutsStale) {
+    if (w.readoutsStale && w.traces.anyDrawable()) {
         description += u' ' + StaleReadouts::Hint() + u'.';
     }
     return description;

@@ -31,6 +31,11 @@ struct GraphWords
     std::vector<QString> bandNotes; // why each band shown that cannot be drawn is not
 };
 
+// The y axis's title for the traces shown: the quantities they are of, each
+// once and in their order, the first as written and the others as inside a
+// sentence ("Reactance, impedance"); `title` while none of them names one.
+QString QuantitiesTitle(const TraceStore& traces, const QString& title);
+
 // "name = value unit", the value with an SI prefix where it has one.
 QString TitlePart(const QString& name, double value, const QString& unit, const QLocale& locale);
 

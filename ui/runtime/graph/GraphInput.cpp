@@ -37,8 +37,8 @@ bool InPlot(QPointF p, const QRectF& area)
 
 } // namespace
 
-GraphInput::GraphInput(const GraphToggles& toggles, int snapKey)
-    : toggles_(toggles), snapKey_(snapKey)
+GraphInput::GraphInput(const GraphToggles& toggles, int snapKey, int frameKey)
+    : toggles_(toggles), snapKey_(snapKey), frameKey_(frameKey)
 {
 }
 
@@ -75,6 +75,9 @@ GraphRequest GraphInput::keyPressed(const QKeyEvent& event, const GraphInputStat
     }
     if (snapKey_ != 0 && event.key() == snapKey_) {
         return Request(Kind::Snap);
+    }
+    if (frameKey_ != 0 && event.key() == frameKey_) {
+        return Request(Kind::Frame);
     }
     const int target = CursorStep(event.key(), graph.cursor, graph.points);
     if (target < 0) {

@@ -27,7 +27,8 @@ struct GraphRequest
         MoveCursor, // to point `index`
         CursorNear, // to the point in view nearest `at`, a decade of x
         Toggle,     // what `key` shows or hides
-        Snap        // to the point nearest the snap marker
+        Snap,       // to the point nearest the snap marker
+        Frame       // the x view about the snap marker and its band
     };
     Kind kind = Kind::PassOn;
     double at = 0;
@@ -55,8 +56,8 @@ struct GraphInputState
 class GraphInput
 {
   public:
-    // snapKey is a Qt::Key, 0 for none; the toggles outlive this.
-    GraphInput(const GraphToggles& toggles, int snapKey);
+    // snapKey and frameKey are Qt::Key values, 0 for none; the toggles outlive this.
+    GraphInput(const GraphToggles& toggles, int snapKey, int frameKey);
 
     GraphRequest keyPressed(const QKeyEvent& event, const GraphInputState& graph) const;
     // At a place in the chart's coordinates.
@@ -71,6 +72,7 @@ class GraphInput
   private:
     const GraphToggles& toggles_;
     int snapKey_;
+    int frameKey_;
     bool dragging_ = false;
     bool panning_ = false;
     QPointF panFrom_;

@@ -11,6 +11,8 @@
 
 #include "AxisFrame.h"
 #include "DashedLine.h"
+#include "GraphColours.h"
+#include "LabelBox.h"
 #include "TraceStore.h"
 
 namespace {
@@ -26,9 +28,9 @@ bool Inside(const LogSpan& span, double decade)
     return span.lo - kEndSlack <= decade && decade <= span.hi + kEndSlack;
 }
 
-QPen MarkerPen(const QColor& colour)
+QPen MarkerPen(int id, const QColor& ground)
 {
-    QPen pen(colour, 1.0, Qt::DashLine);
+    QPen pen(MarkerColour(id, ground), 1.0, MarkerStyle(id));
     pen.setCosmetic(true);
     return pen;
 }
@@ -47,14 +49,14 @@ bool GraphMarkers::set(int id, double x, const QString& name)
         m.line = new DashedLine(&chart_);
         // The name on a box of the plot's colour, so no trace or grid line
         // runs through its letters.
-        m.box = new QGraphicsRectItem(&chart_);
+        m.box = new LabelBox(&chart_);
         m.box->setPen(Qt::NoPen);
         m.box->setBrush(plotColour_);
         m.text = new QGraphicsSimpleTextItem(m.box);
         m.text->setPos(kBoxPadding, kBoxPadding);
         m.line->setZValue(kMarkerZ);
         m.box->setZValue(kMarkerZ);
-        m.line->setPen(MarkerPen(lineColour_));
+        m.line->setPen(MarkerPen(id, ground_));
         m.text->setBrush(textColour_);
         m.line->hide();
         m.box->hide();
@@ -106,7 +108,10 @@ void GraphMarkers::draw(const AxisFrame& axes, const PositiveExtent& data)
         m.text->setText(m.name + QStringLiteral(" = ") +
                         QuantityLabel(m.x, axes.xText().unit, axes.locale(), 6));
         // Sized here, after any change of font; placed with the other labels.
-        m.box->setRect(m.text->boundingRect().adjusted(0, 0, 2 * kBoxPadding, 2 * kBoxPadding));
+        m.box->setRect(QRectF(
+            QPointF(0, 0),
+            WholePixels(
+                m.text->boundingRect().adjusted(0, 0, 2 * kBoxPadding, 2 * kBoxPadding).size())));
     }
 }
 
@@ -121,13 +126,13 @@ std::vector<MarkerLabel> GraphMarkers::shownLabels() const
     return labels;
 }
 
-void GraphMarkers::setColours(const QColor& line, const QColor& text, const QColor& plot)
+void GraphMarkers::setColours(const QColor& ground, const QColor& text, const QColor& plot)
 {
-    lineColour_ = line;
+    ground_ = ground;
     textColour_ = text;
     plotColour_ = plot;
     for (auto& [id, m] : markers_) {
-        m.line->setPen(MarkerPen(line));
+        m.line->setPen(MarkerPen(id, ground));
         m.text->setBrush(text);
         m.box->setBrush(plot);
     }

@@ -10,15 +10,15 @@
 #include "LogAxisRange.h"
 
 class AxisFrame;
+class LabelBox;
 class QChart;
 class QGraphicsLineItem;
-class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
 
 // A shown marker's name on its box, and where its line stands.
 struct MarkerLabel
 {
-    QGraphicsRectItem* box;
+    LabelBox* box;
     double lineX;
 };
 
@@ -41,7 +41,9 @@ class GraphMarkers
     // with its other labels.
     void draw(const AxisFrame& axes, const PositiveExtent& data);
     std::vector<MarkerLabel> shownLabels() const;
-    void setColours(const QColor& line, const QColor& text, const QColor& plot);
+    // Each marker's line in a colour and pattern of its own, standing out from
+    // ground; its name in text, on a box of the plot's colour.
+    void setColours(const QColor& ground, const QColor& text, const QColor& plot);
 
     // The text of a shown marker, empty when it is not drawn.
     QString shownText(int id) const;
@@ -54,11 +56,11 @@ class GraphMarkers
         double x = 0;
         QString name;
         QGraphicsLineItem* line = nullptr;
-        QGraphicsRectItem* box = nullptr;        // owned by the chart
+        LabelBox* box = nullptr;                 // owned by the chart
         QGraphicsSimpleTextItem* text = nullptr; // owned by box
     };
 
     QChart& chart_;
     std::map<int, Marker> markers_;
-    QColor lineColour_, textColour_, plotColour_ = Qt::white;
+    QColor ground_ = Qt::white, textColour_, plotColour_ = Qt::white;
 };

@@ -2,11 +2,14 @@
 
 #include "TraceStore.h"
 
-GraphToggles::GraphToggles(int bandsKey, int snapKey) : bandsKey_(bandsKey), snapKey_(snapKey) {}
+GraphToggles::GraphToggles(int bandsKey, int snapKey, int frameKey)
+    : bandsKey_(bandsKey), snapKey_(snapKey), frameKey_(frameKey)
+{
+}
 
 bool GraphToggles::setTraceKey(int handle, int key)
 {
-    if (key == 0 || key == bandsKey_ || key == snapKey_) {
+    if (key == 0 || key == bandsKey_ || key == snapKey_ || key == frameKey_) {
         return false;
     }
     keyOf_[handle] = key;
@@ -49,6 +52,12 @@ bool GraphToggles::traceShown(int handle) const
 {
     const auto it = keyOf_.find(handle);
     return it == keyOf_.end() || shown_.at(it->second);
+}
+
+bool GraphToggles::keyShown(int key) const
+{
+    const auto it = shown_.find(key);
+    return it != shown_.end() && it->second;
 }
 
 void GraphToggles::applyTo(TraceStore& traces) const

@@ -12,9 +12,9 @@ class TraceStore;
 class GraphToggles
 {
   public:
-    // Keys are Qt::Key values, 0 for none. The snap key moves the cursor, so
-    // no trace may take it, nor the bands' key.
-    GraphToggles(int bandsKey, int snapKey);
+    // Keys are Qt::Key values, 0 for none. The snap key moves the cursor and
+    // the frame key the view, so no trace may take them, nor the bands' key.
+    GraphToggles(int bandsKey, int snapKey, int frameKey);
 
     // Makes the trace one shown on request, under key; false for no key or
     // one the graph has for something else.
@@ -33,6 +33,8 @@ class GraphToggles
 
     // Each trace's shown flag: a trace without a key is always shown.
     bool traceShown(int handle) const;
+    // Whether the traces under the key are shown; false for a key no trace has had.
+    bool keyShown(int key) const;
     void applyTo(TraceStore& traces) const;
 
   private:
@@ -40,4 +42,5 @@ class GraphToggles
     std::map<int, bool> shown_; // key → whether its traces are shown
     int bandsKey_;
     int snapKey_;
+    int frameKey_;
 };

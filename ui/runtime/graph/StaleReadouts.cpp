@@ -8,6 +8,7 @@
 #include <QPen>
 #include <QWidget>
 
+#include "LabelBox.h"
 #include "RepaintJoin.h"
 #include "StaleMarks.h"
 
@@ -15,6 +16,13 @@ namespace {
 
 constexpr double kHintZ = 1000;
 constexpr double kHintPadding = 3;
+
+QRectF BoxAround(const QGraphicsSimpleTextItem& text)
+{
+    return {
+        QPointF(0, 0),
+        WholePixels(text.boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding).size())};
+}
 
 } // namespace
 
@@ -24,7 +32,7 @@ QColor DimmedText(const QPalette& palette)
 }
 
 StaleReadouts::StaleReadouts(const std::vector<QPointer<QWidget>>& readouts, QGraphicsItem& chart)
-    : readouts_(readouts), hint_(new QGraphicsRectItem(&chart)),
+    : readouts_(readouts), hint_(new LabelBox(&chart)),
       hintText_(new QGraphicsSimpleTextItem(Hint(), hint_))
 {
     hint_->setZValue(kHintZ);
@@ -37,6 +45,11 @@ QString StaleReadouts::Hint()
 {
     return QCoreApplication::translate(
         "Chart", "Cursor read-outs are from the previous chart: move the cursor");
+}
+
+QString StaleReadouts::HintWithoutCursor()
+{
+    return QCoreApplication::translate("Chart", "Cursor read-outs are from the previous chart");
 }
 
 namespace {
@@ -70,8 +83,8 @@ std::vector<QSizeF> StaleReadouts::hintSizes()
         sizes_.clear();
         for (int shape = 0; shape < kHintShapes; ++shape) {
             probe.setText(HintShape(shape));
-            sizes_.push_back(
-                probe.boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding).size());
+            sizes_.push_back(WholePixels(
+                probe.boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding).size()));
         }
         sizesFont_ = hintText_->font();
     }
@@ -81,7 +94,7 @@ std::vector<QSizeF> StaleReadouts::hintSizes()
 void StaleReadouts::setHintShape(int shape)
 {
     hintText_->setText(HintShape(shape));
-    hint_->setRect(hintText_->boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding));
+    hint_->setRect(BoxAround(*hintText_));
 }
 
 bool StaleReadouts::worthSaying() const
@@ -102,8 +115,7 @@ void StaleReadouts::placeHint(const QRectF& plotArea, bool plotted)
     hint_->setVisible(plotted && worthSaying());
     if (hint_->isVisible()) {
         // Sized here, after any change of font.
-        hint_->setRect(
-            hintText_->boundingRect().adjusted(0, 0, 2 * kHintPadding, 2 * kHintPadding));
+        hint_->setRect(BoxAround(*hintText_));
         // Bottom centre, away from the legend and the markers' names, until the
         // graph places it clear of the cursor and the other labels.
         const QRectF box = hint_->rect();
@@ -118,11 +130,22 @@ void StaleReadouts::setHintColours(const QColor& plot, const QColor& text)
     hintText_->setBrush(text);
 }
 
-void StaleReadouts::markStale()
+void StaleReadouts::markStale(bool cursorMoves)
 {
+    const QString hint = cursorMoves ? Hint() : HintWithoutCursor();
     if (stale_) {
+        for (const Saved& s : saved_) {
+            if (s.widget && s.widget->toolTip() == marked_) {
+                s.widget->setToolTip(hint);
+            }
+            if (s.widget && s.widget->accessibleDescription() == marked_) {
+                s.widget->setAccessibleDescription(hint);
+            }
+        }
+        marked_ = hint;
         return;
     }
+    marked_ = hint;
     saved_.clear();
     for (QWidget* w : readouts_) {
         // A read-out not yet shown holds no value of any chart, so it cannot be
@@ -136,8 +159,8 @@ void StaleReadouts::markStale()
         dim.setColor(QPalette::Text, DimmedText(dim));
         w->setPalette(dim);
         JoinRepaint(*w);
-        w->setToolTip(Hint());
-        w->setAccessibleDescription(Hint());
+        w->setToolTip(hint);
+        w->setAccessibleDescription(hint);
     }
 }
 
@@ -154,10 +177,10 @@ void StaleReadouts::markFresh()
         s.widget->setPalette(s.palette);
         JoinRepaint(*s.widget);
         // What the read-out said of itself meanwhile is newer than what was kept.
-        if (s.widget->toolTip() == Hint()) {
+        if (s.widget->toolTip() == marked_) {
             s.widget->setToolTip(s.toolTip);
         }
-        if (s.widget->accessibleDescription() == Hint()) {
+        if (s.widget->accessibleDescription() == marked_) {
             s.widget->setAccessibleDescription(s.description);
         }
     }

@@ -9,8 +9,8 @@
 #include <QSizeF>
 #include <QString>
 
+class LabelBox;
 class QGraphicsItem;
-class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
 class QRectF;
 class QWidget;
@@ -27,23 +27,26 @@ class StaleReadouts
     // graph's own list, outlives this.
     StaleReadouts(const std::vector<QPointer<QWidget>>& readouts, QGraphicsItem& chart);
 
-    void markStale();
+    // Marked with the hint to move the cursor, or, where the chart draws
+    // nothing to move it on, with what the read-outs are alone.
+    void markStale(bool cursorMoves = true);
     void markFresh();
     // Whether the read-outs are stale and any of them is shown, so that a hint
     // about them means something.
     bool worthSaying() const;
 
     // The hint over the plot, at the bottom of plotArea, shown while worth
-    // saying about a graph that has traces.
+    // saying about a graph that draws something.
     void placeHint(const QRectF& plotArea, bool plotted);
     void setHintColours(const QColor& plot, const QColor& text);
-    const QGraphicsRectItem& hintItem() const { return *hint_; }
-    QGraphicsRectItem& hintItem() { return *hint_; }
+    const LabelBox& hintItem() const { return *hint_; }
+    LabelBox& hintItem() { return *hint_; }
     // The hint's box on one to four lines, widest first, and the shape to show.
     std::vector<QSizeF> hintSizes();
     void setHintShape(int shape);
 
     static QString Hint();
+    static QString HintWithoutCursor();
 
   private:
     struct Saved
@@ -55,12 +58,13 @@ class StaleReadouts
     };
 
     const std::vector<QPointer<QWidget>>& readouts_;
-    QGraphicsRectItem* hint_;           // owned by the chart
+    LabelBox* hint_;                    // owned by the chart
     QGraphicsSimpleTextItem* hintText_; // owned by hint_
     std::vector<Saved> saved_;
     std::vector<QSizeF> sizes_; // of the hint's shapes in sizesFont_
     QFont sizesFont_;
     bool stale_ = false;
+    QString marked_; // the hint the read-outs are marked with
 };
 
 // Text dimmed from the palette's text colour towards its base, still readable

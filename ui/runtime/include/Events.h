@@ -18,3 +18,6 @@ inline constexpr int kAttrTraceLabel = 1276;
 // its legend entry, shows it.
 inline constexpr int kAttrTraceColumn = 20001;
 inline constexpr int kAttrTraceKey = 20002;
+// What a trace's values are, as the y axis names them ("Reactance"): the axis
+// names the quantities of the traces shown, each once, in the traces' order.
+inline constexpr int kAttrTraceQuantity = 20003;

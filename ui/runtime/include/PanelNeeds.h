@@ -47,15 +47,17 @@ struct CallbackUse
     bool onPanelClose;
 };
 
-// A callback the program's behaviour depends on, bound to one control or,
-// without a control, called when the panel's window is closed. A layout that
-// loads without it runs, but a control's events or the window's closing then
-// do nothing the user can see.
+// A callback the program's behaviour depends on, bound to one control under
+// the layout's key (a control's "callback", or a key its kind has for another
+// of its events) or, without a control, called when the panel's window is
+// closed. A layout that loads without it runs, but a control's events or the
+// window's closing then do nothing the user can see.
 struct BindingNeed
 {
     int panel;
     std::optional<int> control;
     const char* callback;
+    const char* key = "callback";
 };
 
 struct PanelNeeds

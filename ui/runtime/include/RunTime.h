@@ -53,6 +53,14 @@ int DeleteGraphPlot(int panel, int control, int plot, int refresh);
 int ProcessDrawEvents();
 int SetPlotAttribute(int panel, int control, int plot, int attribute, const char* value);
 int GetGraphCursorIndex(int panel, int control, int cursor, int* plot, int* index);
+// The frequency span in view on a graph whose layout binds a "spanCallback",
+// from lo to hi, as that callback is told it changed: kGraphFirstView when the
+// user asked for the chart's first view again (Ctrl+0), which the program then
+// draws as it drew the chart, 0 for any other span; negative while nothing is
+// plotted. The program draws its traces anew over the span, and the graph
+// keeps the view as the user set it while they are replaced.
+inline constexpr int kGraphFirstView = 1;
+int GetGraphSpan(int panel, int control, double* lo, double* hi);
 // A labelled vertical line on a graph at x, named "name = x unit"; not drawn
 // while x is not finite or lies outside the plotted x range.
 int SetGraphMarker(int panel, int control, int marker, double x, const char* name);
@@ -63,6 +71,10 @@ int SetGraphBand(int panel, int control, int band, double lo, double hi, const c
 // Why band `band` of a graph is not drawn, said over the plot and in the graph's
 // description while the band is asked for and cannot be drawn; "" says nothing.
 int SetGraphBandNote(int panel, int control, int band, const char* note);
+// What the placeholder %part (1 to 9) of band `band`'s name stands for: value,
+// written as the number inputs write it, then unit ("Tolerance ±%1 L" with 10
+// and "%" reads "Tolerance ±10 % L").
+int SetGraphBandValue(int panel, int control, int band, int part, double value, const char* unit);
 // Part `part` of a graph's title, "name = value unit" in engineering notation;
 // the parts stand in the order of their numbers, separated by commas.
 int SetGraphTitleValue(int panel, int control, int part, const char* name, double value,

@@ -39,14 +39,16 @@ void CheckPanel(const PanelDesc& panel, const LayoutNeeds& needs)
     // kind while keeping its callback is reported with that callback.
     for (std::size_t i = 0; i < panel.controls.size(); ++i) {
         const ControlDesc& c = panel.controls[i];
-        const LayoutNeeds::Use* use = c.callback.isEmpty() ? nullptr : FindUse(needs, c.callback);
-        if (use && !(use->kinds & KindBit(c.fields))) {
-            throw Fault{
-                ControlPlace(panel, i),
-                QStringLiteral("callback %1 cannot be bound to kind %2, which does not "
-                               "raise its events; it takes kind %3")
-                    .arg(Quoted(c.callback), KindNames(KindBit(c.fields)), KindNames(use->kinds))};
-        }
+        c.forEachBound([&](QLatin1StringView, const QString& callback) {
+            const LayoutNeeds::Use* use = FindUse(needs, callback);
+            if (use && !(use->kinds & KindBit(c.fields))) {
+                throw Fault{ControlPlace(panel, i),
+                            QStringLiteral("callback %1 cannot be bound to kind %2, which does not "
+                                           "raise its events; it takes kind %3")
+                                .arg(Quoted(callback), KindNames(KindBit(c.fields)),
+                                     KindNames(use->kinds))};
+            }
+        });
     }
     for (const ControlNeed& need : needs.controls) {
         if (need.panel != panel.resource) {
@@ -116,11 +118,17 @@ void CheckPanel(const PanelDesc& panel, const LayoutNeeds& needs)
                             .arg(*binding.control)
                             .arg(wanted)};
         }
-        const QString& bound = panel.controls[*index].callback;
+        QString bound;
+        panel.controls[*index].forEachBound([&](QLatin1StringView key, const QString& callback) {
+            bound = key == binding.key ? callback : bound;
+        });
         if (bound != binding.callback) {
+            // A control's own callback is "callback"; a kind's other ones are named by their key.
+            const bool own = binding.key == QLatin1StringView(ControlDesc::kCallbackKey);
+            const QString key = own ? binding.key : Quoted(binding.key);
             const QString has = bound.isEmpty()
-                                    ? QStringLiteral("has no callback")
-                                    : QStringLiteral("has callback %1").arg(Quoted(bound));
+                                    ? QStringLiteral("has no %1").arg(key)
+                                    : QStringLiteral("has %1 %2").arg(key, Quoted(bound));
             throw Fault{ControlPlace(panel, *index),
                         QStringLiteral("%1; the program needs %2 here").arg(has, wanted)};
         }
@@ -140,7 +148,8 @@ LayoutNeeds LayoutNeeds::From(const PanelNeeds& needs)
         out.uses.push_back({QString::fromUtf8(u.callback), u.kinds, u.onPanelClose});
     }
     for (const auto& b : needs.bindings) {
-        out.bindings.push_back({b.panel, b.control, QString::fromUtf8(b.callback)});
+        out.bindings.push_back(
+            {b.panel, b.control, QString::fromUtf8(b.callback), QString::fromUtf8(b.key)});
     }
     return out;
 }

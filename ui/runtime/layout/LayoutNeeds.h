@@ -29,6 +29,7 @@ struct LayoutNeeds
         int panel = 0;
         std::optional<int> control; // none: the panel's "closeCallback"
         QString callback;
+        QString key; // under which the control binds it
     };
 
     std::vector<ControlNeed> controls;

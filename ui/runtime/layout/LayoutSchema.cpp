@@ -95,6 +95,12 @@ ControlDesc ReadControl(const QJsonValue& value, const LayoutPlace& where,
         r.fail(QStringLiteral("unknown callback %1").arg(Quoted(c.callback)));
     }
     c.fields = readFields(r);
+    // The kind's own callbacks, read with its fields.
+    c.forEachBound([&](QLatin1StringView key, const QString& name) {
+        if (key != QLatin1StringView(ControlDesc::kCallbackKey) && !callbackKnown(name)) {
+            r.fail(QStringLiteral("unknown callback %1").arg(Quoted(name)));
+        }
+    });
     r.rejectUnknownKeys();
     const auto* selector = c.as<MultiplierSelectorKind>();
     const auto* indicator = c.as<ColourIndicatorKind>();

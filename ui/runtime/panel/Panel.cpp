@@ -128,6 +128,13 @@ void Panel::addControl(const ControlDesc& desc, const CallbackLookup& lookup)
             dispatch(callback, id, event);
         });
     }
+    // The kind's further callbacks, each reported under its key.
+    desc.forEachBound([&](QLatin1StringView key, const QString& name) {
+        if (key != QLatin1StringView(ControlDesc::kCallbackKey)) {
+            control->setEventSink(QString(key), [this, further = lookup(name), id = desc.id](
+                                                    int event) { dispatch(further, id, event); });
+        }
+    });
     if (callback && rightClickGoesToCallback(desc)) {
         // A right click may land on an inner widget (a graph's viewport, a lamp's
         // text); all of them speak for the control.

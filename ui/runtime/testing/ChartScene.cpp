@@ -1,6 +1,7 @@
 #include "ChartScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAbstractAxis>
 #include <QChart>
@@ -12,6 +13,7 @@
 
 #include "DashedLine.h"
 #include "GridLines.h"
+#include "LegendEntryItem.h"
 
 namespace {
 
@@ -122,6 +124,47 @@ QRectF ShadedRect(const QChart& chart, const QColor& fill)
         }
     }
     return {};
+}
+
+std::vector<LegendShown> LegendEntries(const QChart& chart)
+{
+    std::vector<LegendShown> out;
+    for (const auto* item : OnChart<LegendEntryItem>(chart)) {
+        if (item->isVisible()) {
+            const LegendEntryItem::Look& look = item->look();
+            out.push_back({item->entry().name, item->mapRectToParent(item->boundingRect()),
+                           look.label, look.swatch, look.edge});
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const LegendShown& a, const LegendShown& b) {
+        return a.box.top() != b.box.top() ? a.box.top() < b.box.top() : a.box.left() < b.box.left();
+    });
+    return out;
+}
+
+std::vector<QLineF> SolidLines(const QChart& chart, const QColor& colour)
+{
+    std::vector<QLineF> lines;
+    for (const auto* item : OnChart<QGraphicsLineItem>(chart)) {
+        if (item->isVisible() && !dynamic_cast<const DashedLine*>(item) &&
+            item->pen().style() == Qt::SolidLine && item->pen().color() == colour) {
+            lines.emplace_back(item->mapToParent(item->line().p1()),
+                               item->mapToParent(item->line().p2()));
+        }
+    }
+    std::sort(lines.begin(), lines.end(),
+              [](const QLineF& a, const QLineF& b) { return a.x1() < b.x1(); });
+    return lines;
+}
+
+QPen BrokenLinePenAt(const QChart& chart, double x)
+{
+    for (const auto* line : OnChart<DashedLine>(chart)) {
+        if (line->isVisible() && std::abs(line->mapToParent(line->line().p1()).x() - x) < 0.5) {
+            return line->pen();
+        }
+    }
+    return QPen();
 }
 
 std::vector<std::pair<QString, QColor>> ShownTexts(const QChart& chart)

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include <QColor>
+#include <QLineF>
+#include <QPen>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -32,6 +34,24 @@ QColor MarkerLineColour(const QChart& chart);
 // The rectangle, in the chart's coordinates, of the shaded span drawn in
 // exactly this fill; empty when none is.
 QRectF ShadedRect(const QChart& chart, const QColor& fill);
+
+// The legend's entries, row by row and left to right, each with its box in
+// the chart's coordinates, its name's colour, what its swatch shows (a
+// trace's line, a band's fill, none for a hidden band) and its swatch's line
+// or edges.
+struct LegendShown
+{
+    QString name;
+    QRectF box;
+    QColor label, swatch, edge;
+};
+std::vector<LegendShown> LegendEntries(const QChart& chart);
+
+// The solid straight lines drawn in exactly this colour (a band's edges),
+// from left to right.
+std::vector<QLineF> SolidLines(const QChart& chart, const QColor& colour);
+// The pen of the dashed or dotted line drawn at x, the default pen when none is.
+QPen BrokenLinePenAt(const QChart& chart, double x);
 
 // Every text shown over the chart, on one line, with its colour: the axes'
 // labels and titles, the markers' names, the note and the hints, and the title.

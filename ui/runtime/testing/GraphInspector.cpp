@@ -5,14 +5,12 @@
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
-#include <QGraphicsTextItem>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 
 #include "ChartScene.h"
 #include "GraphContents.h"
 #include "GraphControl.h"
+#include "LabelBox.h"
 
 const GraphContents* GraphInspector::contents() const
 {
@@ -59,6 +57,12 @@ QString GraphInspector::traceLabel(int handle) const
 {
     const Trace* t = trace(handle);
     return t ? t->label : QString();
+}
+
+std::vector<double> GraphInspector::traceX(int handle) const
+{
+    const Trace* t = trace(handle);
+    return t ? t->x : std::vector<double>();
 }
 
 std::vector<double> GraphInspector::traceY(int handle) const
@@ -246,54 +250,78 @@ QColor GraphInspector::bandFill(int band) const
     return contents() ? contents()->bands.fill(band) : QColor();
 }
 
-namespace {
-
-QLegendMarker* LegendMarker(const QChart& chart, const QString& label)
+std::vector<QLineF> GraphInspector::bandEdges(int band) const
 {
-    for (QLegendMarker* marker : chart.legend()->markers()) {
-        if (marker->isVisible() && marker->label() == label) {
-            return marker;
-        }
-    }
-    return nullptr;
+    return contents() ? SolidLines(*graph_.chart(), contents()->bands.edgeColour(band))
+                      : std::vector<QLineF>();
 }
 
-const QGraphicsTextItem* LabelItem(const QGraphicsItem* item, const QString& label)
+QColor GraphInspector::bandEdgeColour(int band) const
 {
-    const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
-    if (text && text->isVisible() && text->toPlainText() == label) {
-        return text;
+    return contents() ? contents()->bands.edgeColour(band) : QColor();
+}
+
+QPen GraphInspector::markerPen(int marker) const
+{
+    if (!contents()) {
+        return QPen();
     }
-    for (const QGraphicsItem* child : item->childItems()) {
-        if (const QGraphicsTextItem* found = LabelItem(child, label)) {
-            return found;
+    const auto x = contents()->markers.value(marker);
+    return x ? BrokenLinePenAt(*graph_.chart(), chartPosition(*x, 1).x()) : QPen();
+}
+
+namespace {
+
+std::optional<LegendShown> LegendEntryNamed(const QChart& chart, const QString& label)
+{
+    for (const LegendShown& entry : LegendEntries(chart)) {
+        if (entry.name == label) {
+            return entry;
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 } // namespace
 
+QStringList GraphInspector::legendLabels() const
+{
+    QStringList labels;
+    for (const LegendShown& entry : LegendEntries(*graph_.chart())) {
+        labels << entry.name;
+    }
+    return labels;
+}
+
+std::vector<QRectF> GraphInspector::legendEntryRects() const
+{
+    std::vector<QRectF> rects;
+    for (const LegendShown& entry : LegendEntries(*graph_.chart())) {
+        rects.push_back(entry.box);
+    }
+    return rects;
+}
+
 QRectF GraphInspector::legendEntryRect(const QString& label) const
 {
-    if (!LegendMarker(*graph_.chart(), label)) {
-        return {};
-    }
-    // Qt Charts offers no geometry of a legend entry; its label is a text item
-    // among the legend's, found by its text.
-    const QGraphicsTextItem* text = LabelItem(graph_.chart()->legend(), label);
-    return text ? graph_.chart()->mapRectFromScene(text->mapRectToScene(text->boundingRect()))
-                : QRectF();
+    const auto entry = LegendEntryNamed(*graph_.chart(), label);
+    return entry ? entry->box : QRectF();
 }
 
 QColor GraphInspector::legendLabelColour(const QString& label) const
 {
-    const QLegendMarker* marker = LegendMarker(*graph_.chart(), label);
-    return marker ? marker->labelBrush().color() : QColor();
+    const auto entry = LegendEntryNamed(*graph_.chart(), label);
+    return entry ? entry->label : QColor();
 }
 
 QColor GraphInspector::legendSwatchColour(const QString& label) const
 {
-    const QLegendMarker* marker = LegendMarker(*graph_.chart(), label);
-    return marker ? marker->brush().color() : QColor();
+    const auto entry = LegendEntryNamed(*graph_.chart(), label);
+    return entry ? entry->swatch : QColor();
+}
+
+QColor GraphInspector::legendEdgeColour(const QString& label) const
+{
+    const auto entry = LegendEntryNamed(*graph_.chart(), label);
+    return entry ? entry->edge : QColor();
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include <QColor>
+#include <QLineF>
+#include <QPen>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -33,7 +35,9 @@ class GraphInspector
     int shownTraceCount() const;
     bool traceShown(int handle) const;
     QString traceLabel(int handle) const;
-    std::vector<double> traceY(int handle) const; // empty when there is no such trace
+    // Empty when there is no such trace.
+    std::vector<double> traceX(int handle) const;
+    std::vector<double> traceY(int handle) const;
     // The point the cursor is at, or -1 before anything was plotted.
     int cursorPosition() const;
     bool cursorLineShown() const;
@@ -61,12 +65,23 @@ class GraphInspector
     // drawn, and its fill.
     QRectF bandRect(int band) const;
     QColor bandFill(int band) const;
+    // The lines along a band's ends where they are drawn, and their colour.
+    std::vector<QLineF> bandEdges(int band) const;
+    QColor bandEdgeColour(int band) const;
+    // The pen of a marker's line.
+    QPen markerPen(int marker) const;
+    // The legend's entries in their order, and where each is, in the chart's
+    // coordinates.
+    QStringList legendLabels() const;
+    std::vector<QRectF> legendEntryRects() const;
     // Where the legend's entry reading `label` is, in the chart's coordinates;
     // empty when the legend shows none.
     QRectF legendEntryRect(const QString& label) const;
-    // The colour of that entry's label and of its swatch.
+    // The colour of that entry's label, of what its swatch shows (a trace's
+    // line, a band's fill, none for a hidden band) and of its line or edges.
     QColor legendLabelColour(const QString& label) const;
     QColor legendSwatchColour(const QString& label) const;
+    QColor legendEdgeColour(const QString& label) const;
 
     // Every text we draw on the chart with its colour, and the colours under it.
     std::vector<std::pair<QString, QColor>> texts() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include <QList>
@@ -65,7 +66,10 @@ class Control
     // What the control adds to a copy of its whole panel; none when it adds nothing.
     virtual std::optional<ReadoutText> copiedValue() const { return std::nullopt; }
 
+    // Where the control's events go: its callback, and each further callback
+    // its kind binds, under that callback's key in the layout ("spanCallback").
     void setEventSink(EventSink sink) { sink_ = std::move(sink); }
+    void setEventSink(const QString& key, EventSink sink) { further_[key] = std::move(sink); }
 
   protected:
     void report(int event) const
@@ -74,7 +78,25 @@ class Control
             sink_(event);
         }
     }
+    void report(const QString& key, int event) const
+    {
+        const auto it = further_.find(key);
+        if (it != further_.end() && it->second) {
+            it->second(event);
+        }
+    }
+    // What inner, made later in this control's place, reports goes where this
+    // control's events go.
+    void relayEventsOf(Control& inner) const
+    {
+        inner.setEventSink([this](int event) { report(event); });
+        for (const auto& entry : further_) {
+            inner.setEventSink(entry.first,
+                               [this, key = entry.first](int event) { report(key, event); });
+        }
+    }
 
   private:
     EventSink sink_;
+    std::map<QString, EventSink> further_; // by key; none for most controls
 };

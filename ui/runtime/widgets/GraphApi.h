@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QPointer>
@@ -24,6 +25,10 @@ class GraphApi : public Control
     virtual bool setPlotLabel(int handle, const QString& label) = 0;
     // The trace's heading in the copied table; its label heads it until then.
     virtual bool setPlotColumn(int handle, const QString& column) = 0;
+    // What the trace's values are, as the y axis names them; while any shown
+    // trace has one, the axis names those of the traces shown instead of its
+    // own title.
+    virtual bool setPlotQuantity(int handle, const QString& quantity) = 0;
     // Makes the trace one shown on request: hidden until `key`, one letter or
     // digit, or a click on its legend entry shows it; a trace plotted later
     // under the same key takes the choice. False for a key that is not one
@@ -31,13 +36,27 @@ class GraphApi : public Control
     virtual bool setPlotKey(int handle, const QString& key) = 0;
     // Only cursor 1 exists; false while no trace is plotted.
     virtual bool cursorIndex(int cursor, int& plotHandle, int& index) const = 0;
+    // The x span in view, from lo to hi; `first` when the user asked for the
+    // chart's first view again, which the program draws as it drew the chart.
+    struct Span
+    {
+        double lo, hi;
+        bool first;
+    };
+    // Nothing while no trace is plotted.
+    virtual std::optional<Span> span() const = 0;
     // A vertical line at x named "name = x unit"; hidden while x is not a
-    // finite value inside the plotted x range.
+    // finite value inside the plotted x range, or the view of a graph whose
+    // program draws its traces for every span.
     virtual bool setMarker(int marker, double x, const QString& name) = 0;
     // A shaded span of x from lo to hi, hidden until shown by its legend entry
     // or the bands' key; not drawn while it is not finite or lies outside the
-    // plotted x range, and cut at that range's ends.
+    // plotted x range (the view, as for a marker), and cut at that range's ends.
     virtual bool setBand(int band, double lo, double hi, const QString& name) = 0;
+    // What the placeholder %part of the band's name stands for: the value as
+    // the number inputs write it, then its unit ("Tolerance ±%1 L" with 10 and
+    // "%" reads "Tolerance ±10 % L").
+    virtual bool setBandValue(int band, int part, double value, const QString& unit) = 0;
     // Why band `band` is not drawn, said over the plot and in the description while
     // the band is asked for and cannot be drawn; an empty note says nothing.
     virtual bool setBandNote(int band, const QString& note) = 0;
@@ -47,6 +66,9 @@ class GraphApi : public Control
     // The read-outs that show the values at the cursor, marked while they are
     // left from the previous chart.
     virtual void setCursorReadouts(std::vector<QPointer<QWidget>> readouts) = 0;
+    // Controls of the cursor read-out for the traces under `key` (one letter
+    // or digit): shown while those traces are, once the cursor read-outs are.
+    virtual void setTraceReadouts(const QString& key, std::vector<QPointer<QWidget>> controls) = 0;
 
     // For assistive technology.
     virtual QString cursorSummary() const = 0;

@@ -37,7 +37,8 @@ GraphApi* GraphSlot::graph()
     w->setAccessibleName(accessibleName());
     setAccessibleName(QString());
     graph_->setCursorReadouts(readouts_);
-    graph_->setEventSink([this](int event) { report(event); });
+    graph_->setTraceReadouts(traceReadoutsKey_, traceReadouts_);
+    relayEventsOf(*graph_);
     layout()->addWidget(w);
     // A widget made later joins the end of the window's tab chain; it moves to
     // this place's stop before it takes this place's focus.
@@ -55,9 +56,25 @@ void GraphSlot::setCursorReadouts(std::vector<QPointer<QWidget>> readouts)
     }
 }
 
+QSize GraphSlot::minimumSizeHint() const
+{
+    const QSize lines = GraphApi::MinimumSizeInLines(fontMetrics().height());
+    return graph_ ? lines.expandedTo(graph_->widget()->minimumSize()) : lines;
+}
+
+void GraphSlot::setTraceReadouts(const QString& key, std::vector<QPointer<QWidget>> controls)
+{
+    traceReadoutsKey_ = key;
+    traceReadouts_ = std::move(controls);
+    if (graph_) {
+        graph_->setTraceReadouts(traceReadoutsKey_, traceReadouts_);
+    }
+}
+
 bool GraphSlot::event(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange) {
+    // The graph's minimum grows with its legend's widest entry.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutRequest) {
         setMinimumSize(minimumSizeHint());
     }
     return QWidget::event(event);
@@ -80,5 +97,11 @@ void GraphKind::wire(const ControlDesc& self, const std::map<int, Control*>& con
     for (const int id : cursorReadouts) {
         readouts.emplace_back(controls.at(id)->widget());
     }
-    static_cast<GraphSlot*>(controls.at(self.id))->setCursorReadouts(std::move(readouts));
+    std::vector<QPointer<QWidget>> traceControls;
+    for (const int id : traceReadouts) {
+        traceControls.emplace_back(controls.at(id)->widget());
+    }
+    auto* slot = static_cast<GraphSlot*>(controls.at(self.id));
+    slot->setCursorReadouts(std::move(readouts));
+    slot->setTraceReadouts(traceReadoutsKey, std::move(traceControls));
 }

@@ -25,12 +25,11 @@ class GraphSlot : public QWidget, public Control
     GraphApi* graph();
     bool made() const { return graph_ != nullptr; }
     void setCursorReadouts(std::vector<QPointer<QWidget>> readouts);
+    void setTraceReadouts(const QString& key, std::vector<QPointer<QWidget>> controls);
 
     QSize sizeHint() const override { return GraphApi::SizeInLines(fontMetrics().height()); }
-    QSize minimumSizeHint() const override
-    {
-        return GraphApi::MinimumSizeInLines(fontMetrics().height());
-    }
+    // In lines of text, or the graph's own minimum once it is made and asks for more.
+    QSize minimumSizeHint() const override;
 
   protected:
     bool event(QEvent* event) override;
@@ -39,6 +38,8 @@ class GraphSlot : public QWidget, public Control
   private:
     ControlDesc desc_; // what the graph is made from
     std::vector<QPointer<QWidget>> readouts_;
+    QString traceReadoutsKey_;
+    std::vector<QPointer<QWidget>> traceReadouts_;
     GraphApi* graph_ = nullptr; // a child widget, owned by this
     bool failed_ = false;
 };

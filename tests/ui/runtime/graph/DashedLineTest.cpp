@@ -62,29 +62,37 @@ TEST_P(DashedLines, DrawTheSamePixelsAsQtsDashedStroke)
 // shorter than one dash; and lines the cut does not handle, left to Qt.
 INSTANTIATE_TEST_SUITE_P(
     Lines, DashedLines,
-    ::testing::Values(DashCase{"WholePixels", {20, 10, 20, 300}, MarkerPen()},
-                      DashCase{"OnPixelCentres", {20.5, 10.5, 20.5, 300.5}, MarkerPen()},
-                      DashCase{"UpperHalves", {13.879, 8.2, 13.879, 240.3}, MarkerPen()},
-                      DashCase{"LowerHalves", {13.879, 8.7, 13.879, 240.8}, MarkerPen()},
-                      DashCase{"AHairPastAHalf", {17.7159, 5.0136, 17.7159, 215.9109}, MarkerPen()},
-                      DashCase{"AHairShortOfAHalf", {30.25, 4.4921, 30.25, 201.4921}, MarkerPen()},
-                      DashCase{"BottomToTop", {12.3, 290.6, 12.3, 3.1}, MarkerPen()},
-                      DashCase{"ShorterThanADash", {40.6, 100.3, 40.6, 102.9}, MarkerPen()},
-                      DashCase{"Diagonal", {5, 5, 50, 300}, MarkerPen()},
-                      DashCase{"WiderPen", {20.4, 10.2, 20.4, 300.7}, MarkerPen(Qt::DashLine, 2)},
-                      DashCase{"Dotted", {20.4, 10.2, 20.4, 300.7}, MarkerPen(Qt::DotLine)}),
+    ::testing::Values(
+        DashCase{"WholePixels", {20, 10, 20, 300}, MarkerPen()},
+        DashCase{"OnPixelCentres", {20.5, 10.5, 20.5, 300.5}, MarkerPen()},
+        DashCase{"UpperHalves", {13.879, 8.2, 13.879, 240.3}, MarkerPen()},
+        DashCase{"LowerHalves", {13.879, 8.7, 13.879, 240.8}, MarkerPen()},
+        DashCase{"AHairPastAHalf", {17.7159, 5.0136, 17.7159, 215.9109}, MarkerPen()},
+        DashCase{"AHairShortOfAHalf", {30.25, 4.4921, 30.25, 201.4921}, MarkerPen()},
+        DashCase{"BottomToTop", {12.3, 290.6, 12.3, 3.1}, MarkerPen()},
+        DashCase{"ShorterThanADash", {40.6, 100.3, 40.6, 102.9}, MarkerPen()},
+        DashCase{"Diagonal", {5, 5, 50, 300}, MarkerPen()},
+        DashCase{"WiderPen", {20.4, 10.2, 20.4, 300.7}, MarkerPen(Qt::DashLine, 2)},
+        DashCase{"Dotted", {20.4, 10.2, 20.4, 300.7}, MarkerPen(Qt::DotLine)},
+        DashCase{"DottedOnPixelCentres", {20.5, 10.5, 20.5, 300.5}, MarkerPen(Qt::DotLine)},
+        DashCase{"DottedUpperHalves", {13.879, 8.2, 13.879, 240.3}, MarkerPen(Qt::DotLine)},
+        DashCase{"DottedLowerHalves", {13.879, 8.7, 13.879, 240.8}, MarkerPen(Qt::DotLine)},
+        DashCase{"DottedBottomToTop", {12.3, 290.6, 12.3, 3.1}, MarkerPen(Qt::DotLine)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DashedLine, MatchesQtAtAnyPlaceAndLength)
+TEST(DashedLine, MatchesQtAtAnyPlaceAndLengthDashedOrDotted)
 {
     std::mt19937 random(21);
     std::uniform_real_distribution<double> x(2, 60), top(0, 20), length(1, 290);
-    for (int i = 0; i < 300; ++i) {
-        const double at = x(random), from = top(random);
-        const QLineF line(at, from, at, std::min(from + length(random), 318.0));
-        ASSERT_EQ(Drawn(new DashedLine(nullptr), line, MarkerPen()),
-                  Drawn(new QGraphicsLineItem, line, MarkerPen()))
-            << "line " << i << " at x " << at << " from " << line.y1() << " to " << line.y2();
+    for (const Qt::PenStyle style : {Qt::DashLine, Qt::DotLine}) {
+        for (int i = 0; i < 300; ++i) {
+            const double at = x(random), from = top(random);
+            const QLineF line(at, from, at, std::min(from + length(random), 318.0));
+            ASSERT_EQ(Drawn(new DashedLine(nullptr), line, MarkerPen(style)),
+                      Drawn(new QGraphicsLineItem, line, MarkerPen(style)))
+                << "line " << i << " at x " << at << " from " << line.y1() << " to " << line.y2()
+                << (style == Qt::DotLine ? ", dotted" : ", dashed");
+        }
     }
 }
 

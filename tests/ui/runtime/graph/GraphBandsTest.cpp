@@ -171,6 +171,124 @@ TEST_F(GraphExtras, BandsKeepToTheViewAndStayBehindTheTraces)
     EXPECT_TRUE(inspect().bandRect(2).isEmpty());
 }
 
+// The values a band's name holds are written as the number inputs write them,
+// in the graph's language.
+TEST_F(GraphExtras, ABandsNameGivesTheValuesItHolds)
+{
+    plotSweep(exampleSweep());
+    const QString name = QStringLiteral("Tolerance ±%1 L, ±%2 C");
+    ASSERT_TRUE(graph_.setBand(2, 1000, 2000, name));
+    EXPECT_FALSE(graph_.setBandValue(1, 1, 10, QStringLiteral("%"))) << "no band 1";
+    for (int part : {0, 10}) {
+        EXPECT_FALSE(graph_.setBandValue(2, part, 10, QStringLiteral("%"))) << part;
+    }
+    ASSERT_TRUE(graph_.setBandValue(2, 1, 10, QStringLiteral("%")));
+    ASSERT_TRUE(graph_.setBandValue(2, 2, 0.5, QStringLiteral("%")));
+    settle();
+    EXPECT_EQ(legendLabels().back(), QStringLiteral("Tolerance ±10 % L, ±0.5 % C"));
+    QTest::keyClick(&graph_, Qt::Key_B);
+    EXPECT_TRUE(graph_.accessibleDescription().contains(
+        QStringLiteral(" Tolerance ±10 % L, ±0.5 % C: 1 kHz to 2 kHz.")))
+        << graph_.accessibleDescription().toStdString();
+
+    graph_.setLocale(QLocale(QLocale::German, QLocale::Germany));
+    settle();
+    EXPECT_EQ(legendLabels().back(), QStringLiteral("Tolerance ±10 % L, ±0,5 % C"));
+    ASSERT_TRUE(graph_.setBandValue(2, 1, 2.25, QString()));
+    settle();
+    EXPECT_EQ(legendLabels().back(), QStringLiteral("Tolerance ±2,25 L, ±0,5 % C"))
+        << "a value without a unit stands alone";
+}
+
+struct QuantitiesCase
+{
+    const char* name;
+    const char* xl;
+    const char* xc;
+    const char* z; // the trace under Z
+    bool zShown;
+    const char* title;
+};
+
+// The axis's own title while no trace names what it is; each quantity once,
+// in the traces' order, the later ones as inside a sentence.
+const QuantitiesCase kQuantities[] = {
+    {"NoneNamed", "", "", "", true, "Reactance"},
+    {"TheReactances", "Reactance", "Reactance", "Impedance", false, "Reactance"},
+    {"WithTheImpedance", "Reactance", "Reactance", "Impedance", true, "Reactance, impedance"},
+    {"InTheTracesOrder", "Impedance", "Reactance", "Reactance", true, "Impedance, reactance"},
+    {"OneUnnamed", "", "Reactance", "Impedance", true, "Reactance, impedance"},
+};
+
+class YAxisQuantities : public GraphExtras, public ::testing::WithParamInterface<QuantitiesCase>
+{
+};
+
+TEST_P(YAxisQuantities, NameWhatIsDrawn)
+{
+    const QuantitiesCase& c = GetParam();
+    const Sweep s = exampleSweep();
+    const auto [xl, xc] = plotSweep(s);
+    const int z = plotOptional(s.f, s.xl, "Z");
+    graph_.setPlotQuantity(xl, QString::fromUtf8(c.xl));
+    graph_.setPlotQuantity(xc, QString::fromUtf8(c.xc));
+    graph_.setPlotQuantity(z, QString::fromUtf8(c.z));
+    if (c.zShown) {
+        QTest::keyClick(&graph_, Qt::Key_Z);
+    }
+    settle();
+    QStringList texts;
+    for (const auto& [text, colour] : inspect().texts()) {
+        texts << text;
+    }
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(c.title))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(graph_.accessibleDescription().contains(
+        QStringLiteral("; ") + QString::fromUtf8(c.title) + QStringLiteral(" from ")))
+        << graph_.accessibleDescription().toStdString();
+    EXPECT_FALSE(graph_.setPlotQuantity(z + 100, QStringLiteral("None"))) << "no such trace";
+}
+
+INSTANTIATE_TEST_SUITE_P(Traces, YAxisQuantities, ::testing::ValuesIn(kQuantities),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A read-out for a trace shown on request appears with the trace, once the
+// cursor read-outs have appeared, and goes with it.
+TEST_F(GraphExtras, TraceReadoutsFollowTheirTraceOnceTheCursorReadoutsShow)
+{
+    QWidget panel;
+    auto* cursor = new QWidget(&panel);
+    auto* readout = new QWidget(&panel);
+    auto* unit = new QWidget(&panel);
+    cursor->hide();
+    readout->hide();
+    unit->hide();
+    panel.show();
+    graph_.setCursorReadouts({cursor});
+    graph_.setTraceReadouts(QStringLiteral("Z"), {readout, unit});
+    const Sweep s = exampleSweep();
+    plotSweep(s);
+    plotOptional(s.f, s.xl, "Z");
+    // As the program shows its read-outs when the cursor moves.
+    graph_.setEventSink([cursor](int event) {
+        if (event == kEventCommit) {
+            cursor->show();
+        }
+    });
+
+    QTest::keyClick(&graph_, Qt::Key_Z);
+    EXPECT_TRUE(readout->isHidden()) << "no cursor read-out yet";
+    QTest::keyClick(&graph_, Qt::Key_Right);
+    ASSERT_FALSE(cursor->isHidden());
+    EXPECT_FALSE(readout->isHidden());
+    EXPECT_FALSE(unit->isHidden());
+    QTest::keyClick(&graph_, Qt::Key_Z);
+    EXPECT_TRUE(readout->isHidden());
+    EXPECT_TRUE(unit->isHidden());
+    EXPECT_FALSE(cursor->isHidden()) << "the cursor's own stay";
+    QTest::keyClick(&graph_, Qt::Key_Z);
+    EXPECT_FALSE(readout->isHidden());
+}
+
 TEST_F(GraphExtras, ShowingAThirdTraceFitsTheAxesToItAndHidingItRestoresThem)
 {
     Sweep s = exampleSweep();

@@ -26,10 +26,10 @@ TEST_F(GraphControlTest, FrequencyAxisSpansTheSweepsWholeDecadesWithUnitsOnEvery
 {
     EXPECT_EQ(graph_.accessibleName(), QStringLiteral("Reactance against frequency"));
     EXPECT_EQ(graph_.focusPolicy(), Qt::StrongFocus);
-    EXPECT_TRUE(graph_.chart()->legend()->isVisible());
 
     const Sweep s = exampleSweep();
     plotSweep(s);
+    EXPECT_EQ(legendLabels(), QStringList({"XL", "XC"})) << "the chart has its legend";
     EXPECT_EQ(inspect().viewX(), (LogSpan{2, 4}));
     const QStringList x = inspect().xLabels();
     ASSERT_FALSE(x.isEmpty());

@@ -48,9 +48,35 @@ const ClearCase kClearCases[] = {
 
 class GraphLabelsClear : public GraphControlTest, public ::testing::WithParamInterface<ClearCase>
 {
+  protected:
+    // Whether a trace as Qt Charts draws it, its pen's width included, runs
+    // through the box: each segment followed in steps of a fraction of a pixel.
+    bool coversATrace(const QRectF& box) const
+    {
+        const QRectF reach = box.adjusted(-0.75, -0.75, 0.75, 0.75);
+        for (QAbstractSeries* series : graph_.chart()->series()) {
+            const auto* line = qobject_cast<QLineSeries*>(series);
+            if (!line || line->count() == 0) {
+                continue;
+            }
+            const QList<QPointF> points = line->points();
+            QPointF before = graph_.chart()->mapToPosition(points.front(), series);
+            for (qsizetype i = 1; i < points.size(); ++i) {
+                const QPointF at = graph_.chart()->mapToPosition(points[i], series);
+                const int steps = 1 + static_cast<int>(4 * QLineF(before, at).length());
+                for (int k = 0; k <= steps; ++k) {
+                    if (reach.contains(before + (at - before) * (double(k) / steps))) {
+                        return true;
+                    }
+                }
+                before = at;
+            }
+        }
+        return false;
+    }
 };
 
-TEST_P(GraphLabelsClear, StayInsideThePlotOnThePlotsColourClearOfEachOtherAndOfTheLines)
+TEST_P(GraphLabelsClear, StayInsideThePlotOnThePlotsColourClearOfEachOtherTheLinesAndTheTraces)
 {
     const ClearCase& c = GetParam();
     // A shown read-out, so that a second chart brings up the stale hint.
@@ -95,6 +121,10 @@ TEST_P(GraphLabelsClear, StayInsideThePlotOnThePlotsColourClearOfEachOtherAndOfT
                 EXPECT_FALSE(box.left() <= *cursor && *cursor <= box.right())
                     << "crossed by the cursor at " << *cursor << ": " << box.left() << ".."
                     << box.right();
+            }
+            // Nor does a trace, where the plot has room for the name elsewhere.
+            if (!c.smallest && k < lines.size()) {
+                EXPECT_FALSE(coversATrace(box)) << "over a trace";
             }
             // A marker's own line runs beside its name, never through it. At
             // 800 px there is room clear of the other marker's line too; the

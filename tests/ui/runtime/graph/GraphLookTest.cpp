@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include <QPalette>
 
 #include "Contrast.h"
+#include "GraphColours.h"
 #include "GraphMarkers.h"
 #include "GraphTestFixture.h"
 #include "RowNames.h"
@@ -203,10 +205,8 @@ class GraphPalette : public GraphControlTest, public ::testing::WithParamInterfa
     std::vector<QColor> legendColours() const
     {
         std::vector<QColor> colours;
-        for (QLegendMarker* marker : graph_.chart()->legend()->markers()) {
-            if (marker->isVisible()) {
-                colours.push_back(marker->brush().color());
-            }
+        for (const QString& label : inspect().legendLabels()) {
+            colours.push_back(inspect().legendSwatchColour(label));
         }
         return colours;
     }
@@ -276,6 +276,104 @@ INSTANTIATE_TEST_SUITE_P(Palettes, GraphPalette,
                          ::testing::Values(PaletteCase{"Light", LightPalette, false},
                                            PaletteCase{"Dark", DarkPalette, true},
                                            PaletteCase{"DarkGrey", DarkGreyPalette, true},
+                                           PaletteCase{"Black", BlackPalette, true},
+                                           PaletteCase{"FaintText", FaintPalette, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The CIE 1976 difference between two colours, in which about 2.3 is the least
+// a person sees side by side and 10 and more tells two fills apart at a glance.
+double DeltaE(const QColor& a, const QColor& b)
+{
+    auto lab = [](const QColor& c) {
+        auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        const double r = linear(c.redF()), g = linear(c.greenF()), bl = linear(c.blueF());
+        const double x = (0.4124 * r + 0.3576 * g + 0.1805 * bl) / 0.95047;
+        const double y = 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+        const double z = (0.0193 * r + 0.1192 * g + 0.9505 * bl) / 1.08883;
+        auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+        return std::array<double, 3>{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+    };
+    const auto p = lab(a), q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+int HueDistance(const QColor& a, const QColor& b)
+{
+    const int d = std::abs(a.hslHue() - b.hslHue()) % 360;
+    return std::min(d, 360 - d);
+}
+
+class GraphLinesOnPalette : public GraphControlTest,
+                            public ::testing::WithParamInterface<PaletteCase>
+{
+  protected:
+    GraphLinesOnPalette() : GraphControlTest(WithBandsKey()) {}
+    ~GraphLinesOnPalette() override { QApplication::setPalette(QPalette()); }
+
+    static GraphKind WithBandsKey()
+    {
+        GraphKind kind = axes();
+        kind.bandsKey = QStringLiteral("B");
+        return kind;
+    }
+};
+
+// The resonance and the entered frequency, the half-power band inside the
+// tolerance range, as the program shows them, measured against the plot's
+// own colour.
+TEST_P(GraphLinesOnPalette, BandsAndMarkersStandOutFromThePlotAndApartFromEachOther)
+{
+    const PaletteCase& c = GetParam();
+    QApplication::setPalette(c.palette());
+    plotSweep(exampleSweep());
+    graph_.setMarker(1, 5032.9255, QStringLiteral("f₀"));
+    graph_.setMarker(2, 1000, QStringLiteral("F"));
+    graph_.setBand(1, 4900, 5200, QStringLiteral("Bandwidth"));
+    graph_.setBand(2, 4700, 5400, QStringLiteral("Tolerance"));
+    QTest::keyClick(&graph_, Qt::Key_B);
+    settle();
+    const QColor plot = inspect().plotBackground();
+
+    std::vector<QColor> seen;
+    for (int band : {1, 2}) {
+        SCOPED_TRACE("band " + std::to_string(band));
+        const std::vector<QLineF> edges = inspect().bandEdges(band);
+        ASSERT_EQ(edges.size(), 2u) << "a line along each end";
+        const QRectF shaded = inspect().bandRect(band);
+        EXPECT_NEAR(edges[0].x1(), shaded.left(), 0.5);
+        EXPECT_NEAR(edges[1].x1(), shaded.right(), 0.5);
+        EXPECT_GE(ContrastRatio(inspect().bandEdgeColour(band), plot), 3.0);
+        const QColor fill = inspect().bandFill(band);
+        seen.push_back(Blend(plot, fill, fill.alphaF()));
+        EXPECT_GE(DeltaE(seen.back(), plot), 12.0) << seen.back().name().toStdString();
+        EXPECT_GE(ContrastRatio(seen.back(), plot), 1.15) << seen.back().name().toStdString();
+    }
+    EXPECT_GE(DeltaE(seen[0], seen[1]), 12.0) << "the two bands' fills";
+    EXPECT_GE(HueDistance(seen[0], seen[1]), 90);
+
+    // Where the two bands overlap, over the resonance, is where the lines
+    // have the least contrast.
+    const QColor overlap = Blend(seen[1], inspect().bandFill(1), inspect().bandFill(1).alphaF());
+    const QPen f0 = inspect().markerPen(1), f = inspect().markerPen(2);
+    EXPECT_NE(f0.style(), f.style()) << "F and f₀ differ in pattern";
+    EXPECT_GE(HueDistance(f0.color(), f.color()), 60) << "and in colour";
+    for (const QPen& pen : {f0, f}) {
+        EXPECT_GE(ContrastRatio(pen.color(), plot), 3.0) << pen.color().name().toStdString();
+        EXPECT_GE(ContrastRatio(pen.color(), overlap), 3.0) << pen.color().name().toStdString();
+    }
+    if (c.dark) {
+        for (const QColor& trace : inspect().drawnTraceColours()) {
+            EXPECT_GE(ContrastRatio(trace, overlap), 3.0) << trace.name().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, GraphLinesOnPalette,
+                         ::testing::Values(PaletteCase{"Light", LightPalette, false},
+                                           PaletteCase{"Dark", DarkPalette, true},
+                                           PaletteCase{"KdeDark", DarkGreyPalette, true},
                                            PaletteCase{"Black", BlackPalette, true},
                                            PaletteCase{"FaintText", FaintPalette, false}),
                          [](const auto& info) { return std::string(info.param.name); });

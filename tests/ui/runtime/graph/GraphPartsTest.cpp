@@ -3,12 +3,11 @@
 #include <vector>
 
 #include <QChartView>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
 
 #include "AxisFrame.h"
+#include "ChartLegend.h"
 #include "ChartScene.h"
 #include "GraphCursor.h"
 #include "GraphTestFixture.h"
@@ -84,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Spans, AxisSpans,
                                            SpanCase{"AllOfADouble", {-324, 309}, {-324, 309}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ChartParts, SeriesAreReusedAcrossShowsWithOneLegendEntryPerLabelledTrace)
+TEST_F(ChartParts, SeriesAreReusedAcrossShowsAndTheLegendHasOneEntryPerLabelledTrace)
 {
     SeriesPool pool(*view_.chart(), *axes_.xAxis(), *axes_.yAxis(), changes_);
     const std::vector<double> x = {1, 10, 100, 1000, 1e4};
@@ -102,13 +101,13 @@ TEST_F(ChartParts, SeriesAreReusedAcrossShowsWithOneLegendEntryPerLabelledTrace)
     ASSERT_TRUE(run);
     EXPECT_EQ(run->points(),
               (QList<QPointF>{{2, std::log10(3.0)}, {3, std::log10(4.0)}, {4, std::log10(5.0)}}));
-    QStringList legend;
-    for (QLegendMarker* m : view_.chart()->legend()->markers()) {
-        if (m->isVisible()) {
-            legend << m->label();
-        }
+    ChartLegend legend(*view_.chart());
+    legend.show(store, {});
+    QStringList names;
+    for (const LegendShown& entry : LegendEntries(*view_.chart())) {
+        names << entry.name;
     }
-    EXPECT_EQ(legend, QStringList{QStringLiteral("A")});
+    EXPECT_EQ(names, QStringList{QStringLiteral("A")});
 
     store.remove(a);
     pool.show(store);

@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QTest>
 
@@ -114,16 +112,7 @@ class GraphControlTest : public ::testing::Test
         return runs;
     }
 
-    QStringList legendLabels() const
-    {
-        QStringList labels;
-        for (QLegendMarker* marker : graph_.chart()->legend()->markers()) {
-            if (marker->isVisible()) {
-                labels << marker->label();
-            }
-        }
-        return labels;
-    }
+    QStringList legendLabels() const { return inspect().legendLabels(); }
 
     int commits() const
     {

@@ -30,7 +30,7 @@ const QString kFixtures = QStringLiteral(ONDEL_TEST_FIXTURES);
 // The callbacks the layouts of these tests bind; any other name is unknown.
 bool KnownCallback(const QString& name)
 {
-    static const QStringList known = {"Calculate", "Change",      "CursorUpdate",
+    static const QStringList known = {"Calculate", "Change",      "CursorUpdate", "SpanUpdate",
                                       "QMsg",      "ResonateMsg", "QuitCallback"};
     return known.contains(name);
 }

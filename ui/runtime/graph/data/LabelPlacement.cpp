@@ -12,7 +12,10 @@ struct Placing
     const std::vector<double>& lines;
     std::optional<double> cursor;
     double gap;
+    const TraceCover* traces;
     std::vector<QRectF> placed;
+
+    bool clearOfTraces(const QRectF& box) const { return !traces || !traces->covers(box); }
 
     bool inside(const QRectF& box) const
     {
@@ -64,6 +67,23 @@ struct Placing
                 candidates.emplace_back(left, top, w, h);
             }
         }
+        // Where the traces leave no room beside the line: further along the
+        // plot, a row's height at a time, nearest the line first.
+        if (traces) {
+            std::vector<double> along;
+            for (double step = h; step < area.width(); step += h) {
+                along.push_back(own + gap + step);
+                along.push_back(own - gap - w - step);
+            }
+            for (int row = 0; row < rows(h); ++row) {
+                const double top = area.top() + gap + row * (h + gap);
+                for (double left : along) {
+                    if (left >= area.left() && left + w <= area.right()) {
+                        candidates.emplace_back(left, top, w, h);
+                    }
+                }
+            }
+        }
         return candidates;
     }
 
@@ -102,12 +122,20 @@ struct Placing
 
     // Candidates come in shapes, in the order they are preferred. The first
     // candidate that is wholly clear, in the first shape that has one; else
-    // one inside the plot and clear of the cursor and the labels; else inside
-    // and clear of labels; else inside; else the first, moved inside.
+    // one inside the plot, clear of the cursor, the labels and the traces;
+    // else inside and clear of the cursor and the labels; else inside and
+    // clear of labels; else inside; else the first, moved inside.
     PlacedLabel choose(const std::vector<std::vector<QRectF>>& shapes,
                        std::optional<double> own) const
     {
         const std::function<bool(const QRectF&)> levels[] = {
+            [&](const QRectF& b) {
+                return inside(b) && clearOfLabels(b) && clearOfCursor(b) && clearOfLines(b, own) &&
+                       clearOfTraces(b);
+            },
+            [&](const QRectF& b) {
+                return inside(b) && clearOfLabels(b) && clearOfCursor(b) && clearOfTraces(b);
+            },
             [&](const QRectF& b) {
                 return inside(b) && clearOfLabels(b) && clearOfCursor(b) && clearOfLines(b, own);
             },
@@ -137,9 +165,9 @@ struct Placing
 
 std::vector<PlacedLabel> PlaceLabels(const QRectF& area, const std::vector<LabelRequest>& labels,
                                      const std::vector<double>& lines, std::optional<double> cursor,
-                                     double gap)
+                                     double gap, const TraceCover* traces)
 {
-    Placing p{area, lines, cursor, gap, {}};
+    Placing p{area, lines, cursor, gap, traces, {}};
     std::vector<double> all = lines;
     if (cursor) {
         all.push_back(*cursor);

@@ -6,13 +6,17 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include "TraceCover.h"
+
 // Where labels go over a plot so that each stays readable: inside the plot,
-// clear of the other labels, and crossed by no vertical line but its own (the
-// cursor's and the markers' lines). A marker's label stands beside its line,
-// to the right where it can, else to the left, in the top row that is clear,
-// stacking below the others; a free label (a hint) stands in the bottom row,
-// as near the middle as it can. Where nothing is clear, the best that stays
-// inside the plot is taken.
+// clear of the other labels, over no trace, and crossed by no vertical line
+// but its own (the cursor's and the markers' lines). A marker's label stands
+// beside its line, to the right where it can, else to the left, in the top
+// row that is clear, stacking below the others, and further from its line
+// only where no place beside it is clear of the traces; a free label (a hint)
+// stands in the bottom row, as near the middle as it can. Where nothing is
+// clear, the best that stays inside the plot is taken: over no trace before
+// clear of the markers' lines.
 
 struct LabelRequest
 {
@@ -30,6 +34,7 @@ struct PlacedLabel
 
 // `lines` are the markers' lines, `cursor` the cursor's: where no place is
 // clear of every line, one clear of the cursor and the other labels is taken.
+// `traces`, when given, says where the traces run.
 std::vector<PlacedLabel> PlaceLabels(const QRectF& area, const std::vector<LabelRequest>& labels,
                                      const std::vector<double>& lines, std::optional<double> cursor,
-                                     double gap);
+                                     double gap, const TraceCover* traces = nullptr);

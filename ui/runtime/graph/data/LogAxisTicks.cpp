@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "EngineeringText.h"
 
@@ -13,11 +15,18 @@ namespace {
 constexpr std::array kDecadeGroups = {1, 3, 6, 15, 30, 60, 150, 300, 600};
 constexpr double kEndTolerancePx = 0.5; // an end this close to a decade is that decade
 constexpr double kMinLineSpacingPx = 3.0;
+// The most significant digits a label is written with: all a double holds.
+constexpr int kMostDigits = 17;
+// A view wider than this factor has decades and their steps to label it.
+constexpr double kWidestForRoundValues = 100;
+// A power of ten's logarithm a rounding short of its whole number is that number.
+constexpr double kLogSlack = 1e-9;
 
 struct Placed
 {
     double px;
     AxisLabel label;
+    bool round = false; // a round value between the decades' steps
 };
 
 QString Compose(const EngineeringSplit& split, const QString& unit)
@@ -96,6 +105,106 @@ QString QuantityLabel(double value, const QString& unit, const QLocale& locale, 
     return Compose(SplitEngineering(value, locale, digits), unit);
 }
 
+namespace {
+
+// Round values between the labels already placed, for a view too narrow for
+// the decades and their 2 and 5 steps to label it three times: the multiples
+// of the finest step (1, 2 or 5 times a power of ten) whose labels do not
+// crowd each other, where they are clear of the labels placed; and while
+// fewer than three labels stand, those of finer steps that find room. Each
+// reads with the digits its step needs, so that neighbours read differently.
+void AddRoundValues(const LogSpan& span, const LogAxisLayout& layout, const Placer& placer,
+                    std::vector<Placed>& labels)
+{
+    // In mantissas of the decade the view starts in, so that no power of ten
+    // overflows; a wider view has decades enough.
+    const double decade = std::floor(span.lo);
+    const double a = std::pow(10.0, span.lo - decade);
+    const double b = std::pow(10.0, span.hi - decade);
+    if (!(b / a < kWidestForRoundValues)) {
+        return;
+    }
+    const int index = static_cast<int>(std::floor(decade / 3.0));
+    const double scale = std::pow(10.0, decade - 3.0 * index);
+    auto text = [&](double value, double step) {
+        const int digits = static_cast<int>(std::floor(std::log10(value)) -
+                                            std::floor(std::log10(step) + kLogSlack)) +
+                           1;
+        return Compose(SplitEngineering(value * scale, index, layout.locale,
+                                        std::clamp(digits, 1, kMostDigits)),
+                       layout.unit);
+    };
+    auto place = [&](double value, double step) {
+        Placed p = placer.place(decade + std::log10(value), text(value, step));
+        p.round = true;
+        return p;
+    };
+    // Whether the labels of neighbouring multiples overlap where they stand
+    // closest, at the top of the view.
+    auto crowds = [&](double step) {
+        const double top = std::floor(b / step) * step;
+        return top - step >= a && placer.overlap(place(top, step), place(top - step, step));
+    };
+    auto addMultiples = [&](double step) {
+        for (double n = std::ceil(a / step); n * step <= b; ++n) {
+            Placed p = place(n * step, step);
+            const bool clear =
+                span.contains(p.label.at) &&
+                std::none_of(labels.begin(), labels.end(), [&](const Placed& other) {
+                    return std::abs(other.px - p.px) < kEndTolerancePx || placer.overlap(other, p);
+                });
+            if (clear) {
+                const auto at =
+                    std::upper_bound(labels.begin(), labels.end(), p,
+                                     [](const Placed& x, const Placed& y) { return x.px < y.px; });
+                labels.insert(at, std::move(p));
+            }
+        }
+    };
+    // The steps from the power of ten the view's width reaches, coarsest
+    // first, as far as the digits of a double go.
+    std::vector<double> steps;
+    double power = std::pow(10.0, std::ceil(std::log10(b - a)));
+    for (int level = 0; level < kMostDigits; ++level, power /= 10) {
+        for (const double share : {1.0, 0.5, 0.2}) {
+            steps.push_back(share * power);
+        }
+    }
+    std::size_t finest = 0;
+    while (finest + 1 < steps.size() && !crowds(steps[finest + 1])) {
+        ++finest;
+    }
+    addMultiples(steps[finest]);
+    for (std::size_t k = finest + 1; labels.size() < 3 && k < steps.size(); ++k) {
+        addMultiples(steps[k]);
+    }
+}
+
+// Whether neighbouring labels read alike, or an end label written to `digits`
+// may lie a quarter of the way to its neighbour or more from the value it
+// stands for: it would read as a value between the two.
+bool EndsNeedDigits(const std::vector<Placed>& labels, const LogSpan& span, int digits)
+{
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+        if (labels[i].label.text == labels[i - 1].label.text) {
+            return true;
+        }
+    }
+    if (labels.size() < 2) {
+        return false;
+    }
+    // A mantissa from 1 to 1000 rounded to `digits` is off by this share of itself at most.
+    const double rounding = 0.5 * std::pow(10.0, 1 - digits);
+    auto coarse = [&](const Placed& end, const Placed& neighbour) {
+        const double apart = std::abs(std::pow(10.0, neighbour.label.at - end.label.at) - 1);
+        return rounding >= apart / 4;
+    };
+    return (labels.front().label.at == span.lo && coarse(labels[0], labels[1])) ||
+           (labels.back().label.at == span.hi && coarse(labels.back(), labels[labels.size() - 2]));
+}
+
+} // namespace
+
 LogAxisTicks ComputeLogAxisTicks(const LogSpan& span, const LogAxisLayout& layout)
 {
     LogAxisTicks ticks;
@@ -107,29 +216,13 @@ LogAxisTicks ComputeLogAxisTicks(const LogSpan& span, const LogAxisLayout& layou
     const int first = static_cast<int>(std::ceil(span.lo));
     const int last = static_cast<int>(std::floor(span.hi));
 
-    std::vector<Placed> ends;
-    if (layout.labelEnds) {
-        auto endText = [&](double end, int digits) {
-            const double decade = std::round(end);
-            const bool atDecade = std::abs(end - decade) * placer.pxPerDecade() < kEndTolerancePx;
-            return atDecade ? DecadeLabel(static_cast<int>(decade), 1, layout.unit)
-                            : ValueLabel(end, layout.unit, layout.locale, digits);
-        };
-        // Ends close together need more digits to read differently.
-        int digits = 3;
-        while (digits < 17 && endText(span.lo, digits) == endText(span.hi, digits)) {
-            ++digits;
-        }
-        ends.push_back(placer.place(span.lo, endText(span.lo, digits)));
-        ends.push_back(placer.place(span.hi, endText(span.hi, digits)));
-    }
-    // An interior label yields to an end label it would touch.
-    auto clearOfEnds = [&](const Placed& p) {
-        return std::none_of(ends.begin(), ends.end(), [&](const Placed& e) {
-            return std::abs(e.px - p.px) < kEndTolerancePx || placer.overlap(e, p);
-        });
+    auto endText = [&](double end, int digits) {
+        const double decade = std::round(end);
+        const bool atDecade = std::abs(end - decade) * placer.pxPerDecade() < kEndTolerancePx;
+        return atDecade ? DecadeLabel(static_cast<int>(decade), 1, layout.unit)
+                        : ValueLabel(end, layout.unit, layout.locale, digits);
     };
-    auto interior = [&](int group, bool twosAndFives) {
+    auto interior = [&](const std::vector<Placed>& ends, int group, bool twosAndFives) {
         std::vector<Placed> labels;
         for (int d = first; d <= last; ++d) {
             if (IsGroupStart(d, group)) {
@@ -146,25 +239,57 @@ LogAxisTicks ComputeLogAxisTicks(const LogSpan& span, const LogAxisLayout& layou
                 }
             }
         }
-        std::erase_if(labels, [&](const Placed& p) { return !clearOfEnds(p); });
+        // An interior label yields to an end label it would touch.
+        std::erase_if(labels, [&](const Placed& p) {
+            return std::any_of(ends.begin(), ends.end(), [&](const Placed& e) {
+                return std::abs(e.px - p.px) < kEndTolerancePx || placer.overlap(e, p);
+            });
+        });
         std::sort(labels.begin(), labels.end(),
                   [](const Placed& a, const Placed& b) { return a.px < b.px; });
         return labels;
     };
+    // The labels with the ends written to the given digits, and the decades per label.
+    auto choose = [&](int endDigits) {
+        std::vector<Placed> ends;
+        if (layout.labelEnds) {
+            ends.push_back(placer.place(span.lo, endText(span.lo, endDigits)));
+            ends.push_back(placer.place(span.hi, endText(span.hi, endDigits)));
+        }
+        int group = kDecadeGroups.back();
+        std::vector<Placed> chosen;
+        for (int g : kDecadeGroups) {
+            chosen = interior(ends, g, false);
+            if (placer.fits(chosen)) {
+                group = g;
+                break;
+            }
+        }
+        if (group == 1) {
+            if (auto finer = interior(ends, 1, true); placer.fits(finer)) {
+                chosen = std::move(finer);
+            }
+        }
+        chosen.insert(chosen.end(), ends.begin(), ends.end());
+        std::sort(chosen.begin(), chosen.end(),
+                  [](const Placed& a, const Placed& b) { return a.px < b.px; });
+        // Two labels but the ends' leave most of a view unread.
+        if (chosen.size() < 3 || chosen.size() - ends.size() < 2) {
+            AddRoundValues(span, layout, placer, chosen);
+        }
+        return std::pair{chosen, group};
+    };
 
-    int group = kDecadeGroups.back();
-    std::vector<Placed> chosen;
-    for (int g : kDecadeGroups) {
-        chosen = interior(g, false);
-        if (placer.fits(chosen)) {
-            group = g;
-            break;
-        }
+    // Ends close together need more digits to read differently, and so does
+    // an end that would read as the round value beside it.
+    int endDigits = 3;
+    while (layout.labelEnds && endDigits < kMostDigits &&
+           endText(span.lo, endDigits) == endText(span.hi, endDigits)) {
+        ++endDigits;
     }
-    if (group == 1) {
-        if (auto finer = interior(1, true); placer.fits(finer)) {
-            chosen = std::move(finer);
-        }
+    auto [chosen, group] = choose(endDigits);
+    while (layout.labelEnds && endDigits < kMostDigits && EndsNeedDigits(chosen, span, endDigits)) {
+        std::tie(chosen, group) = choose(++endDigits);
     }
     // An axis between two labelled steps would read as no scale at all.
     if (!layout.labelEnds && chosen.size() < 2) {
@@ -173,13 +298,6 @@ LogAxisTicks ComputeLogAxisTicks(const LogSpan& span, const LogAxisLayout& layou
         return ComputeLogAxisTicks(span, withEnds);
     }
     ticks.decadesPerLabel = group;
-
-    chosen.insert(chosen.end(), ends.begin(), ends.end());
-    std::sort(chosen.begin(), chosen.end(),
-              [](const Placed& a, const Placed& b) { return a.px < b.px; });
-    for (Placed& p : chosen) {
-        ticks.labels.push_back(std::move(p.label));
-    }
 
     for (int d = first; d <= last; ++d) {
         if (IsGroupStart(d, group)) {
@@ -198,7 +316,23 @@ LogAxisTicks ComputeLogAxisTicks(const LogSpan& span, const LogAxisLayout& layou
                 }
             }
         }
-        std::sort(ticks.minorLines.begin(), ticks.minorLines.end());
+    }
+    // A round value labelled between the steps has a line of its own.
+    auto onALine = [&](double at) {
+        auto near = [&](double line) {
+            return std::abs(placer.px(line) - placer.px(at)) < kEndTolerancePx;
+        };
+        return std::any_of(ticks.majorLines.begin(), ticks.majorLines.end(), near) ||
+               std::any_of(ticks.minorLines.begin(), ticks.minorLines.end(), near);
+    };
+    for (const Placed& p : chosen) {
+        if (p.round && !onALine(p.label.at)) {
+            ticks.minorLines.push_back(p.label.at);
+        }
+    }
+    std::sort(ticks.minorLines.begin(), ticks.minorLines.end());
+    for (Placed& p : chosen) {
+        ticks.labels.push_back(std::move(p.label));
     }
     return ticks;
 }

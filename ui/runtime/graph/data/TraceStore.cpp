@@ -102,6 +102,16 @@ bool TraceStore::setColumn(int handle, const QString& column)
     return true;
 }
 
+bool TraceStore::setQuantity(int handle, const QString& quantity)
+{
+    const auto it = std::find_if(traces_.begin(), traces_.end(), HasHandle(handle));
+    if (it == traces_.end()) {
+        return false;
+    }
+    it->quantity = quantity;
+    return true;
+}
+
 bool TraceStore::setShown(int handle, bool shown)
 {
     const auto it = std::find_if(traces_.begin(), traces_.end(), HasHandle(handle));

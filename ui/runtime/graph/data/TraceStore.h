@@ -14,6 +14,9 @@ struct Trace
     int handle = 0;
     QString label;
     QString column; // its heading in the copied table; the label heads it while empty
+    // What its values are, as the y axis names them ("Reactance"); empty when
+    // the axis's own title says it.
+    QString quantity;
     int colour = 0; // 0xRRGGBB
     std::vector<double> x, y;
     int drawablePoints = 0;
@@ -50,6 +53,7 @@ class TraceStore
     bool remove(int handle);
     bool setLabel(int handle, const QString& label);
     bool setColumn(int handle, const QString& column);
+    bool setQuantity(int handle, const QString& quantity);
     bool setShown(int handle, bool shown);
 
     const std::vector<Trace>& traces() const { return traces_; }

@@ -27,7 +27,12 @@
 //                           (buddy, partner, multiplier), defined beside makeWidget;
 //   forEachText(visit)      calls visit(QString&) on each field a person reads in
 //                           their language (not symbols or units), which is
-//                           how those texts are translated and collected.
+//                           how those texts are translated and collected;
+//   forEachCallback(visit)  calls visit(key, const QString& name) on each
+//                           callback the kind binds beyond "callback", empty
+//                           where the layout binds none, which the reader
+//                           looks up, the needs check holds to the program's
+//                           and the panel calls when the widget reports under key.
 // What a panel does with a widget beyond that (sizing a field, copying a
 // value) the widget says through Control.
 

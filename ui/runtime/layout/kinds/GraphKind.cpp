@@ -15,11 +15,36 @@ QString ReadKey(ObjectReader& r, const QString& key)
     return letter;
 }
 
+std::vector<int> ReadIds(ObjectReader& r, const QString& key)
+{
+    std::vector<int> ids;
+    const QJsonArray array = r.has(key) ? r.array(key) : QJsonArray();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        if (!array[i].isDouble() || array[i].toDouble() != array[i].toInt()) {
+            r.fail(
+                QStringLiteral("entry %1 of %2 must be a control id").arg(i + 1).arg(Quoted(key)));
+        }
+        ids.push_back(array[i].toInt());
+    }
+    return ids;
+}
+
 } // namespace
 
 bool IsGraphKey(const QString& letter)
 {
     return letter.size() == 1 && letter[0].isLetterOrNumber() && letter[0].unicode() < 0x80;
+}
+
+QStringList GraphKind::ownKeys() const
+{
+    QStringList letters;
+    for (const QString& key : {snapKey, bandsKey, frameKey}) {
+        if (!key.isEmpty()) {
+            letters << key.toUpper();
+        }
+    }
+    return letters;
 }
 
 void GraphKind::read(ObjectReader& r)
@@ -35,24 +60,26 @@ void GraphKind::read(ObjectReader& r)
     }
     snapKey = ReadKey(r, QStringLiteral("snapKey"));
     bandsKey = ReadKey(r, QStringLiteral("bandsKey"));
-    const QStringList letters{snapKey.toUpper(), bandsKey.toUpper()};
+    frameKey = ReadKey(r, QStringLiteral("frameKey"));
+    traceReadoutsKey = ReadKey(r, QStringLiteral("traceReadoutsKey"));
+    QStringList letters = ownKeys();
+    // The trace read-outs follow a trace's key, which no key of the graph's own may be.
+    if (!traceReadoutsKey.isEmpty()) {
+        letters << traceReadoutsKey.toUpper();
+    }
     for (qsizetype i = 0; i < letters.size(); ++i) {
-        if (!letters[i].isEmpty() && letters.indexOf(letters[i], i + 1) > 0) {
+        if (letters.indexOf(letters[i], i + 1) > 0) {
             r.fail(QStringLiteral("the graph's keys must differ: %1 is used twice")
                        .arg(Quoted(letters[i])));
         }
     }
     snapMarker = r.integer(QStringLiteral("snapMarker"), 0, 0, std::numeric_limits<int>::max());
     snapMarkerName = r.string(QStringLiteral("snapMarkerName"), QString());
-    const QJsonArray readouts = r.has(QStringLiteral("cursorReadouts"))
-                                    ? r.array(QStringLiteral("cursorReadouts"))
-                                    : QJsonArray();
-    for (qsizetype i = 0; i < readouts.size(); ++i) {
-        if (!readouts[i].isDouble() || readouts[i].toDouble() != readouts[i].toInt()) {
-            r.fail(QStringLiteral("entry %1 of %2 must be a control id")
-                       .arg(i + 1)
-                       .arg(Quoted(QStringLiteral("cursorReadouts"))));
-        }
-        cursorReadouts.push_back(readouts[i].toInt());
+    spanCallback = r.string(QStringLiteral("spanCallback"), QString());
+    frameBand = r.integer(QStringLiteral("frameBand"), 0, 0, std::numeric_limits<int>::max());
+    cursorReadouts = ReadIds(r, QStringLiteral("cursorReadouts"));
+    traceReadouts = ReadIds(r, QStringLiteral("traceReadouts"));
+    if (traceReadouts.empty() != traceReadoutsKey.isEmpty()) {
+        r.fail(QStringLiteral("\"traceReadouts\" and \"traceReadoutsKey\" go together"));
     }
 }

@@ -18,9 +18,13 @@ struct GraphKind : KindBase
     static constexpr const char* name = "graph";
     static constexpr unsigned bit = kKindGraph;
     static constexpr TabGroup tabGroup = TabGroup::Entries;
-    static constexpr std::array keys{"xTitle",         "yTitle",         "xUnit",   "yUnit",
-                                     "xColumn",        "yMargin",        "snapKey", "snapMarker",
-                                     "snapMarkerName", "cursorReadouts", "bandsKey"};
+    static constexpr std::array keys{
+        "xTitle",       "yTitle",       "xUnit",      "yUnit",          "xColumn",
+        "yMargin",      "snapKey",      "snapMarker", "snapMarkerName", "cursorReadouts",
+        "bandsKey",     "spanCallback", "frameKey",   "frameBand",      "traceReadoutsKey",
+        "traceReadouts"};
+    // The key of the callback told when the x span in view changes.
+    static constexpr const char* spanKey = "spanCallback";
 
     QString xTitle, yTitle;
     QString xUnit, yUnit; // written after each label's prefix
@@ -36,12 +40,38 @@ struct GraphKind : KindBase
     QString snapMarkerName;
     std::vector<int> cursorReadouts; // the read-outs that show the values at the cursor
     QString bandsKey;                // a letter or digit that shows or hides the bands
+    // Called with a commit each time the x span in view changes, so that the
+    // program can draw its traces anew over it; without it the view keeps to
+    // the traces' x span.
+    QString spanCallback;
+    // A letter or digit that frames marker snapMarker: the marker at the
+    // centre, band frameBand a third of the view.
+    QString frameKey;
+    int frameBand = 0;
+
+    // The letters the graph's own keys take, in upper case, none empty; no
+    // trace may take one of them.
+    QStringList ownKeys() const;
+    // Controls of the cursor read-out for traces shown on request (a read-out,
+    // its unit, its caption): shown while the traces under traceReadoutsKey
+    // are, once the cursor read-outs are.
+    QString traceReadoutsKey;
+    std::vector<int> traceReadouts;
 
     void read(ObjectReader& r);
     Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;
-    // Each of "cursorReadouts" names a read-out of the panel.
+    // Each of "cursorReadouts" names a read-out of the panel, each of
+    // "traceReadouts" a control of it.
     template <class Panel> void check(const ControlDesc& self, const Panel& panel) const
     {
+        for (const int id : traceReadouts) {
+            if (!panel.control(id)) {
+                RefuseLink(panel, self,
+                           QStringLiteral("\"traceReadouts\" names control %1, which the panel "
+                                          "does not have")
+                               .arg(id));
+            }
+        }
         for (const int id : cursorReadouts) {
             const auto* named = panel.control(id);
             if (!named || !(named->template as<NumericReadoutKind>() ||
@@ -54,6 +84,10 @@ struct GraphKind : KindBase
         }
     }
     void wire(const ControlDesc& self, const std::map<int, Control*>& controls) const;
+    template <class Visit> void forEachCallback(Visit&& visit) const
+    {
+        visit(spanKey, spanCallback);
+    }
     template <class Visit> void forEachText(Visit&& visit)
     {
         visit(xTitle);

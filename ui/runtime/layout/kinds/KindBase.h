@@ -22,7 +22,8 @@ enum class TabGroup {
 
 // What every control kind has unless it says otherwise (ControlKinds.h says what
 // each is for): its tab stops among the results, no cross-references to check,
-// no other control to be wired to and no text beyond its label.
+// no other control to be wired to, no text beyond its label and no callback
+// beyond the one every control may have.
 struct KindBase
 {
     static constexpr TabGroup tabGroup = TabGroup::Results;
@@ -32,6 +33,7 @@ struct KindBase
     template <class Panel> void check(const ControlDesc&, const Panel&) const {}
     void wire(const ControlDesc&, const std::map<int, Control*>&) const {}
     template <class Visit> void forEachText(Visit&&) {}
+    template <class Visit> void forEachCallback(Visit&&) const {}
 };
 
 // Refuses a control whose fields name another control of its panel wrongly;

@@ -23,6 +23,27 @@ struct ControlDesc
 
     // The fields of kind K, or null when the control is of another kind.
     template <class K> const K* as() const { return std::get_if<K>(&fields); }
+
+    // The layout's key of a control's own callback.
+    static constexpr const char* kCallbackKey = "callback";
+    // Calls visit(QLatin1StringView key, const QString& callback) for each
+    // callback the control binds, under its key in the layout: its own under
+    // kCallbackKey first, then those its kind reads. A key left empty binds none.
+    template <class Visit> void forEachBound(Visit&& visit) const
+    {
+        if (!callback.isEmpty()) {
+            visit(QLatin1StringView(kCallbackKey), callback);
+        }
+        std::visit(
+            [&](const auto& kind) {
+                kind.forEachCallback([&](const char* key, const QString& name) {
+                    if (!name.isEmpty()) {
+                        visit(QLatin1StringView(key), name);
+                    }
+                });
+            },
+            fields);
+    }
 };
 
 struct PanelDesc

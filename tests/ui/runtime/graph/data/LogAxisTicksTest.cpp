@@ -267,16 +267,123 @@ TEST(EndLabels, ShortAxisKeepsBothEnds)
     EXPECT_EQ(Texts(ticks), (Texts_{"100 Hz", "10 kHz"}));
 }
 
-TEST(EndLabels, CloseEndsReadDifferently)
+TEST(EndLabels, CloseEndsReadDifferentlyWithRoundValuesBetween)
 {
     const LogAxisTicks ticks = ComputeLogAxisTicks(Span(150, 150.2), Horizontal(600));
-    EXPECT_EQ(Texts(ticks), (Texts_{"150 Hz", "150.2 Hz"}));
+    EXPECT_EQ(Texts(ticks), (Texts_{"150 Hz", "150.05 Hz", "150.1 Hz", "150.15 Hz", "150.2 Hz"}));
 }
 
-TEST(EndLabels, AxisWithinADecadeIsLabelledAtItsEnds)
+TEST(EndLabels, AxisWithinADecadeIsLabelledAtItsEndsAndItsTenths)
 {
     const LogAxisTicks ticks = ComputeLogAxisTicks(Span(3, 4), Vertical(300));
-    EXPECT_EQ(Texts(ticks), (Texts_{"3 Ω", "4 Ω"}));
+    EXPECT_EQ(Texts(ticks), (Texts_{"3 Ω", "3.1 Ω", "3.2 Ω", "3.3 Ω", "3.4 Ω", "3.5 Ω", "3.6 Ω",
+                                    "3.7 Ω", "3.8 Ω", "3.9 Ω", "4 Ω"}));
+}
+
+// The value a label reads as, from its mantissa and its unit's prefix.
+double ReadBack(const QString& text, const QString& unit)
+{
+    const qsizetype space = text.indexOf(u' ');
+    QString mantissa = text.left(space);
+    mantissa.replace(u',', u'.').replace(QChar(0x2212), u'-');
+    const QString prefix = text.mid(space + 1).chopped(unit.size());
+    const std::pair<const char*, int> prefixes[] = {{"", 0},   {"k", 3},  {"M", 6},  {"G", 9},
+                                                    {"m", -3}, {"µ", -6}, {"n", -9}, {"p", -12}};
+    for (const auto& [symbol, exponent] : prefixes) {
+        if (prefix == QString::fromUtf8(symbol)) {
+            return mantissa.toDouble() * std::pow(10.0, exponent);
+        }
+    }
+    ADD_FAILURE() << "no prefix " << prefix.toStdString() << " in " << text.toStdString();
+    return std::nan("");
+}
+
+struct NarrowView
+{
+    const char* name;
+    double from, to; // in the unit
+    double length;   // of the axis, in pixels
+    bool horizontal;
+    const char* locale;
+};
+
+// Zoomed in as far as a millionth of the value, across a prefix, in a locale
+// with a decimal comma, on either axis.
+const NarrowView kNarrowViews[] = {
+    {"AThirdOfADecade", 167e3, 559e3, 380, true, "C"},
+    {"AFewKilohertz", 38.5e3, 52.8e3, 380, true, "C"},
+    {"TheFirstViewZoomedInOnce", 2213.4, 5812.8, 380, true, "C"},
+    {"AMillionthOf455Kilohertz", 455e3 - 0.2, 455e3 + 0.2, 380, true, "C"},
+    {"AMillionthAcrossAPrefix", 1e6 - 0.5, 1e6 + 0.5, 380, true, "C"},
+    {"AMillionthOfMillihertz", 0.0123456 * (1 - 5e-7), 0.0123456 * (1 + 5e-7), 380, true, "C"},
+    {"AMillionthInGerman", 455e3 - 0.2, 455e3 + 0.2, 380, true, "de_DE"},
+    {"WideAxisOfAFewKilohertz", 38.5e3, 52.8e3, 1500, true, "C"},
+    {"ReactanceBetweenTwoSteps", 20, 50, 160, false, "C"},
+    {"ReactanceToAMillionth", 31.6358 * (1 - 5e-7), 31.6358 * (1 + 5e-7), 160, false, "C"},
+};
+
+class NarrowViews : public ::testing::TestWithParam<NarrowView>
+{
+};
+
+TEST_P(NarrowViews, CarryThreeLabelsOrMoreThatEachReadTheirOwnValue)
+{
+    const NarrowView& c = GetParam();
+    const QString unit = c.horizontal ? QStringLiteral("Hz") : QStringLiteral("Ω");
+    LogAxisLayout layout = c.horizontal ? Horizontal(c.length, unit) : Vertical(c.length);
+    layout.locale = QLocale(QString::fromUtf8(c.locale));
+    const LogSpan span = Span(c.from, c.to);
+    const LogAxisTicks ticks = ComputeLogAxisTicks(span, layout);
+    const Texts_ texts = Texts(ticks);
+    ASSERT_GE(ticks.labels.size(), 3u) << ::testing::PrintToString(texts);
+
+    const double pxPerDecade = c.length / span.decades();
+    std::vector<double> values;
+    for (const AxisLabel& label : ticks.labels) {
+        EXPECT_TRUE(span.contains(label.at)) << label.text.toStdString();
+        values.push_back(ReadBack(label.text, unit));
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const AxisLabel& label = ticks.labels[i];
+        // Written with digits enough that its text is nearer its own place
+        // than a quarter of the way to either neighbour.
+        const double exact = std::pow(10.0, label.at);
+        for (std::size_t j : {i - 1, i + 1}) {
+            if (j < values.size()) {
+                const double neighbour = std::pow(10.0, ticks.labels[j].at);
+                EXPECT_LT(std::abs(values[i] - exact), std::abs(neighbour - exact) / 4)
+                    << label.text.toStdString() << " beside " << texts[j];
+            }
+        }
+        if (i > 0) {
+            const AxisLabel& before = ticks.labels[i - 1];
+            EXPECT_GT(values[i], values[i - 1]) << texts[i - 1] << " then " << texts[i];
+            EXPECT_GE((label.at - before.at) * pxPerDecade,
+                      (layout.extent(before.text) + layout.extent(label.text)) / 2)
+                << texts[i - 1] << " crowds " << texts[i];
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, NarrowViews, ::testing::ValuesIn(kNarrowViews),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NarrowViews, ReadAsPeopleWriteRoundValues)
+{
+    EXPECT_EQ(Texts(ComputeLogAxisTicks(Span(167e3, 559e3), Horizontal(380))),
+              (Texts_{"167 kHz", "300 kHz", "400 kHz", "559 kHz"}));
+    EXPECT_EQ(Texts(ComputeLogAxisTicks(Span(38.5e3, 52.8e3), Horizontal(380))),
+              (Texts_{"38.5 kHz", "45 kHz", "50 kHz", "52.8 kHz"}));
+    EXPECT_EQ(Texts(ComputeLogAxisTicks(Span(455e3 - 0.2, 455e3 + 0.2), Horizontal(380))),
+              (Texts_{"454.9998 kHz", "454.9999 kHz", "455 kHz", "455.0001 kHz", "455.0002 kHz"}));
+}
+
+TEST(NarrowViews, ARoundValueBetweenTheStepsHasAGridLine)
+{
+    const LogAxisTicks ticks = ComputeLogAxisTicks(Span(38.5e3, 52.8e3), Horizontal(380));
+    const double at = std::log10(45e3);
+    EXPECT_TRUE(std::any_of(ticks.minorLines.begin(), ticks.minorLines.end(),
+                            [&](double line) { return std::abs(line - at) < 1e-12; }));
 }
 
 struct GroupCase

@@ -72,8 +72,58 @@ INSTANTIATE_TEST_SUITE_P(
         GraphKeysCase{"BandsKeyOfTwoLetters", R"(, "bandsKey": "BB")",
                       "\"bandsKey\" must be one letter or digit"},
         GraphKeysCase{"OneLetterForTwoKeys", R"(, "snapKey": "F", "bandsKey": "f")",
-                      "the graph's keys must differ: \"F\" is used twice"}),
+                      "the graph's keys must differ: \"F\" is used twice"},
+        GraphKeysCase{"TraceReadouts", R"(, "traceReadoutsKey": "Z", "traceReadouts": [5])", ""},
+        GraphKeysCase{"TraceReadoutsWithoutTheirKey", R"(, "traceReadouts": [5])",
+                      "\"traceReadouts\" and \"traceReadoutsKey\" go together"},
+        GraphKeysCase{"TraceReadoutsKeyAlone", R"(, "traceReadoutsKey": "Z")",
+                      "\"traceReadouts\" and \"traceReadoutsKey\" go together"},
+        GraphKeysCase{"TraceReadoutNotAnId", R"(, "traceReadoutsKey": "Z", "traceReadouts": [1.5])",
+                      "entry 1 of \"traceReadouts\" must be a control id"},
+        GraphKeysCase{"TraceReadoutsKeyNotALetter",
+                      R"(, "traceReadoutsKey": "|Z|", "traceReadouts": [5])",
+                      "\"traceReadoutsKey\" must be one letter or digit"},
+        GraphKeysCase{"TraceReadoutsUnderTheBandsKey",
+                      R"(, "bandsKey": "B", "traceReadoutsKey": "b", "traceReadouts": [5])",
+                      "the graph's keys must differ: \"B\" is used twice"},
+        GraphKeysCase{"TraceReadoutsUnderTheFrameKey",
+                      R"(, "frameKey": "R", "traceReadoutsKey": "r", "traceReadouts": [5])",
+                      "the graph's keys must differ: \"R\" is used twice"},
+        GraphKeysCase{"Frame", R"(, "snapMarker": 1, "frameKey": "R", "frameBand": 1)", ""},
+        GraphKeysCase{"FrameKeyOfTwoLetters", R"(, "frameKey": "RR")",
+                      "\"frameKey\" must be one letter or digit"},
+        GraphKeysCase{"FrameKeyAlsoTheBands", R"(, "bandsKey": "B", "frameKey": "b")",
+                      "the graph's keys must differ: \"B\" is used twice"},
+        GraphKeysCase{"FrameKeyAlsoTheSnap", R"(, "frameKey": "F", "snapKey": "F")",
+                      "the graph's keys must differ: \"F\" is used twice"},
+        GraphKeysCase{"FrameBandNegative", R"(, "frameBand": -1)",
+                      "\"frameBand\" must be a whole number from 0 to 2147483647"},
+        GraphKeysCase{"SpanCallback", R"(, "spanCallback": "SpanUpdate")", ""},
+        GraphKeysCase{"SpanCallbackNotAString", R"(, "spanCallback": 1)",
+                      "\"spanCallback\" must be a string"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The span callback is found by its name as a control's callback is, and
+// stands beside it among the callbacks the control binds.
+TEST(GraphKeys, TheSpanCallbackIsOneTheProgramHas)
+{
+    const QByteArray head = R"({"panels": [{"resource": 1, "title": "T", "controls": [)"
+                            R"({"id": 5, "kind": "graph", "label": "g", "row": 0, "column": 0, )"
+                            R"("callback": "CursorUpdate", "spanCallback": )";
+    auto known = [](const QString& name) {
+        return name == u"CursorUpdate" || name == u"SpanUpdate";
+    };
+    const LayoutResult r =
+        ParseLayout(head + R"("SpanUpdate"}]}]})", QStringLiteral("t.uir"), known);
+    ASSERT_TRUE(r.layout) << r.error.toStdString();
+    QStringList bound;
+    r.layout->panels[0].controls[0].forEachBound(
+        [&](QLatin1StringView key, const QString& callback) { bound << key + u'=' + callback; });
+    EXPECT_EQ(bound, (QStringList{"callback=CursorUpdate", "spanCallback=SpanUpdate"}));
+
+    EXPECT_EQ(ParseLayout(head + R"("Resample"}]}]})", QStringLiteral("t.uir"), known).error,
+              QStringLiteral("t.uir: panel 1, control 1 (id 5): unknown callback \"Resample\""));
+}
 
 TEST(GraphKeys, CursorReadoutsMustBeReadoutsOfThePanel)
 {
@@ -90,6 +140,19 @@ TEST(GraphKeys, CursorReadoutsMustBeReadoutsOfThePanel)
                                           "control %1, which is not a readout of the panel")
                                .arg(QLatin1String(id)));
     }
+}
+
+TEST(GraphKeys, TraceReadoutsMustBeControlsOfThePanel)
+{
+    const QByteArray head = R"({"panels": [{"resource": 1, "title": "T", "controls": [)"
+                            R"({"id": 3, "kind": "text", "label": "t", "row": 1, "column": 1},)"
+                            R"({"id": 5, "kind": "graph", "label": "g", "row": 0, "column": 0, )"
+                            R"("traceReadoutsKey": "Z", "traceReadouts": )";
+    EXPECT_TRUE(ParseLayout(head + "[3]}]}]}", QStringLiteral("t.uir"), AnyCallback).layout)
+        << "a caption as well as a read-out";
+    const LayoutResult r = ParseLayout(head + "[3, 9]}]}]}", QStringLiteral("t.uir"), AnyCallback);
+    EXPECT_EQ(r.error, QStringLiteral("t.uir: panel 1, control id 5: \"traceReadouts\" names "
+                                      "control 9, which the panel does not have"));
 }
 
 } // namespace
