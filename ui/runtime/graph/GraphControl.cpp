@@ -866,7 +866,9 @@ void GraphControl::spanChanged()
     // all, and before the repaint they cause.
     if (!spanPosted_) {
         spanPosted_ = true;
-        QCoreApplication::postEvent(this, new QEvent(SpanEventType()), Qt::HighEventPriority);
+        // Ahead of the plot's picture, made again after the program's new
+        // sweep is in rather than once for the old sweep in the new view too.
+        QCoreApplication::postEvent(this, new QEvent(SpanEventType()), Qt::HighEventPriority + 1);
     }
 }
 
