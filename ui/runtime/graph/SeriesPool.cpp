@@ -92,8 +92,10 @@ bool SeriesPool::show(const TraceStore& store)
         chart_.removeSeries(detached.get());
         slots_.pop_back();
     }
+    // A trace runs across the whole plot: comparing a picture of it with the
+    // one before costs more, on a large window, than repainting all of it.
     if (changed_) {
-        changes_.bump();
+        changes_.bumpAll();
     }
     return changed_;
 }
