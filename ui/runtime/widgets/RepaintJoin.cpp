@@ -1,8 +1,8 @@
 #include "RepaintJoin.h"
 
-#include <QObject>
 #include <QRect>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
@@ -10,43 +10,17 @@ namespace {
 // The bounding rectangle may hold at most this many times the widgets' own area.
 constexpr double kMostSpread = 1.4;
 
+// What a parent's children have changed in this event pass, kept on the parent
+// itself rather than in an object of a class of this file's: the chart module
+// links a copy of this file of its own, and both must find what the other
+// joined.
+constexpr char kJoined[] = "_ondel_repaint_joined"; // QRect
+constexpr char kArea[] = "_ondel_repaint_area";     // qint64, the widgets' own area
+
 qint64 Area(const QRect& r)
 {
     return static_cast<qint64>(r.width()) * r.height();
 }
-
-// What one parent's children have changed in this event pass; a child of the
-// parent, found again by its type, and gone at the pass's end.
-class PassRepaints : public QObject
-{
-  public:
-    explicit PassRepaints(QWidget& parent) : QObject(&parent)
-    {
-        setObjectName(Name());
-        QTimer::singleShot(0, this, [this] { deleteLater(); });
-    }
-
-    void add(const QRect& r)
-    {
-        if (joined_.isNull()) {
-            joined_ = r;
-            area_ = Area(r);
-            return;
-        }
-        const QRect bound = joined_ | r;
-        if (Area(bound) <= kMostSpread * static_cast<double>(area_ + Area(r))) {
-            joined_ = bound;
-            area_ += Area(r);
-            static_cast<QWidget*>(parent())->update(joined_);
-        }
-    }
-
-    static QString Name() { return QStringLiteral("ondel-pass-repaints"); }
-
-  private:
-    QRect joined_;
-    qint64 area_ = 0;
-};
 
 } // namespace
 
@@ -56,11 +30,24 @@ void JoinRepaint(QWidget& widget)
     if (!parent || !widget.isVisible()) {
         return;
     }
-    // Found by name: the class has no meta-object of its own to be found by.
-    auto* pass = dynamic_cast<PassRepaints*>(
-        parent->findChild<QObject*>(PassRepaints::Name(), Qt::FindDirectChildrenOnly));
-    if (!pass) {
-        pass = new PassRepaints(*parent);
+    const QRect r = widget.geometry();
+    const QVariant held = parent->property(kJoined);
+    if (!held.isValid()) {
+        parent->setProperty(kJoined, r);
+        parent->setProperty(kArea, Area(r));
+        // Forgotten once the pass is over.
+        QTimer::singleShot(0, parent, [parent] {
+            parent->setProperty(kJoined, QVariant());
+            parent->setProperty(kArea, QVariant());
+        });
+        return;
     }
-    pass->add(widget.geometry());
+    const QRect joined = held.toRect();
+    const qint64 area = parent->property(kArea).toLongLong() + Area(r);
+    const QRect bound = joined | r;
+    if (Area(bound) <= kMostSpread * static_cast<double>(area)) {
+        parent->setProperty(kJoined, bound);
+        parent->setProperty(kArea, area);
+        parent->update(bound);
+    }
 }
