@@ -8,6 +8,9 @@
 // seventh significant digit of every result.
 inline constexpr double kTwoPi = 6.28318;
 
+// The significant digits every result's read-out shows.
+inline constexpr int kShownDigits = 6;
+
 // Splits x into NumVal × 1000^PowIndex, with the decade in PowVal.
 void CalcPowIndex(double x);
 
@@ -19,7 +22,9 @@ void CalculateDesign();
 
 // Brackets StdTarget between the nearest values of the chosen series, StdBelow at most
 // and StdAbove at least it; both are not-a-number unless the target is positive and finite.
-// StdAbove is +∞ where the series' next value is past the largest double.
+// StdAbove is +∞ where the series' next value is past the largest double. A target that
+// reads as a series value at kShownDigits has that value both below and above. Writes
+// the notation split's outputs as CalcPowIndex does.
 void FindStandardValues();
 
 // Fills the 1000-point sweep of both reactances and the series impedance from

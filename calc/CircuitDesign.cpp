@@ -86,6 +86,11 @@ void CircuitFigures()
         std::isfinite(QCirc) && QCirc != 0.0) {
         RDyn = Z0 * QCirc;
     }
+    // The tank's impedance at resonance needs a resonance: parts of opposite signs
+    // have none, and Z0 and QCirc are undefined, though L / (C R) may be positive.
+    if (std::isnan(Z0) || std::isnan(QCirc)) {
+        RDyn = NAN;
+    }
 }
 
 // FLow and FHigh, from f₀ and Q. With u = 1 / 2Q the band's ends are f₀ (√(1 + u²) ± u);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -34,6 +35,11 @@ int StdCount, StdDigits;
 int StdIndex;
 double StdValue;
 
+// The target as its read-out shows it: split as every prefixed result is, the mantissa
+// rounded to the digits shown and read back as the double nearest that decimal number.
+// Not a number where the text cannot be read back.
+double ShownTarget;
+
 // The double nearest to the decimal number of the series value numbered StdIndex,
 // counted from the first value of the lowest decade; read from its text, as a correct
 // decimal reader rounds it, since mantissa times a power of ten can be one step off.
@@ -48,6 +54,35 @@ void StdValueAt()
     end = std::to_chars(end, text + sizeof text, exponent).ptr;
     if (std::from_chars(text, end, StdValue).ec == std::errc::result_out_of_range) {
         StdValue = exponent < 0 ? 0.0 : HUGE_VAL;
+    }
+}
+
+// The read-out rounds the core's mantissa, NumVal, not the target itself, so the
+// digits are taken from the same split; a mantissa that rounds to 1000 carries
+// into the exponent as the read-out's does.
+void ShowTarget()
+{
+    CalcPowIndex(StdTarget);
+    ShownTarget = NAN;
+    // "d.ddddde+XX": the significant digits shown, then the mantissa's own exponent,
+    // to which the split's power of 1000 is added.
+    char text[40];
+    char* end = std::to_chars(text, text + sizeof text, NumVal, std::chars_format::scientific,
+                              kShownDigits - 1)
+                    .ptr;
+    char* e = std::find(text, end, 'e');
+    const char* digits = e == end ? end : e + 1;
+    if (digits != end && *digits == '+') {
+        ++digits;
+    }
+    int exponent = 0;
+    if (std::from_chars(digits, end, exponent).ec != std::errc()) {
+        return;
+    }
+    end = std::to_chars(e + 1, text + sizeof text, exponent + 3 * static_cast<int>(PowIndex)).ptr;
+    double shown = 0.0;
+    if (std::from_chars(text, end, shown).ec == std::errc()) {
+        ShownTarget = shown;
     }
 }
 
@@ -90,9 +125,20 @@ void FindStandardValues()
     StdBelow = StdValue;
     if (StdBelow == StdTarget) {
         StdAbove = StdBelow;
-    } else {
-        StdIndex = above;
-        StdValueAt();
-        StdAbove = StdValue;
+        return;
+    }
+    StdIndex = above;
+    StdValueAt();
+    StdAbove = StdValue;
+
+    // A target that reads as a series value is that value, so that the parts agree
+    // with what the read-out shows: 9.99999999 µF reads "10 µF", and has 10 µF below
+    // and above. Series values lie a percent or more apart, so only a neighbour can
+    // read the same at six digits.
+    ShowTarget();
+    if (ShownTarget == StdAbove) {
+        StdBelow = StdAbove;
+    } else if (ShownTarget == StdBelow) {
+        StdAbove = StdBelow;
     }
 }

@@ -89,6 +89,28 @@ Sie den Cursor</translation>
         <translation> %1: %2 bis %3.</translation>
     </message>
     <message>
+        <source>Bands hidden</source>
+        <translation>Bänder ausgeblendet</translation>
+    </message>
+    <message>
+        <source>%1 shown</source>
+        <translation>%1 eingeblendet</translation>
+    </message>
+    <message>
+        <source>%1 hidden</source>
+        <translation>%1 ausgeblendet</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a trace&apos;s value at the cursor</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <comment>the frequency axis in view</comment>
+        <translation>%1 von %2 bis %3</translation>
+    </message>
+    <message>
         <source>%1, %2</source>
         <comment>the quantities an axis names</comment>
         <translation>%1, %2</translation>
@@ -364,12 +386,168 @@ Sie den Cursor</translation>
         <translation>Es gibt keinen: Der nächste Wert der Reihe liegt jenseits der größten Zahl, die der Rechner darstellen kann.</translation>
     </message>
     <message>
+        <source>Characteristic Impedance</source>
+        <translation>Kennwiderstand</translation>
+    </message>
+    <message>
+        <source>Z₀ = √(L / C), from the inductance and capacitance of the last calculation: the reactance of either part at resonance.</source>
+        <translation>Z₀ = √(L / C), aus der Induktivität und der Kapazität der letzten Berechnung: der Blindwiderstand jedes der beiden Bauteile bei Resonanz.</translation>
+    </message>
+    <message>
+        <source>Circuit Q</source>
+        <translation>Kreisgüte</translation>
+    </message>
+    <message>
+        <source>Q = Z₀ / R: the characteristic impedance over the series resistance, how sharp the resonance is.</source>
+        <translation>Q = Z₀ / R: der Kennwiderstand geteilt durch den Reihenwiderstand; sie gibt an, wie scharf die Resonanz ist.</translation>
+    </message>
+    <message>
+        <source>BW = f₀ / Q, with f₀ = 1 / (6.28318 √(L C)): the width of the band between the half-power frequencies.</source>
+        <translation>BW = f₀ / Q mit f₀ = 1 / (6,28318 √(L C)): die Breite des Bandes zwischen den beiden Grenzfrequenzen.</translation>
+    </message>
+    <message>
+        <source>Lower Half-Power Frequency</source>
+        <translation>Untere Grenzfrequenz</translation>
+    </message>
+    <message>
+        <source>√(f₀² + (BW/2)²) − BW/2: below resonance, where the circuit takes half the power it takes at resonance (−3 dB).</source>
+        <translation>√(f₀² + (BW/2)²) − BW/2: unterhalb der Resonanz, wo der Kreis die Hälfte der Leistung bei Resonanz aufnimmt (−3 dB).</translation>
+    </message>
+    <message>
+        <source>Upper Half-Power Frequency</source>
+        <translation>Obere Grenzfrequenz</translation>
+    </message>
+    <message>
+        <source>√(f₀² + (BW/2)²) + BW/2: above resonance, where the circuit takes half the power it takes at resonance (−3 dB).</source>
+        <translation>√(f₀² + (BW/2)²) + BW/2: oberhalb der Resonanz, wo der Kreis die Hälfte der Leistung bei Resonanz aufnimmt (−3 dB).</translation>
+    </message>
+    <message>
+        <source>Dynamic Resistance in Parallel</source>
+        <translation>Resonanzwiderstand im Parallelkreis</translation>
+    </message>
+    <message>
+        <source>L / (C R): the impedance at resonance of the inductor, with its series resistance, and the capacitor in parallel.</source>
+        <translation>L / (C R): die Impedanz bei Resonanz der Spule mit ihrem Reihenwiderstand und dem Kondensator parallel dazu.</translation>
+    </message>
+    <message>
+        <source>Lowest Resonant Frequency</source>
+        <translation>Niedrigste Resonanzfrequenz</translation>
+    </message>
+    <message>
+        <source>1 / (6.28318 √(L (1 + tL) C (1 + tC))): the resonance with both parts at the top of their tolerances tL and tC.</source>
+        <translation>1 / (6,28318 √(L (1 + tL) C (1 + tC))): die Resonanz mit beiden Bauteilen am oberen Ende ihrer Toleranzen tL und tC.</translation>
+    </message>
+    <message>
+        <source>Highest Resonant Frequency</source>
+        <translation>Höchste Resonanzfrequenz</translation>
+    </message>
+    <message>
+        <source>1 / (6.28318 √(L (1 − tL) C (1 − tC))): the resonance with both parts at the bottom of their tolerances tL and tC.</source>
+        <translation>1 / (6,28318 √(L (1 − tL) C (1 − tC))): die Resonanz mit beiden Bauteilen am unteren Ende ihrer Toleranzen tL und tC.</translation>
+    </message>
+    <message>
+        <source>Standard Capacitance Below</source>
+        <translation>Nächstkleinere Normkapazität</translation>
+    </message>
+    <message>
+        <source>The largest value of the series at most the capacitance for resonance, 1 / ((6.28318 F)² L); one that reads as a series value is that value.</source>
+        <translation>Der größte Wert der Normreihe, der die Kapazität für Resonanz, 1 / ((6,28318 F)² L), nicht übersteigt; eine Kapazität, die als Wert der Reihe angezeigt wird, ist dieser Wert.</translation>
+    </message>
+    <message>
+        <source>Standard Capacitance Above</source>
+        <translation>Nächstgrößere Normkapazität</translation>
+    </message>
+    <message>
+        <source>The smallest value of the series at least the capacitance for resonance, 1 / ((6.28318 F)² L); one that reads as a series value is that value.</source>
+        <translation>Der kleinste Wert der Normreihe, der die Kapazität für Resonanz, 1 / ((6,28318 F)² L), nicht unterschreitet; eine Kapazität, die als Wert der Reihe angezeigt wird, ist dieser Wert.</translation>
+    </message>
+    <message>
+        <source>Resonant Frequency with the Capacitance Below</source>
+        <translation>Resonanzfrequenz mit der kleineren Kapazität</translation>
+    </message>
+    <message>
+        <source>1 / (6.28318 √(L C)) with the entered inductance and the standard capacitance below.</source>
+        <translation>1 / (6,28318 √(L C)) mit der eingegebenen Induktivität und der nächstkleineren Normkapazität.</translation>
+    </message>
+    <message>
+        <source>Resonant Frequency with the Capacitance Above</source>
+        <translation>Resonanzfrequenz mit der größeren Kapazität</translation>
+    </message>
+    <message>
+        <source>1 / (6.28318 √(L C)) with the entered inductance and the standard capacitance above.</source>
+        <translation>1 / (6,28318 √(L C)) mit der eingegebenen Induktivität und der nächstgrößeren Normkapazität.</translation>
+    </message>
+    <message>
+        <source>Frequency Error with the Capacitance Below</source>
+        <translation>Frequenzabweichung mit der kleineren Kapazität</translation>
+    </message>
+    <message>
+        <source>(f₀ − F) / F × 100 %: how far the resonance with the standard capacitance below lies from the entered frequency.</source>
+        <translation>(f₀ − F) / F × 100 %: wie weit die Resonanz mit der nächstkleineren Normkapazität von der eingegebenen Frequenz abweicht.</translation>
+    </message>
+    <message>
+        <source>Frequency Error with the Capacitance Above</source>
+        <translation>Frequenzabweichung mit der größeren Kapazität</translation>
+    </message>
+    <message>
+        <source>(f₀ − F) / F × 100 %: how far the resonance with the standard capacitance above lies from the entered frequency.</source>
+        <translation>(f₀ − F) / F × 100 %: wie weit die Resonanz mit der nächstgrößeren Normkapazität von der eingegebenen Frequenz abweicht.</translation>
+    </message>
+    <message>
+        <source>Standard Inductance Below</source>
+        <translation>Nächstkleinere Norminduktivität</translation>
+    </message>
+    <message>
+        <source>The largest value of the series at most the inductance for resonance, 1 / ((6.28318 F)² C); one that reads as a series value is that value.</source>
+        <translation>Der größte Wert der Normreihe, der die Induktivität für Resonanz, 1 / ((6,28318 F)² C), nicht übersteigt; eine Induktivität, die als Wert der Reihe angezeigt wird, ist dieser Wert.</translation>
+    </message>
+    <message>
+        <source>Standard Inductance Above</source>
+        <translation>Nächstgrößere Norminduktivität</translation>
+    </message>
+    <message>
+        <source>The smallest value of the series at least the inductance for resonance, 1 / ((6.28318 F)² C); one that reads as a series value is that value.</source>
+        <translation>Der kleinste Wert der Normreihe, der die Induktivität für Resonanz, 1 / ((6,28318 F)² C), nicht unterschreitet; eine Induktivität, die als Wert der Reihe angezeigt wird, ist dieser Wert.</translation>
+    </message>
+    <message>
+        <source>Resonant Frequency with the Inductance Below</source>
+        <translation>Resonanzfrequenz mit der kleineren Induktivität</translation>
+    </message>
+    <message>
+        <source>1 / (6.28318 √(L C)) with the standard inductance below and the entered capacitance.</source>
+        <translation>1 / (6,28318 √(L C)) mit der nächstkleineren Norminduktivität und der eingegebenen Kapazität.</translation>
+    </message>
+    <message>
+        <source>Resonant Frequency with the Inductance Above</source>
+        <translation>Resonanzfrequenz mit der größeren Induktivität</translation>
+    </message>
+    <message>
+        <source>1 / (6.28318 √(L C)) with the standard inductance above and the entered capacitance.</source>
+        <translation>1 / (6,28318 √(L C)) mit der nächstgrößeren Norminduktivität und der eingegebenen Kapazität.</translation>
+    </message>
+    <message>
+        <source>Frequency Error with the Inductance Below</source>
+        <translation>Frequenzabweichung mit der kleineren Induktivität</translation>
+    </message>
+    <message>
+        <source>(f₀ − F) / F × 100 %: how far the resonance with the standard inductance below lies from the entered frequency.</source>
+        <translation>(f₀ − F) / F × 100 %: wie weit die Resonanz mit der nächstkleineren Norminduktivität von der eingegebenen Frequenz abweicht.</translation>
+    </message>
+    <message>
+        <source>Frequency Error with the Inductance Above</source>
+        <translation>Frequenzabweichung mit der größeren Induktivität</translation>
+    </message>
+    <message>
         <source>Tolerance ±%1 L, ±%2 C</source>
         <translation>Toleranz ±%1 L, ±%2 C</translation>
     </message>
     <message>
         <source>Reactance</source>
         <translation>Blindwiderstand</translation>
+    </message>
+    <message>
+        <source>(f₀ − F) / F × 100 %: how far the resonance with the standard inductance above lies from the entered frequency.</source>
+        <translation>(f₀ − F) / F × 100 %: wie weit die Resonanz mit der nächstgrößeren Norminduktivität von der eingegebenen Frequenz abweicht.</translation>
     </message>
 </context>
 <context>
@@ -623,16 +801,8 @@ Sie den Cursor</translation>
         <translation>Toleranz</translation>
     </message>
     <message>
-        <source>&amp;Inductance tolerance</source>
-        <translation>Toleranz der &amp;Induktivität</translation>
-    </message>
-    <message>
         <source>Inductance tolerance</source>
         <translation>Toleranz der Induktivität</translation>
-    </message>
-    <message>
-        <source>&amp;Capacitance tolerance</source>
-        <translation>Toleranz der &amp;Kapazität</translation>
     </message>
     <message>
         <source>Capacitance tolerance</source>
@@ -751,6 +921,66 @@ Sie den Cursor</translation>
         <translation>%</translation>
     </message>
     <message>
+        <source>Z₀</source>
+        <translation>Z₀</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Lower −3 dB</source>
+        <translation>Untere −3 dB</translation>
+    </message>
+    <message>
+        <source>Upper −3 dB</source>
+        <translation>Obere −3 dB</translation>
+    </message>
+    <message>
+        <source>Dynamic R</source>
+        <translation>Resonanz-R</translation>
+    </message>
+    <message>
+        <source>Out of date: a tolerance typed is refused, and the last one accepted is used.</source>
+        <translation>Veraltet: Eine eingegebene Toleranz wurde abgelehnt; die zuletzt angenommene wird verwendet.</translation>
+    </message>
+    <message>
+        <source>&amp;Capacitance</source>
+        <translation>&amp;Kapazität</translation>
+    </message>
+    <message>
+        <source>Lowest f₀</source>
+        <translation>Niedrigste f₀</translation>
+    </message>
+    <message>
+        <source>Highest f₀</source>
+        <translation>Höchste f₀</translation>
+    </message>
+    <message>
+        <source>Below</source>
+        <translation>Darunter</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>Darüber</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>f₀ with C</source>
+        <translation>f₀ mit C</translation>
+    </message>
+    <message>
+        <source>f₀ error</source>
+        <translation>f₀-Abweichung</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
         <source>Impedance</source>
         <translation>Impedanz</translation>
     </message>
@@ -761,6 +991,10 @@ Sie den Cursor</translation>
     <message>
         <source>Cursor impedance unit</source>
         <translation>Einheit der Impedanz am Cursor</translation>
+    </message>
+    <message>
+        <source>f₀ with L</source>
+        <translation>f₀ mit L</translation>
     </message>
 </context>
 <context>
@@ -785,6 +1019,145 @@ Sie den Cursor</translation>
         <source>none</source>
         <comment>a result that has no value at all</comment>
         <translation>keiner</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>yotta</source>
+        <translation>Yotta</translation>
+    </message>
+    <message>
+        <source>zetta</source>
+        <translation>Zetta</translation>
+    </message>
+    <message>
+        <source>exa</source>
+        <translation>Exa</translation>
+    </message>
+    <message>
+        <source>peta</source>
+        <translation>Peta</translation>
+    </message>
+    <message>
+        <source>tera</source>
+        <translation>Tera</translation>
+    </message>
+    <message>
+        <source>giga</source>
+        <translation>Giga</translation>
+    </message>
+    <message>
+        <source>mega</source>
+        <translation>Mega</translation>
+    </message>
+    <message>
+        <source>kilo</source>
+        <translation>Kilo</translation>
+    </message>
+    <message>
+        <source>milli</source>
+        <translation>Milli</translation>
+    </message>
+    <message>
+        <source>micro</source>
+        <translation>Mikro</translation>
+    </message>
+    <message>
+        <source>nano</source>
+        <translation>Nano</translation>
+    </message>
+    <message>
+        <source>pico</source>
+        <translation>Piko</translation>
+    </message>
+    <message>
+        <source>femto</source>
+        <translation>Femto</translation>
+    </message>
+    <message>
+        <source>atto</source>
+        <translation>Atto</translation>
+    </message>
+    <message>
+        <source>zepto</source>
+        <translation>Zepto</translation>
+    </message>
+    <message>
+        <source>yocto</source>
+        <translation>Yokto</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <translation>Hertz</translation>
+    </message>
+    <message>
+        <source>ohm</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>henry</source>
+        <translation>Henry</translation>
+    </message>
+    <message>
+        <source>farad</source>
+        <translation>Farad</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <comment>after a prefix, as in kilohertz</comment>
+        <translation>hertz</translation>
+    </message>
+    <message>
+        <source>ohm</source>
+        <comment>after a prefix, as in kilohertz</comment>
+        <translation>ohm</translation>
+    </message>
+    <message>
+        <source>henry</source>
+        <comment>after a prefix, as in kilohertz</comment>
+        <translation>henry</translation>
+    </message>
+    <message>
+        <source>farad</source>
+        <comment>after a prefix, as in kilohertz</comment>
+        <translation>farad</translation>
+    </message>
+    <message>
+        <source>copied %1</source>
+        <translation>%1 kopiert</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>times ten to the %1</source>
+        <translation>mal zehn hoch %1</translation>
+    </message>
+    <message>
+        <source>infinity</source>
+        <translation>unendlich</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>1 other result changed</source>
+        <translation>1 weiteres Ergebnis geändert</translation>
+    </message>
+    <message>
+        <source>%1 other results changed</source>
+        <translation>%1 weitere Ergebnisse geändert</translation>
     </message>
 </context>
 </TS>

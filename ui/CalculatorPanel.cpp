@@ -38,6 +38,7 @@ void CalculateVals()
     SetCtrlVal(calcPanel, kCalcQ, Q);
 
     SetCtrlAttribute(calcPanel, kCalcStatus, kAttrIndicatorColour, kLampGreen);
+    FollowLamp(kLampGreen);
 }
 
 int Calculate(int, int, int event, void*, int, int)
@@ -54,6 +55,7 @@ int Change(int, int control, int event, void*, int, int)
 {
     if (event == kEventValueChanged) {
         SetCtrlAttribute(calcPanel, kCalcStatus, kAttrIndicatorColour, kLampRed);
+        FollowLamp(kLampRed);
     } else if (event == kEventRightClick && control == kCalcResistance) {
         // Every input turns the lamp red through this callback; only the
         // resistance input has this help text.

@@ -9,7 +9,8 @@ std::span<const CallbackEntry> ProgramCallbacks()
         {"CResMsg", CResMsg},           {"QMsg", QMsg},
         {"DisplayChart", DisplayChart}, {"CursorUpdate", CursorUpdate},
         {"SpanUpdate", SpanUpdate},     {"DisplayDesign", DisplayDesign},
-        {"DesignChange", DesignChange}, {"QuitCallback", QuitCallback},
+        {"DesignChange", DesignChange}, {"DesignMsg", DesignMsg},
+        {"QuitCallback", QuitCallback},
     };
     return table;
 }

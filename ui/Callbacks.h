@@ -9,7 +9,7 @@
 void CalculateVals();
 
 // Shows a value in engineering notation: its mantissa in one read-out, its
-// power-of-1000 index in the other.
+// power-of-1000 index in the other, and the value itself for the panel's copy.
 void ShowScaled(int panel, double value, int mantissaId, int indexId);
 
 int Calculate(int panel, int control, int event, void* callbackData, int eventData1,
@@ -54,6 +54,11 @@ int DesignChange(int panel, int control, int event, void* callbackData, int even
 void DrawDesign();
 // Shows the design of a new calculation while its window is shown.
 void FollowDesign();
+// The Design window's lamp as the calculator's, once the window is built: its
+// read-outs are of the last calculation, out of date with the calculator's.
+void FollowLamp(int colour);
+int DesignMsg(int panel, int control, int event, void* callbackData, int eventData1,
+              int eventData2);
 
 int QuitCallback(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);

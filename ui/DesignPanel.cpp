@@ -31,8 +31,19 @@ void ShowStandardPart(double part, int partId, int partIndexId, double fRes, int
     SetCtrlVal(designPanel, errorId, error);
 }
 
+// The parts of the line that names the circuit the design is of.
+constexpr int kCircuitR = 1;
+constexpr int kCircuitL = 2;
+constexpr int kCircuitC = 3;
+constexpr int kCircuitF = 4;
+
 void ShowDesign()
 {
+    // The last calculation's circuit, which an edit not yet calculated has not changed.
+    SetCaptionValue(designPanel, kDesignCircuit, kCircuitR, "R", R, "Ω");
+    SetCaptionValue(designPanel, kDesignCircuit, kCircuitL, "L", L, "H");
+    SetCaptionValue(designPanel, kDesignCircuit, kCircuitC, "C", C, "F");
+    SetCaptionValue(designPanel, kDesignCircuit, kCircuitF, "F", F, "Hz");
     ShowScaled(designPanel, Z0, kDesignZ0, kDesignZ0Index);
     SetCtrlVal(designPanel, kDesignQCirc, QCirc);
     ShowScaled(designPanel, BW, kDesignBW, kDesignBWIndex);
@@ -64,9 +75,21 @@ int DisplayDesign(int, int, int event, void*, int, int)
         designPanel = 0;
         return 0;
     }
+    // Built while the calculator's results are out of date, it shows its own as out of date too.
+    int lamp = 0;
+    if (GetCtrlAttribute(calcPanel, kCalcStatus, kAttrIndicatorColour, &lamp) == 0) {
+        FollowLamp(lamp);
+    }
     DrawDesign();
     DisplayPanel(designPanel);
     return 0;
+}
+
+void FollowLamp(int colour)
+{
+    if (designPanel > 0) {
+        SetCtrlAttribute(designPanel, kDesignStatus, kAttrIndicatorColour, colour);
+    }
 }
 
 void DrawDesign()

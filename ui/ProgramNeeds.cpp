@@ -22,14 +22,15 @@ constexpr CallbackUse kCallbacks[] = {
     {"DisplayChart", kKindCommand, false},  {"QuitCallback", kKindCommand, true},
     {"CursorUpdate", kKindGraph, false},    {"SpanUpdate", kKindGraph, false},
     {"DisplayDesign", kKindCommand, false}, {"DesignChange", kInputKinds, false},
+    {"DesignMsg", kHelpKinds, false},
 };
 
 // Without these the program runs but misleads: an edit leaves the lamp green
 // over results that no longer match, the cursor moves while its read-outs stand
-// still, a result's right click explains nothing, and closing the calculator
-// leaves a process without a window; a chart zoomed or panned beyond its first
-// sweep shows the old traces stretched, or nothing. The resistance input's
-// help comes through its "Change".
+// still, a result's right click explains nothing (a Design read-out's among
+// them), and closing the calculator leaves a process without a window; a chart
+// zoomed or panned beyond its first sweep shows the old traces stretched, or
+// nothing. The resistance input's help comes through its "Change".
 constexpr BindingNeed kBindings[] = {
     {kCalcPanelResource, kCalcResistance, "Change"},
     {kCalcPanelResource, kCalcInductance, "Change"},
@@ -56,6 +57,41 @@ constexpr BindingNeed kBindings[] = {
     {kDesignPanelResource, kDesignSeries, "DesignChange"},
     {kDesignPanelResource, kDesignLTol, "DesignChange"},
     {kDesignPanelResource, kDesignCTol, "DesignChange"},
+    {kDesignPanelResource, kDesignZ0, "DesignMsg"},
+    {kDesignPanelResource, kDesignZ0Index, "DesignMsg"},
+    {kDesignPanelResource, kDesignQCirc, "DesignMsg"},
+    {kDesignPanelResource, kDesignBW, "DesignMsg"},
+    {kDesignPanelResource, kDesignBWIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignFLow, "DesignMsg"},
+    {kDesignPanelResource, kDesignFLowIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignFHigh, "DesignMsg"},
+    {kDesignPanelResource, kDesignFHighIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignRDyn, "DesignMsg"},
+    {kDesignPanelResource, kDesignRDynIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResMin, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResMinIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResMax, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResMaxIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignCStdLo, "DesignMsg"},
+    {kDesignPanelResource, kDesignCStdLoIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignCStdHi, "DesignMsg"},
+    {kDesignPanelResource, kDesignCStdHiIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResCLo, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResCLoIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResCHi, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResCHiIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignErrCLo, "DesignMsg"},
+    {kDesignPanelResource, kDesignErrCHi, "DesignMsg"},
+    {kDesignPanelResource, kDesignLStdLo, "DesignMsg"},
+    {kDesignPanelResource, kDesignLStdLoIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignLStdHi, "DesignMsg"},
+    {kDesignPanelResource, kDesignLStdHiIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResLLo, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResLLoIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResLHi, "DesignMsg"},
+    {kDesignPanelResource, kDesignFResLHiIndex, "DesignMsg"},
+    {kDesignPanelResource, kDesignErrLLo, "DesignMsg"},
+    {kDesignPanelResource, kDesignErrLHi, "DesignMsg"},
 };
 
 } // namespace

@@ -7,4 +7,5 @@ void ShowScaled(int panel, double value, int mantissaId, int indexId)
     CalcPowIndex(value);
     SetCtrlVal(panel, mantissaId, NumVal);
     SetCtrlVal(panel, indexId, PowIndex);
+    SetCtrlExactValue(panel, mantissaId, value);
 }

@@ -401,15 +401,34 @@ TEST(CalculateDesign, ExactlyStandardCapacitanceIsBothNeighbours)
     EXPECT_NEAR(ErrCLo, 0.0, 1e-10);
 }
 
-TEST(CalculateDesign, CapacitanceAStepAboveAPowerOfTen)
+// A capacitance for resonance a step from a series value reads as that value, and the
+// parts agree with the read-out: it is both neighbours, at an error the read-out shows
+// as 0.00 %.
+TEST(CalculateDesign, CapacitanceThatReadsAsAStandardValueIsBothNeighbours)
 {
-    // At 10 kHz this L gives a CRes one step above the double nearest 1 µF.
-    Series = 12;
-    EnterCircuit(1, 0.00025330338701809956, 1e-6, 10e3);
-    ASSERT_EQ(CRes, std::nextafter(1e-6, 1.0));
-    CalculateDesign();
-    EXPECT_EQ(CStdLo, 1e-6);
-    EXPECT_EQ(CStdHi, 1.2e-6);
+    struct Case
+    {
+        const char* what;
+        double l, f, series, cRes, part;
+    };
+    const Case cases[] = {
+        // At 10 kHz this L gives a CRes one step above the double nearest 1 µF.
+        {"a step above 1 µF", 0.00025330338701809956, 10e3, 12, std::nextafter(1e-6, 1.0), 1e-6},
+        // 1 / ((6.28318 × 50)² L) rounds to a step below the double nearest 10 µF.
+        {"a step below 10 µF", 1.0132135480723983, 50, 6, std::nextafter(1e-5, 0.0), 1e-5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Series = c.series;
+        EnterCircuit(1, c.l, 1e-6, c.f);
+        ASSERT_EQ(CRes, c.cRes);
+        CalculateDesign();
+        EXPECT_EQ(CStdLo, c.part);
+        EXPECT_EQ(CStdHi, c.part);
+        EXPECT_EQ(FResCLo, FResCHi);
+        EXPECT_EQ(ErrCLo, ErrCHi);
+        EXPECT_LT(std::abs(ErrCLo), 0.005) << "reads 0.00 %";
+    }
 }
 
 TEST(CalculateDesign, ZeroResistanceGivesAnInfiniteQAndNoBandwidth)
@@ -461,6 +480,43 @@ TEST(CalculateDesign, ZeroAndNegativePartsGiveUndefinedFigures)
         }
         EXPECT_EQ(std::isnan(FResMin), c.nanTolerance);
         EXPECT_EQ(std::isnan(FResMax), c.nanTolerance);
+    }
+}
+
+// A prefixed figure is undefined where it is negative or not a number, Q only where it
+// is not a number, as their read-outs show them. A figure worked from an undefined one
+// is undefined too, whatever its own formula would give: RDyn = L / (C R) of parts of
+// opposite signs with a negative resistance is positive, but there is no resonance.
+TEST(CalculateDesign, FiguresWorkedFromAnUndefinedFigureAreUndefined)
+{
+    struct Case
+    {
+        const char* what;
+        double r, l, c;
+        bool z0, qCirc, bw, halves, rDyn; // undefined
+    };
+    const Case cases[] = {
+        {"an ordinary circuit", 1, 1e-3, 1e-6, false, false, false, false, false},
+        {"a negative resistance", -1, 1e-3, 1e-6, false, false, true, true, true},
+        {"a negative C", 1, 1e-3, -1e-6, true, true, true, true, true},
+        {"a negative L and a negative resistance", -1, -1e-3, 1e-6, true, true, true, true, true},
+        {"a negative C and a negative resistance", -1, 1e-3, -1e-6, true, true, true, true, true},
+        {"both parts negative", 1, -1e-3, -1e-6, false, false, false, false, false},
+    };
+    const auto undefined = [](double figure) { return !(figure >= 0.0); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Series = 12;
+        LTol = 10;
+        CTol = 5;
+        EnterCircuit(c.r, c.l, c.c, 1000);
+        CalculateDesign();
+        EXPECT_EQ(undefined(Z0), c.z0) << Z0;
+        EXPECT_EQ(std::isnan(QCirc), c.qCirc) << QCirc;
+        EXPECT_EQ(undefined(BW), c.bw) << BW;
+        EXPECT_EQ(undefined(FLow), c.halves) << FLow;
+        EXPECT_EQ(undefined(FHigh), c.halves) << FHigh;
+        EXPECT_EQ(undefined(RDyn), c.rDyn) << RDyn;
     }
 }
 

@@ -1,11 +1,15 @@
-"""Drives the Design window through the accessibility bus only: opens it with the
-calculator's Design button, reads its values, chooses another series through its
-list's item, sets a tolerance's text, and reads the values that follow. Prints
-one "ok: ..." or "FAIL: ..." line per check and exits non-zero when any failed.
+"""Drives the Design window through the accessibility bus: opens it with the
+calculator's Design button, reads its values and the circuit they are of, chooses
+another series through its list's item, sets a tolerance's text, and reads the
+values that follow; a read-out focused through its action explains itself on the
+menu key, as the calculator's do, and an input edited in the calculator makes the
+window's read-outs say they are out of date until Calculate. Prints one "ok: ..."
+or "FAIL: ..." line per check and exits non-zero when any failed.
 
 Created file argv[1] says that the client has joined the bus and the program may
 start (see atspi-chart.py for why the order matters)."""
 import os
+import subprocess
 import sys
 
 import pyatspi
@@ -88,5 +92,66 @@ if tolerance is not None:
     # edit began, as the calculator's inputs do, and the figures follow it.
     shows(window, "Lowest resonant frequency", "4.68306 kHz")
     shows(window, "Highest resonant frequency", "5.44299 kHz")
+
+circuit = find(window, lambda n: n.name.startswith("Circuit: "))
+report(circuit is not None and circuit.name.replace("\u00a0", " ")
+       == "Circuit: R = 1 Ω, L = 1 mH, C = 1 µF, F = 1 kHz",
+       "the window names the circuit its values are of",
+       circuit.name if circuit is not None else "(no such object)")
+
+
+def key(*keys, window_title="Ondel — Circuit Design"):
+    """Real keys, in the window of that title, as a user presses them; none: it is made
+    active."""
+    title = "^%s$" % window_title
+    ids = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title],
+                         capture_output=True, text=True, timeout=WAIT).stdout.split()
+    subprocess.run(["xdotool", "windowfocus", "--sync", ids[0]], timeout=WAIT, check=True)
+    if keys:
+        subprocess.run(["xdotool", "key", "--delay", "30"] + list(keys), timeout=WAIT,
+                       check=True)
+
+
+def box_named(title):
+    return find(app, lambda n: n.name == title and n.getRole() in (
+        pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_FRAME))
+
+
+impedance = readout(window, "Characteristic impedance")
+if impedance is not None:
+    if tolerance is not None:
+        tolerance.queryEditableText().setTextContents("10")
+    action = impedance.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    report("SetFocus" in names, "a Design read-out can be focused through its action", names)
+    key()
+    action.doAction(names.index("SetFocus"))
+    focused = poll(lambda: True if impedance.getState().contains(pyatspi.STATE_FOCUSED)
+                   else None)
+    report(focused is not None, "the read-out takes the focus")
+    key("Menu")
+    box = poll(lambda: box_named("Characteristic Impedance"))
+    said = find(box, lambda n: "√(L / C)" in n.name) if box is not None else None
+    report(said is not None, "the menu key on it opens its help, with its formula")
+    if box is not None:
+        key("Return", window_title="Characteristic Impedance")
+        report(poll(lambda: True if box_named("Characteristic Impedance") is None else None)
+               is not None, "Enter dismisses the help")
+
+calculator = find(app, lambda n: n.getRole() == pyatspi.ROLE_FRAME
+                  and n.name == "Ondel — Resonant Circuit Calculator")
+resistance = find(calculator, lambda n: n.getRole() == pyatspi.ROLE_TEXT
+                  and n.name == "Resistance") if calculator is not None else None
+calculate = find(calculator, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                 and n.name == "Calculate") if calculator is not None else None
+if impedance is not None and resistance is not None and calculate is not None:
+    resistance.queryEditableText().setTextContents("2")
+    stale = poll(lambda: True if impedance.description.startswith("Out of date:") else None)
+    report(stale is not None, "an edit in the calculator puts the read-outs out of date",
+           impedance.description)
+    calculate.queryAction().doAction(0)
+    fresh = poll(lambda: True if not impedance.description.startswith("Out of date:") else None)
+    report(fresh is not None, "Calculate brings them up to date", impedance.description)
+    shows(window, "Circuit Q", "15.8114")
 
 sys.exit(1 if failed() else 0)

@@ -389,16 +389,17 @@ TEST_F(CalculatorReadouts, CtrlCCopiesTheValueWithItsPrefixAndUnit)
 
 TEST_F(CalculatorReadouts, CopyAllTakesEveryInputAndResultFromAnywhere)
 {
-    const QString table = QString::fromUtf8("Resistance\t2\tkΩ\n"
-                                            "Inductance\t1\tmH\n"
-                                            "Capacitance\t1\tµF\n"
-                                            "Frequency\t0\tkHz\n"
-                                            "Resonant frequency\t5.03293\tkHz\n"
-                                            "Inductive reactance\t0\tΩ\n"
-                                            "Capacitive reactance\t∞\tΩ\n"
-                                            "Inductance for resonance\t∞\tH\n"
-                                            "Capacitance for resonance\t∞\tF\n"
-                                            "Inductive Q\t0\t\n");
+    // The last column is each value in its base unit, every digit; none for an infinity.
+    const QString table = QString::fromUtf8("Resistance\t2\tkΩ\t2000\n"
+                                            "Inductance\t1\tmH\t0.001\n"
+                                            "Capacitance\t1\tµF\t1e-6\n"
+                                            "Frequency\t0\tkHz\t0\n"
+                                            "Resonant frequency\t5.03293\tkHz\t5032.925461578977\n"
+                                            "Inductive reactance\t0\tΩ\t0\n"
+                                            "Capacitive reactance\t∞\tΩ\t\n"
+                                            "Inductance for resonance\t∞\tH\t\n"
+                                            "Capacitance for resonance\t∞\tF\t\n"
+                                            "Inductive Q\t0\t\t0\n");
     Enter("2", "1", "1", "0");
     CalcAs<QWidget>(kCalcResistanceMult)->setFocus();
     QTest::keyClick(Calc(kCalcResistanceMult), Qt::Key_Down);
@@ -486,6 +487,13 @@ class FieldWidths : public ProgramFixture
     // the end the first character is still in view, and with it at the start the last.
     static bool ShowsWhole(QLineEdit* field, const QString& text)
     {
+        // A field scrolled out of its window's view is not painted, and keeps the
+        // text offset of its last paint: it is brought into view first.
+        for (QWidget* w = field->parentWidget(); w; w = w->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                area->ensureWidgetVisible(field);
+            }
+        }
         field->setText(text);
         const int y = field->height() / 2;
         field->end(false);

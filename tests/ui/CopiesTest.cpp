@@ -81,6 +81,23 @@ class GermanCopies : public Copies
     QLocale saved_;
 };
 
+// The cells of the table's row for the quantity; empty when it has none.
+QStringList RowOf(const QString& table, const QString& quantity)
+{
+    for (const QString& line : table.split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList cells = line.split(u'\t');
+        if (cells.front() == quantity) {
+            return cells;
+        }
+    }
+    return {};
+}
+
+std::uint64_t Bits(double value)
+{
+    return std::bit_cast<std::uint64_t>(value);
+}
+
 double ReadGerman(const QString& cell)
 {
     std::string text = cell.toStdString();
@@ -98,9 +115,29 @@ TEST_F(GermanCopies, TheCalculatorsTableAndTheChartsTableShareTheDecimalComma)
 {
     Activate(PanelWindow(calcPanel));
     const QString calculator = CopyAll(Calc(kCalcResistance));
-    EXPECT_TRUE(calculator.contains(QString::fromUtf8("Resonant frequency\t5,03293\tkHz\n")))
+    EXPECT_TRUE(calculator.contains(
+        QString::fromUtf8("Resonant frequency\t5,03293\tkHz\t5032,925461578977\n")))
         << calculator.toStdString();
-    EXPECT_TRUE(calculator.contains(QString::fromUtf8("Capacitive reactance\t159,155\tΩ\n")));
+    EXPECT_TRUE(calculator.contains(
+        QString::fromUtf8("Capacitive reactance\t159,155\tΩ\t159,15507752443827\n")));
+    // Beside each shown value, the very double the program holds, in its base unit.
+    const std::pair<const char*, double> values[] = {
+        {"Resistance", R},
+        {"Inductance", L},
+        {"Capacitance", C},
+        {"Frequency", F},
+        {"Resonant frequency", FRes},
+        {"Inductive reactance", XL},
+        {"Capacitive reactance", XC},
+        {"Inductance for resonance", LRes},
+        {"Capacitance for resonance", CRes},
+        {"Inductive Q", Q},
+    };
+    for (const auto& [quantity, value] : values) {
+        const QStringList cells = RowOf(calculator, QString::fromUtf8(quantity));
+        ASSERT_EQ(cells.size(), 4) << quantity;
+        EXPECT_EQ(Bits(ReadGerman(cells[3])), Bits(value)) << quantity;
+    }
 
     PressChart();
     Activate(PanelWindow(chartPanel));
@@ -154,7 +191,7 @@ TEST_F(Copies, CopyAllInTheChartWindowAddsTheCursorToTheCalculatorsTable)
 {
     Activate(PanelWindow(calcPanel));
     const QString calculator = CopyAll(Calc(kCalcResistance));
-    ASSERT_TRUE(calculator.startsWith(QStringLiteral("Resistance\t1\tΩ\n")));
+    ASSERT_TRUE(calculator.startsWith(QStringLiteral("Resistance\t1\tΩ\t1\n")));
 
     PressChart();
     Activate(PanelWindow(chartPanel));
@@ -163,9 +200,16 @@ TEST_F(Copies, CopyAllInTheChartWindowAddsTheCursorToTheCalculatorsTable)
     Graph()->setFocus();
     ASSERT_TRUE(Graph()->setCursorPosition(850));
     QTest::keyClick(Graph(), Qt::Key_Right);
-    const QString cursor = QString::fromUtf8("Cursor frequency\t5.03501\tkHz\n"
-                                             "Cursor inductive reactance\t31.6358\tΩ\n"
-                                             "Cursor capacitive reactance\t31.6097\tΩ\n");
+    // Each cursor value beside its exact double, point 851 of the sweep.
+    const auto exact = [](double v) {
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+        return QString::fromLatin1(text, end - text).replace(QStringLiteral("e-0"), "e-");
+    };
+    const QString cursor =
+        QString::fromUtf8("Cursor frequency\t5.03501\tkHz\t") + exact(f[851]) +
+        QString::fromUtf8("\nCursor inductive reactance\t31.6358\tΩ\t") + exact(XLc[851]) +
+        QString::fromUtf8("\nCursor capacitive reactance\t31.6097\tΩ\t") + exact(XCc[851]) + u'\n';
     EXPECT_EQ(CopyAll(Graph()), calculator + cursor);
     EXPECT_EQ(CopyAll(Chart(kChartCursorXL)), calculator + cursor) << "from anywhere in it";
     // The calculator's own copy is unchanged by the chart.
@@ -188,6 +232,16 @@ TEST_F(Copies, QBeyondThePlainRangeReadsAsAPowerOfTen)
         EXPECT_EQ(std::bit_cast<std::uint64_t>(CalcValue(kCalcQ)), std::bit_cast<std::uint64_t>(Q))
             << c.resistance;
         EXPECT_EQ(Q, XL / R) << c.resistance;
+        // A spreadsheet reads the last cell, not "6.28318" with "×10⁶" beside it.
+        const QStringList row = RowOf(CopyAll(Calc(kCalcQ)), QStringLiteral("Inductive Q"));
+        ASSERT_EQ(row.size(), 4) << c.resistance;
+        EXPECT_EQ((row[1] + u' ' + row[2]).trimmed(), QString::fromUtf8(c.shown)) << c.resistance;
+        double copied = 0;
+        const std::string cell = row[3].toStdString();
+        EXPECT_EQ(std::from_chars(cell.data(), cell.data() + cell.size(), copied).ptr,
+                  cell.data() + cell.size())
+            << cell;
+        EXPECT_EQ(Bits(copied), Bits(Q)) << c.resistance << ": " << cell;
     }
 }
 

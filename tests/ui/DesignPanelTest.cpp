@@ -262,6 +262,19 @@ const ExtremeDesign kExtremeDesigns[] = {
      "1000 Hz",
      false,
      {{kDesignFLow, "159.155 nHz"}, {kDesignFHigh, "159.155 THz"}}},
+    // CRes is a step below the double nearest 10 µF and reads 10 µF: both neighbours are
+    // 10 µF, at an error that rounds to 0.00 %.
+    {"a capacitance for resonance that reads as a standard value",
+     "1",
+     "1.0132135480723983 H",
+     "10e-6 F",
+     "50 Hz",
+     true,
+     {{kDesignCStdLo, "10 µF"},
+      {kDesignCStdHi, "10 µF"},
+      {kDesignFResCLo, "50 Hz"},
+      {kDesignErrCLo, "0.00 %"},
+      {kDesignErrCHi, "0.00 %"}}},
     {"a negative resistance",
      "-1",
      "1e-3 H",
@@ -272,6 +285,25 @@ const ExtremeDesign kExtremeDesigns[] = {
       {kDesignFLow, "undefined"},
       {kDesignFHigh, "undefined"},
       {kDesignFResCLo, "1.07302 kHz"}}},
+    // The formula's halves would read 50.4089 kHz below and 50.2497 kHz above.
+    {"a negative resistance near resonance",
+     "-1",
+     "1e-3 H",
+     "10e-9 F",
+     "50.6e3 Hz",
+     false,
+     {{kDesignBW, "undefined"},
+      {kDesignFLow, "undefined"},
+      {kDesignFHigh, "undefined"},
+      {kDesignRDyn, "undefined"}}},
+    // L / (C R) is +1 kΩ, but parts of opposite signs have no resonance.
+    {"a negative inductance and resistance",
+     "-1",
+     "-1e-3 H",
+     "1e-6 F",
+     "1000 Hz",
+     false,
+     {{kDesignZ0, "undefined"}, {kDesignBW, "undefined"}, {kDesignRDyn, "undefined"}}},
 };
 
 TEST_F(DesignPanel, ExtremeCircuitsReadWhatADoubleHoldsAndSayWhyWhereNothingDoes)
@@ -334,8 +366,8 @@ TEST_F(DesignPanel, APartThatIsNoneIsCopiedAsNone)
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("none"));
     QTest::keyClick(Design(kDesignZ0), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QString table = QApplication::clipboard()->text();
-    for (const char* row : {"Standard capacitance above\tnone\t\n",
-                            "Frequency error with the capacitance above\tnone\t\n"}) {
+    for (const char* row : {"Standard capacitance above\tnone\t\t\n",
+                            "Frequency error with the capacitance above\tnone\t\t\n"}) {
         EXPECT_TRUE(table.contains(QString::fromUtf8(row))) << row << "\n" << table.toStdString();
     }
 }
@@ -353,11 +385,17 @@ TEST_F(DesignPanel, CopiesAValueWithItsUnitAndAllValuesAsATable)
     QApplication::clipboard()->clear();
     QTest::keyClick(Design(kDesignZ0), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QString table = QApplication::clipboard()->text();
-    EXPECT_TRUE(table.startsWith(QStringLiteral("Characteristic impedance\t31.6228\tΩ\n")))
+    // The circuit first, then each value beside its exact double in its base unit: Z₀ =
+    // √(0.001 / 1e-6), the error (√(1 / (0.001 × 22e-6)) / 6.28318 − 1000) / 1000 × 100
+    // and the highest resonance √(1 / (0.001 × 0.9 × 1e-6 × 0.95)) / 6.28318, in doubles.
+    EXPECT_TRUE(table.startsWith(
+        QString::fromUtf8("R\t1\tΩ\t1\nL\t1\tmH\t0.001\nC\t1\tµF\t1e-6\nF\t1\tkHz\t1000\n"
+                          "Characteristic impedance\t31.6228\tΩ\t31.622776601683796\n")))
         << table.toStdString();
-    for (const char* row : {"Series\tE12\t\n", "Inductance tolerance\t10\t%\n",
-                            "Frequency error with the capacitance below\t+7.30\t%\n",
-                            "Highest resonant frequency\t5.44299\tkHz\n"}) {
+    for (const char* row :
+         {"Series\tE12\t\t\n", "Inductance tolerance\t10\t%\t10\n",
+          "Frequency error with the capacitance below\t+7.30\t%\t7.3023313773029255\n",
+          "Highest resonant frequency\t5.44299\tkHz\t5442.988805483604\n"}) {
         EXPECT_TRUE(table.contains(QString::fromUtf8(row))) << row << "\n" << table.toStdString();
     }
 }

@@ -133,6 +133,14 @@ TEST_F(LayoutStress, RefusedLayoutsAndWrongCallsFailCleanly)
     EXPECT_LT(DeleteGraphPlot(panel, 1, 5, 1), 0);
     EXPECT_LT(SetPlotAttribute(panel, 1, 5, kAttrTraceLabel, "x"), 0);
     EXPECT_LT(SetCtrlAttribute(panel, 1, 12345, 1), 0);
+    int attribute = 0;
+    EXPECT_LT(GetCtrlAttribute(panel, 1, kAttrIndicatorColour, &attribute), 0) << "not a lamp";
+    EXPECT_LT(GetCtrlAttribute(panel, 1, kAttrVisible, nullptr), 0);
+    EXPECT_EQ(GetCtrlAttribute(panel, 1, kAttrVisible, &attribute), 0);
+    EXPECT_EQ(attribute, 1);
+    EXPECT_LT(SetCtrlExactValue(panel, 1, 2.5), 0) << "a plain read-out shows its value whole";
+    EXPECT_LT(SetCaptionValue(panel, 1, 1, "R", 1.0, "Ω"), 0) << "not a caption";
+    EXPECT_LT(SetCaptionValue(panel, 99, 1, "R", 1.0, "Ω"), 0);
     EXPECT_LT(DisplayPanel(-5), 0);
     EXPECT_LT(DiscardPanel(-5), 0);
 }

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "ProgramFixture.h"
 #include "ProgramState.h"
 #include "RunTimeTesting.h"
+#include "SpokenText.h"
 
 namespace {
 
@@ -255,6 +257,34 @@ TEST_F(TranslatedPanels, OpenTheDesignWindowInGerman)
     Retype(tolerance, QStringLiteral("100"));
     QCoreApplication::processEvents();
     EXPECT_EQ(tolerance->problem(), u"Zu groß: Geben Sie einen Wert von 0 bis unter 100 ein.");
+}
+
+// What a screen reader is given to say, in German: units, prefixes and powers
+// in words, and a step's summary.
+TEST_F(TranslatedPanels, SaySpokenUnitsInGerman)
+{
+    const std::pair<const char16_t*, const char*> units[] = {
+        {u"µH", "Mikrohenry"},
+        {u"kΩ", "Kiloohm"},
+        {u"Ω", "Ohm"},
+        {u"kHz", "Kilohertz"},
+        {u"pF", "Pikofarad"},
+        {u"%", "Prozent"},
+        {u"×10⁻⁶", "mal zehn hoch minus 6"},
+    };
+    for (const auto& [written, said] : units) {
+        EXPECT_EQ(SpokenUnit(QString::fromUtf16(written)).toStdString(), said);
+    }
+    EXPECT_EQ(SpokenNumber(QStringLiteral("−∞")).toStdString(), "minus unendlich");
+    EXPECT_EQ(SpokenInUnit(QStringLiteral("mH")).toStdString(), "in Millihenry");
+    EXPECT_EQ(SpokenSummary({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, -1,
+                            QString())
+                  .toStdString(),
+              "A; 2 weitere Ergebnisse geändert");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Widget(calcPanel, kCalcInductance))
+                  ->text(QAccessible::Description)
+                  .toStdString(),
+              "in Millihenry");
 }
 
 } // namespace

@@ -86,7 +86,7 @@ int DisplayPanel(int panel)
     }
     p->build();
     if (!p->testAttribute(Qt::WA_Resized)) {
-        FitToScreen(p);
+        FitToScreen(p, p->opensSmallest());
     }
     const FirstShowOnScreen onScreen(*p);
     if (p->isMinimized()) {
@@ -148,4 +148,35 @@ int SetCtrlAttribute(int panel, int control, int attribute, int value)
         return 0;
     }
     return c->setAttribute(attribute, value) ? 0 : kFailure;
+}
+
+int GetCtrlAttribute(int panel, int control, int attribute, int* value)
+{
+    Control* c = FindControl(panel, control);
+    if (!c || !value) {
+        return kFailure;
+    }
+    // Whether it is set to be shown, as SetCtrlAttribute sets it, though its window be hidden.
+    if (attribute == kAttrVisible) {
+        *value = c->widget()->isHidden() ? 0 : 1;
+        return 0;
+    }
+    return c->attribute(attribute, *value) ? 0 : kFailure;
+}
+
+int SetCtrlExactValue(int panel, int control, double value)
+{
+    Control* c = FindControl(panel, control);
+    return c && c->setExactValue(value) ? 0 : kFailure;
+}
+
+int SetCaptionValue(int panel, int control, int part, const char* name, double value,
+                    const char* unit)
+{
+    Control* c = FindControl(panel, control);
+    if (!c || !name || !unit) {
+        return kFailure;
+    }
+    return c->setCaptionValue(part, ProgramText(name), value, QString::fromUtf8(unit)) ? 0
+                                                                                       : kFailure;
 }

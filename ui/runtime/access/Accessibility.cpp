@@ -6,13 +6,16 @@
 #include <QToolButton>
 
 #include "AccessibilityGuard.h"
+#include "AccessibleEvents.h"
 #include "ColourIndicator.h"
 #include "GraphAccessible.h"
 #include "GraphApi.h"
 #include "MultiplierSelector.h"
 #include "MultiplierSelectorAccessible.h"
 #include "NumberInput.h"
+#include "NumberInputAccessible.h"
 #include "Panel.h"
+#include "PanelAccessible.h"
 #include "Readout.h"
 #include "ReadoutAccessible.h"
 
@@ -50,7 +53,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
         return new GraphAccessible(graph);
     }
     if (dynamic_cast<Panel*>(widget)) {
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new PanelAccessible(widget);
     }
     if (auto* readout = dynamic_cast<Readout*>(widget)) {
         return new ReadoutAccessible(readout);
@@ -58,8 +61,13 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     if (auto* selector = dynamic_cast<MultiplierSelector*>(widget)) {
         return new MultiplierSelectorAccessible(selector);
     }
+    // The lamp is the calculator's status: a screen reader's key for the status
+    // bar reads it from any input.
     if (dynamic_cast<ColourIndicator*>(widget)) {
-        return new QAccessibleWidget(widget, QAccessible::Indicator);
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    }
+    if (auto* input = dynamic_cast<NumberInput*>(widget)) {
+        return new NumberInputAccessible(input);
     }
     if (qobject_cast<QToolButton*>(widget) && dynamic_cast<NumberInput*>(widget->parentWidget())) {
         return new RefusedInputSign(widget);
@@ -73,4 +81,5 @@ void InstallAccessibility()
 {
     QAccessible::installFactory(Factory);
     GuardAccessibilityCalls();
+    FilterAccessibleEvents();
 }

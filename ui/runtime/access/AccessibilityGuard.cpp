@@ -120,11 +120,20 @@ class GuardedObject : public QDBusVirtualObject
         if (const std::optional<QString> refused = RefusalOfCall(target, message)) {
             return Refuse(message, QDBusError::InvalidArgs, *refused);
         }
+        if (member == u"GetAttributes" && interface == u"org.a11y.atspi.Accessible") {
+            if (std::optional<QDBusMessage> reply = ValueTextReply(target, message)) {
+                return Answer(*reply);
+            }
+        }
         if (method->handling == Handling::Bridge) {
             return {};
         }
         if (member == u"GetBoundedRanges") {
             return Answer(BoundedRangesReply(target, message));
+        }
+        // The Accessible interface's GetAttributes went to the bridge above; these are the Text's.
+        if (member == u"GetAttributes" || member == u"GetAttributeRun") {
+            return Answer(AttributeRunReply(target, message));
         }
         if (member == u"InsertText") {
             return Answer(InsertTextReply(target, message));

@@ -54,8 +54,18 @@ bool Offers(const CallTarget& target, QStringView interface)
     if (target.root) {
         return false;
     }
-    if (name == u"Component" || name == u"Action") {
+    if (name == u"Action") {
         return true;
+    }
+    if (name == u"Component") {
+        // As the bridge lists it: for what has a box on the screen, every widget,
+        // and the items of lists, tables and trees; not for an object that exists
+        // for assistive technology alone and has no box (a window's notification).
+        const QAccessible::Role role = object->role();
+        return !object->rect().isEmpty() ||
+               (object->object() && object->object()->isWidgetType()) ||
+               role == QAccessible::ListItem || role == QAccessible::Cell ||
+               role == QAccessible::TreeItem || role == QAccessible::Row;
     }
     if (name == u"Text") {
         return object->textInterface() != nullptr;

@@ -81,6 +81,28 @@ QDBusMessage TextRunReply(const CallTarget& target, const QDBusMessage& call, Te
         QList<QVariant>{all.mid(run.start, run.end - run.start), run.start, run.end});
 }
 
+QDBusMessage AttributeRunReply(const CallTarget& target, const QDBusMessage& call)
+{
+    QAccessibleTextInterface* text = target.object->textInterface();
+    const int offset = call.arguments().value(0).toInt();
+    int start = 0;
+    int end = 0;
+    // Qt writes a run's attributes as "name:value;" pairs.
+    const QString written = text->attributes(offset, &start, &end);
+    QMap<QString, QString> attributes;
+    for (const QString& pair : written.split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype colon = pair.indexOf(u':');
+        if (colon > 0) {
+            attributes.insert(pair.left(colon).trimmed(), pair.mid(colon + 1).trimmed());
+        }
+    }
+    if (!(start <= offset && offset < end)) {
+        start = 0;
+        end = text->characterCount();
+    }
+    return call.createReply(QList<QVariant>{QVariant::fromValue(attributes), start, end});
+}
+
 QDBusMessage BoundedRangesReply(const CallTarget& target, const QDBusMessage& call)
 {
     QAccessibleTextInterface* text = target.object->textInterface();
@@ -142,8 +164,22 @@ QDBusMessage InsertTextReply(const CallTarget& target, const QDBusMessage& call)
     return call.createReply(QVariant(true));
 }
 
+std::optional<QDBusMessage> ValueTextReply(const CallTarget& target, const QDBusMessage& call)
+{
+    if (target.root || !target.object->valueInterface()) {
+        return std::nullopt;
+    }
+    const QString value = target.object->text(QAccessible::Value);
+    if (value.isEmpty()) {
+        return std::nullopt;
+    }
+    return call.createReply(
+        QVariant::fromValue(QMap<QString, QString>{{QStringLiteral("valuetext"), value}}));
+}
+
 void RegisterAnswerTypes()
 {
+    qDBusRegisterMetaType<QMap<QString, QString>>();
     qDBusRegisterMetaType<TextRange>();
     qDBusRegisterMetaType<QList<TextRange>>();
 }

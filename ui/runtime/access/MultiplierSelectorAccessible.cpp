@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "MultiplierSelector.h"
+#include "SpokenText.h"
 
 namespace {
 
@@ -76,12 +77,85 @@ MultiplierSelectorAccessible::~MultiplierSelectorAccessible()
     }
 }
 
+QString MultiplierSelectorAccessible::chosen() const
+{
+    return static_cast<QComboBox*>(widget())->currentText();
+}
+
 QString MultiplierSelectorAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value) {
-        return static_cast<QComboBox*>(widget())->currentText();
+        return chosen();
+    }
+    if (t == QAccessible::Description) {
+        if (const QString said = SpokenUnit(chosen()); said != chosen()) {
+            return said;
+        }
     }
     return QAccessibleWidget::text(t);
+}
+
+void* MultiplierSelectorAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+// The text is the choice as shown, read as a whole: no selection or cursor of its own.
+void MultiplierSelectorAccessible::selection(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = 0;
+}
+
+int MultiplierSelectorAccessible::selectionCount() const
+{
+    return 0;
+}
+
+void MultiplierSelectorAccessible::addSelection(int, int) {}
+void MultiplierSelectorAccessible::removeSelection(int) {}
+void MultiplierSelectorAccessible::setSelection(int, int, int) {}
+
+int MultiplierSelectorAccessible::cursorPosition() const
+{
+    return 0;
+}
+
+void MultiplierSelectorAccessible::setCursorPosition(int) {}
+
+QString MultiplierSelectorAccessible::text(int startOffset, int endOffset) const
+{
+    const QString all = chosen();
+    if (startOffset < 0 || endOffset < startOffset || startOffset > all.size()) {
+        return QString();
+    }
+    return all.mid(startOffset, endOffset - startOffset);
+}
+
+int MultiplierSelectorAccessible::characterCount() const
+{
+    return static_cast<int>(chosen().size());
+}
+
+QRect MultiplierSelectorAccessible::characterRect(int) const
+{
+    return rect();
+}
+
+int MultiplierSelectorAccessible::offsetAtPoint(const QPoint&) const
+{
+    return 0;
+}
+
+void MultiplierSelectorAccessible::scrollToSubstring(int, int) {}
+
+QString MultiplierSelectorAccessible::attributes(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return QString();
 }
 
 int MultiplierSelectorAccessible::childCount() const

@@ -20,6 +20,8 @@
 #include "LabelBox.h"
 #include "LabelPlacement.h"
 #include "NumberText.h"
+#include "SpokenText.h"
+#include "SpokenWords.h"
 
 namespace {
 
@@ -741,6 +743,28 @@ QPointF GraphControl::chartPoint(QPointF viewportPosition) const
 void GraphControl::perform(const GraphRequest& request)
 {
     using Kind = GraphRequest::Kind;
+    act(request);
+    // What the user asked for is said, briefly, even where it changed nothing (the
+    // cursor already at the last point): the words say where things stand.
+    switch (request.kind) {
+    case Kind::MoveCursor:
+    case Kind::CursorNear:
+    case Kind::Snap:
+        Speak(this, CursorWords(words(title())));
+        return;
+    case Kind::ZoomX:
+    case Kind::ResetZoom:
+    case Kind::Frame:
+        Speak(this, ViewWords(words(title())));
+        return;
+    default:
+        return;
+    }
+}
+
+void GraphControl::act(const GraphRequest& request)
+{
+    using Kind = GraphRequest::Kind;
     GraphContents& p = contents();
     switch (request.kind) {
     case Kind::PassOn:
@@ -979,6 +1003,10 @@ void GraphControl::toggled(GraphToggles::Target target)
         return;
     }
     GraphContents& p = *contents_;
+    std::vector<bool> shownBefore;
+    for (const Trace& trace : p.traces.traces()) {
+        shownBefore.push_back(trace.shown);
+    }
     if (target == GraphToggles::Target::Bands) {
         p.bands.toggleAll();
     } else {
@@ -986,6 +1014,39 @@ void GraphControl::toggled(GraphToggles::Target target)
         showTraceReadouts();
     }
     refitShown();
+    speakShown(target, shownBefore);
+}
+
+void GraphControl::speakShown(GraphToggles::Target target, const std::vector<bool>& shownBefore)
+{
+    GraphContents& p = *contents_;
+    if (target == GraphToggles::Target::Bands) {
+        const std::vector<BandSpan> shown = p.bands.shownSpans(p.traces.xExtent());
+        if (shown.empty()) {
+            Speak(this, QCoreApplication::translate("Chart", "Bands hidden"));
+            return;
+        }
+        QStringList names;
+        for (const BandSpan& band : shown) {
+            names.append(band.name);
+        }
+        // A band's name may carry its figures with their units ("±10 %").
+        Speak(this, SpokenSentence(
+                        QCoreApplication::translate("Chart", "%1 shown").arg(names.join(u", "))));
+        return;
+    }
+    // A toggled trace is said shown or hidden; one shown is said with its value too.
+    QStringList said;
+    std::size_t i = 0;
+    for (const Trace& trace : p.traces.traces()) {
+        if (i < shownBefore.size() && trace.shown != shownBefore[i++]) {
+            said.append(trace.shown
+                            ? QCoreApplication::translate("Chart", "%1 shown").arg(trace.label)
+                            : QCoreApplication::translate("Chart", "%1 hidden").arg(trace.label));
+        }
+    }
+    said.append(CursorWords(words(title())));
+    Speak(this, said.join(QStringLiteral("; ")));
 }
 
 void GraphControl::legendClicked(const LegendClick& click)
@@ -1041,6 +1102,11 @@ QString GraphControl::cursorSummary() const
         return NothingPlotted();
     }
     return CursorSummary(words(title()));
+}
+
+QString GraphControl::valueAxisTitle() const
+{
+    return yText_.title;
 }
 
 GraphWords GraphControl::words(const QString& drawnFor) const

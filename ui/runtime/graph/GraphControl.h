@@ -75,6 +75,7 @@ class GraphControl : public QChartView, public GraphApi
 
     // For assistive technology.
     QString cursorSummary() const override;
+    QString valueAxisTitle() const override;
     int cursorPositionForAccess() const override { return cursorPosition(); }
     void moveCursorByAccess(int index) override;
     int pointCount() const override;
@@ -116,7 +117,9 @@ class GraphControl : public QChartView, public GraphApi
     void placeLabels();
     // What the input needs of the graph now, and what it asks done.
     GraphInputState inputState();
+    // Does what the user asked for, and says it.
     void perform(const GraphRequest& request);
+    void act(const GraphRequest& request);
     // The user's move; a point the cursor is at already is a move only after
     // its sweep was drawn anew.
     bool moveCursorTo(int index, bool sweepChanged = false);
@@ -147,6 +150,8 @@ class GraphControl : public QChartView, public GraphApi
     void updateDescription();
     // Shows or hides what a key or a click on a legend entry stands for.
     void toggled(GraphToggles::Target target);
+    // Says what a toggle showed or hid, from which traces were shown before it.
+    void speakShown(GraphToggles::Target target, const std::vector<bool>& shownBefore);
     void legendClicked(const LegendClick& click);
     // The axes and the legend after what is shown has changed.
     void refitShown();

@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "AxisFrame.h"
+#include "EngineeringText.h"
 #include "GraphMarkers.h"
 #include "NumberText.h"
+#include "SpokenText.h"
 #include "StaleReadouts.h"
 #include "TraceStore.h"
 
@@ -30,6 +32,17 @@ QString TitleInSentence(const QString& title)
         "how an axis title is written inside a sentence: \"lower\" for lower case, any other "
         "word to keep it as written");
     return rule == u"lower" ? title.toLower() : title;
+}
+
+// A value said with its unit at the given significant digits: "5.035 kilohertz".
+QString SpokenValue(double value, const QString& unit, const QLocale& locale, int digits)
+{
+    if (!std::isfinite(value)) {
+        return SpokenQuantity(ReadoutText{FormatNumber(value, digits), unit, {}, {}, {}});
+    }
+    const EngineeringSplit split = SplitEngineering(value, locale, digits);
+    return SpokenQuantity(
+        ReadoutText{split.mantissa, FormatPowerIndex(split.index, unit), {}, {}, {}});
 }
 
 } // namespace
@@ -111,6 +124,35 @@ QString CursorSummary(const GraphWords& w)
         }
     }
     return text;
+}
+
+QString CursorWords(const GraphWords& w)
+{
+    if (w.traces.empty()) {
+        return NothingPlotted();
+    }
+    const auto i = static_cast<std::size_t>(w.cursor);
+    const Trace& first = w.traces.traces().front();
+    QStringList parts{SpokenValue(first.x[i], w.axes.xText().unit, w.locale, 4)};
+    for (const Trace& trace : w.traces.traces()) {
+        if (trace.shown && i < trace.y.size()) {
+            parts.append(
+                QCoreApplication::translate("Chart", "%1 %2", "a trace's value at the cursor")
+                    .arg(TitleInSentence(trace.label),
+                         SpokenValue(trace.y[i], w.axes.yText().unit, w.locale, 3)));
+        }
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString ViewWords(const GraphWords& w)
+{
+    const LogSpan& x = w.axes.viewX();
+    const AxisText& xText = w.axes.xText();
+    return QCoreApplication::translate("Chart", "%1 from %2 to %3", "the frequency axis in view")
+        .arg(TitleInSentence(xText.title),
+             SpokenValue(std::pow(10.0, x.lo), xText.unit, w.locale, 4),
+             SpokenValue(std::pow(10.0, x.hi), xText.unit, w.locale, 4));
 }
 
 QString Describe(const GraphWords& w)

@@ -47,6 +47,15 @@ QString NothingPlotted();
 // Where the cursor is, with x and each shown trace's y there.
 QString CursorSummary(const GraphWords& words);
 
+// The same, briefly and as a screen reader says it, for each move of the
+// cursor: "5.035 kilohertz, inductive 31.6 ohm, capacitive 31.6 ohm", x to four
+// digits, so that neighbouring points differ, and each y to three.
+QString CursorWords(const GraphWords& words);
+
+// The frequency axis's range as it is now in view, as a screen reader says it,
+// for a zoom: "frequency from 1 kilohertz to 10 kilohertz".
+QString ViewWords(const GraphWords& words);
+
 // The chart as a sentence or a few: what it was drawn for, the cursor, the
 // axes' ranges, the markers, the bands shown and whether the read-outs are stale.
 QString Describe(const GraphWords& words);

@@ -36,9 +36,21 @@ int GetPanelAttribute(int panel, int attribute, int* value);
 int GetCtrlVal(int panel, int control, double* value);
 int SetCtrlVal(int panel, int control, double value);
 int SetCtrlAttribute(int panel, int control, int attribute, int value);
+// kAttrVisible of any control, kAttrIndicatorColour of an indicator.
+int GetCtrlAttribute(int panel, int control, int attribute, int* value);
 // A read-out with no value to show reads "none", with why as its explanation, until
 // its value is next set; either read-out of a mantissa and index pair names the pair.
 int SetCtrlNoValue(int panel, int control, const char* why);
+// The value in its base unit that a mantissa and index pair was just split from,
+// which a copy of the panel gives beside what the pair shows, every digit, so that
+// a spreadsheet reads it exactly; until either read-out is next written. Either
+// read-out names the pair.
+int SetCtrlExactValue(int panel, int control, double value);
+// Part `part` of a caption's text after its label, "name = value unit" in
+// engineering notation; the parts stand in the order of their numbers, separated
+// by commas, and a copy of the panel gives each as a row named `name`.
+int SetCaptionValue(int panel, int control, int part, const char* name, double value,
+                    const char* unit);
 int MessagePopup(const char* title, const char* message);
 
 // Data type of PlotXY's arrays: 4 is double, the only one the graph takes.

@@ -11,9 +11,9 @@ namespace {
 
 // The keys read below, whatever the control's kind; the fuzzer's dictionary is made of them.
 constexpr const char* kKeys[] = {
-    "panels",   "comment",    "resource", "title",    "closeCallback", "copyAll",
-    "controls", "id",         "kind",     "label",    "row",           "column",
-    "rowSpan",  "columnSpan", "hidden",   "callback", "copyFirst",     "name",
+    "panels", "comment",  "resource",  "title", "closeCallback", "copyAll", "controls",
+    "id",     "kind",     "label",     "row",   "column",        "rowSpan", "columnSpan",
+    "hidden", "callback", "copyFirst", "name",  "tabByHeadings",
 };
 
 using FieldsReader = KindFields (*)(ObjectReader& r);
@@ -156,6 +156,8 @@ PanelDesc ReadPanel(const QJsonValue& value, const QString& where,
         r.fail(QStringLiteral("unknown callback %1").arg(Quoted(p.closeCallback)));
     }
     p.copyAll = r.boolean(QStringLiteral("copyAll"));
+    p.tabByHeadings = r.boolean(QStringLiteral("tabByHeadings"));
+    p.compact = r.boolean(QStringLiteral("compact"));
     if (r.has(QStringLiteral("copyFirst"))) {
         p.copyFirst = r.integer(QStringLiteral("copyFirst"), std::nullopt, 0,
                                 std::numeric_limits<int>::max());

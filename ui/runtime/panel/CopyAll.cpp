@@ -17,6 +17,7 @@ QString CopyAllTable(const PanelDesc& desc, const std::map<int, Control*>& contr
         if (const auto shown = control->copiedValue()) {
             rows.push_back({QString(c.label).remove(u'&'), *shown});
         }
+        rows += control->copiedRows();
     }
     return CopyTable(rows);
 }

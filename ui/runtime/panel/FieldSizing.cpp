@@ -17,7 +17,10 @@ void SizeFields(const PanelDesc& desc, const std::map<int, Control*>& controls, 
         QWidget* w = controls.at(c.id)->widget();
         growsDown = growsDown || (w->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag);
         if (const auto sized = controls.at(c.id)->sizedField()) {
-            w->setMinimumWidth(widths.lineEditWidth(sized->field, sized->texts));
+            // A compact window has no wider column to lend a refused input's sign its
+            // room, so the input keeps it from the start.
+            w->setMinimumWidth(widths.lineEditWidth(sized->field, sized->texts,
+                                                    desc.compact && sized->mayBeRefused));
             if (sized->stretches) {
                 fieldColumns.insert(c.column);
             }

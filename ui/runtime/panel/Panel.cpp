@@ -1,5 +1,7 @@
 #include "Panel.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "ColourIndicator.h"
 #include "Control.h"
 #include "CopyAll.h"
 #include "Events.h"
@@ -18,6 +21,7 @@
 #include "KeepOnScreen.h"
 #include "NumberInput.h"
 #include "Readout.h"
+#include "SpokenChanges.h"
 #include "TabOrder.h"
 
 namespace {
@@ -67,10 +71,31 @@ void Panel::build()
             grid_->setColumnMinimumWidth(column, fontMetrics().height());
         }
     }
+    speakChanges();
     SizeFields(desc_, controls_, grid_);
     OrderTabStops(desc_, controls_);
     if (desc_.copyAll || desc_.copyFirst) {
         addCopyAll();
+    }
+}
+
+// A panel with a graph leaves its read-outs to the graph, which says where its
+// cursor is in its own words.
+void Panel::speakChanges()
+{
+    const bool graph = std::any_of(desc_.controls.begin(), desc_.controls.end(),
+                                   [](const ControlDesc& c) { return c.as<GraphKind>(); });
+    if (graph) {
+        return;
+    }
+    auto* changes = new SpokenChanges(*this);
+    for (const auto& c : desc_.controls) {
+        Control* control = controls_.at(c.id);
+        if (auto* readout = dynamic_cast<Readout*>(control); readout && !readout->isIndex()) {
+            changes->watch(*readout, c.row, c.column);
+        } else if (auto* lamp = dynamic_cast<ColourIndicator*>(control)) {
+            changes->watch(*lamp);
+        }
     }
 }
 

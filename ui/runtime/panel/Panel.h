@@ -29,6 +29,9 @@ class Panel : public QWidget
 
     int handle() const { return handle_; }
     int resource() const { return resource_; }
+    // Whether its window first opens at the size at which no text is cut, each
+    // field as narrow as the widest text it may show.
+    bool opensSmallest() const { return desc_.compact; }
     Control* control(int id);
     // Where on the screen the shown controls that take what a person enters
     // lie, which the program's other windows should leave in view.
@@ -47,6 +50,7 @@ class Panel : public QWidget
   private:
     void addControl(const ControlDesc& desc, const CallbackLookup& lookup);
     void addCopyAll();
+    void speakChanges();
     void dispatch(CtrlCallback callback, int control, int event);
     bool inputsReadable();
     static bool rightClickGoesToCallback(const ControlDesc& desc);

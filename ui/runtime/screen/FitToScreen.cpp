@@ -1,8 +1,11 @@
 #include "FitToScreen.h"
 
+#include <algorithm>
+
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -28,14 +31,31 @@ void ScrollContents(QWidget* window)
     outer->addWidget(area);
 }
 
+// A scroll bar along one side takes room from the other: a window whose contents
+// scroll one way is given the bar's room, where the screen has it, so that they
+// need not scroll the other way too.
+QSize WithRoomForBar(const QScrollArea& area, QSize size, const QSize& room)
+{
+    const QWidget* contents = area.widget();
+    const QSize needed = contents->minimumSizeHint().expandedTo(contents->minimumSize());
+    const int bar = area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &area);
+    if (needed.height() > size.height()) {
+        size.setWidth(std::min(room.width(), std::max(size.width(), needed.width() + bar)));
+    }
+    if (needed.width() > size.width()) {
+        size.setHeight(std::min(room.height(), std::max(size.height(), needed.height() + bar)));
+    }
+    return size;
+}
+
 } // namespace
 
-void FitToScreen(QWidget* window)
+void FitToScreen(QWidget* window, bool smallest)
 {
     window->ensurePolished();
     window->adjustSize();
     QSize minimum = window->minimumSizeHint().expandedTo(window->minimumSize());
-    QSize size = window->sizeHint().expandedTo(minimum);
+    QSize size = smallest ? minimum : window->sizeHint().expandedTo(minimum);
     if (const QScreen* screen = window->screen()) {
         // The window manager's frame comes on top of the window's own size.
         const QSize frame = Decorations(*window);
@@ -50,6 +70,11 @@ void FitToScreen(QWidget* window)
             window->setMinimumSize(minimum);
         }
         size = size.boundedTo(room).expandedTo(minimum);
+        // Opened at its smallest, a window has no slack for a bar to take.
+        const auto* area = window->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        if (smallest && area) {
+            size = WithRoomForBar(*area, size, room);
+        }
     }
     window->resize(size);
 }

@@ -162,12 +162,17 @@ QString CopyText(const ReadoutText& shown)
     return Sanitised(shown.text);
 }
 
+QString ExactText(double value, const QLocale& locale)
+{
+    return std::isfinite(value) ? FormatInputNumber(value, locale) : QString();
+}
+
 QString CopyTable(const QList<std::pair<QString, ReadoutText>>& rows)
 {
     QString out;
     for (const auto& [quantity, shown] : rows) {
         out += Sanitised(quantity) + u'\t' + Sanitised(shown.number) + u'\t' +
-               Sanitised(shown.unit) + u'\n';
+               Sanitised(shown.unit) + u'\t' + Sanitised(shown.exact) + u'\n';
     }
     return out;
 }

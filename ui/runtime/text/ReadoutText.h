@@ -14,6 +14,9 @@ struct ReadoutText
     QString unit;        // "kHz", "Ω", "×10⁻³⁰ F"; empty when there is nothing to measure
     QString text;        // both, as read aloud and copied: "5.03293 kHz"
     QString explanation; // why an unusual value reads as it does; empty for ordinary values
+    // The value behind the text in its base unit, every digit, in the shortest form that
+    // reads back as it ("5032.925461578977"); empty where the text shows no number.
+    QString exact;
 };
 
 // A result held as its engineering split, mantissa × 1000^index, read as one
@@ -50,6 +53,13 @@ QList<QString> LongestReadoutTexts(ReadoutKind kind, const QLocale& locale, int 
 // are ASCII so that a spreadsheet reads the number.
 QString CopyText(const ReadoutText& shown);
 
-// Rows of quantity, value and unit separated by tabs, one line each, for pasting
-// into a spreadsheet.
+// The exact text of a value as a read-out's copy gives it: the shortest digits that read
+// back as it, with the locale's decimal mark and a plain minus; empty for a value that
+// is not finite.
+QString ExactText(double value, const QLocale& locale);
+
+// Rows of quantity, value, unit and the exact value in the base unit, separated by
+// tabs, one line each, for pasting into a spreadsheet: the value shown with its unit
+// for the reader, the exact one for the spreadsheet, which cannot read a prefix or a
+// written-out power.
 QString CopyTable(const QList<std::pair<QString, ReadoutText>>& rows);

@@ -60,9 +60,9 @@ ColourIndicator::ColourIndicator(const ColourIndicatorKind& kind, QWidget* paren
 
 ColourIndicator::~ColourIndicator() = default;
 
-void ColourIndicator::markWhenStale(std::vector<QPointer<QWidget>> controls)
+void ColourIndicator::markWhenStale(std::unique_ptr<StaleMarks> marks)
 {
-    stale_ = std::make_unique<StaleMarks>(std::move(controls));
+    stale_ = std::move(marks);
     apply();
 }
 
@@ -73,6 +73,23 @@ bool ColourIndicator::setAttribute(int attribute, int value)
     }
     colour_ = value & 0xFFFFFF;
     apply();
+    if (set_) {
+        set_();
+    }
+    return true;
+}
+
+QString ColourIndicator::stateText() const
+{
+    return text_->text();
+}
+
+bool ColourIndicator::attribute(int attribute, int& value) const
+{
+    if (attribute != kAttrIndicatorColour) {
+        return false;
+    }
+    value = colour_;
     return true;
 }
 
@@ -104,12 +121,8 @@ Control* ColourIndicatorKind::makeWidget(const ControlDesc&, QWidget* parent) co
 void ColourIndicatorKind::wire(const ControlDesc& self,
                                const std::map<int, Control*>& controls) const
 {
-    if (staleControls.empty()) {
-        return;
+    if (!stale.ids.empty()) {
+        static_cast<ColourIndicator*>(controls.at(self.id))
+            ->markWhenStale(MarksFor(stale.ids, controls));
     }
-    std::vector<QPointer<QWidget>> marked;
-    for (const int id : staleControls) {
-        marked.emplace_back(controls.at(id)->widget());
-    }
-    static_cast<ColourIndicator*>(controls.at(self.id))->markWhenStale(std::move(marked));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,13 +23,18 @@ class ColourIndicator : public QWidget, public Control
     ColourIndicator(const ColourIndicatorKind& kind, QWidget* parent);
     ~ColourIndicator() override;
 
-    // The controls that a state's stale note speaks of.
-    void markWhenStale(std::vector<QPointer<QWidget>> controls);
+    // The marks of the controls that a state's stale note speaks of.
+    void markWhenStale(std::unique_ptr<StaleMarks> marks);
 
     QWidget* widget() override { return this; }
     bool setAttribute(int attribute, int value) override;
+    bool attribute(int attribute, int& value) const override;
 
     int colour() const { return colour_; }
+    // The short text of the state shown, as beside the lamp: "Results up to date".
+    QString stateText() const;
+    // Called each time the program sets the lamp, to its colour or another.
+    void watchSet(std::function<void()> set) { set_ = std::move(set); }
 
   private:
     friend class ColourIndicatorInspector; // what tests read of the text beside the lamp
@@ -42,4 +48,5 @@ class ColourIndicator : public QWidget, public Control
     Lamp* lamp_;
     QLabel* text_;
     std::unique_ptr<StaleMarks> stale_;
+    std::function<void()> set_;
 };

@@ -51,6 +51,32 @@ class Control
         (void)value;
         return false;
     }
+    virtual bool attribute(int attribute, int& value) const
+    {
+        (void)attribute;
+        (void)value;
+        return false;
+    }
+
+    // The value a read-out's shown value was split from, in its base unit, which a
+    // copy of its panel gives beside what is shown; false for a control that shows
+    // no such value.
+    virtual bool setExactValue(double v)
+    {
+        (void)v;
+        return false;
+    }
+
+    // Part `part` of a caption's text, "name = value unit"; false for a control that
+    // has no such text.
+    virtual bool setCaptionValue(int part, const QString& name, double value, const QString& unit)
+    {
+        (void)part;
+        (void)name;
+        (void)value;
+        (void)unit;
+        return false;
+    }
 
     // A field its panel sizes to show the widest of texts whole, and whether
     // the field's column takes a share of the panel's spare width; none for a
@@ -60,11 +86,15 @@ class Control
         QLineEdit* field;
         QList<QString> texts;
         bool stretches;
+        bool mayBeRefused = false; // an input, which shows a sign beside refused text
     };
     virtual std::optional<SizedField> sizedField() { return std::nullopt; }
 
-    // What the control adds to a copy of its whole panel; none when it adds nothing.
+    // What the control adds to a copy of its whole panel, as one row named by its
+    // label; none when it adds nothing.
     virtual std::optional<ReadoutText> copiedValue() const { return std::nullopt; }
+    // The rows a control adds under names of its own (each part of a caption's text).
+    virtual QList<std::pair<QString, ReadoutText>> copiedRows() const { return {}; }
 
     // Where the control's events go: its callback, and each further callback
     // its kind binds, under that callback's key in the layout ("spanCallback").

@@ -30,7 +30,7 @@ int FieldWidths::textWidth(const QFont& font, const QList<QString>& texts)
     return widest;
 }
 
-int FieldWidths::lineEditWidth(const QLineEdit* field, const QList<QString>& texts)
+int FieldWidths::lineEditWidth(const QLineEdit* field, const QList<QString>& texts, bool signRoom)
 {
     // One more pixel for the text cursor, which sits after the last character.
     int inner = textWidth(field->font(), texts) + 2 * kLineEditTextMargin + 1;
@@ -38,7 +38,7 @@ int FieldWidths::lineEditWidth(const QLineEdit* field, const QList<QString>& tex
     const QMargins contents = field->contentsMargins();
     inner += text.left() + text.right() + contents.left() + contents.right();
     // An action beside the text (a warning sign) takes an icon and its margins.
-    if (!field->actions().isEmpty()) {
+    if (signRoom || !field->actions().isEmpty()) {
         const int icon = field->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, field);
         inner += icon + 6 + icon / 4;
     }

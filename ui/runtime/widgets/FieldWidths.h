@@ -17,8 +17,9 @@ class FieldWidths
     // Characters every number input has room for.
     static constexpr int kInputCharacters = 12;
 
-    // The width at which field shows the widest of texts whole.
-    int lineEditWidth(const QLineEdit* field, const QList<QString>& texts);
+    // The width at which field shows the widest of texts whole; with signRoom, also
+    // beside the sign of a refused text that it shows once one is typed.
+    int lineEditWidth(const QLineEdit* field, const QList<QString>& texts, bool signRoom = false);
 
   private:
     int textWidth(const QFont& font, const QList<QString>& texts);

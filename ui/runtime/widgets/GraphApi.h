@@ -72,6 +72,9 @@ class GraphApi : public Control
 
     // For assistive technology.
     virtual QString cursorSummary() const = 0;
+    // The title of the axis the values rise on, "Reactance", which the graph
+    // draws beside its plot and which labels it.
+    virtual QString valueAxisTitle() const = 0;
     virtual int cursorPositionForAccess() const = 0;
     virtual void moveCursorByAccess(int index) = 0;
     virtual int pointCount() const = 0;

@@ -5,12 +5,15 @@
 #include <cmath>
 #include <string>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
 #include "Events.h"
 #include "QuantityText.h"
+#include "SpokenText.h"
+#include "SpokenWords.h"
 
 namespace {
 
@@ -53,6 +56,17 @@ MultiplierSelector::MultiplierSelector(const MultiplierSelectorKind& kind, QWidg
     }
     setCurrentIndex(kind.selected);
     connect(this, &QComboBox::activated, this, [this](int) { report(kEventValueChanged); });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (QAccessible::isActive()) {
+            QAccessibleEvent said(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&said);
+        }
+        // The user's own choice is said; a choice an input makes for a typed
+        // prefix is said by the input, with its number.
+        if (hasFocus()) {
+            Speak(this, SpokenUnit(currentText()));
+        }
+    });
 }
 
 bool MultiplierSelector::value(double& out) const
@@ -131,5 +145,5 @@ std::optional<ReadoutText> MultiplierSelector::copiedValue() const
     if (scalesInput_) {
         return std::nullopt;
     }
-    return ReadoutText{currentText(), QString(), currentText(), QString()};
+    return ReadoutText{currentText(), QString(), currentText(), QString(), QString()};
 }

@@ -1,5 +1,6 @@
 #include "NumberInput.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -13,6 +14,8 @@
 #include "LayoutDescription.h"
 #include "MultiplierSelector.h"
 #include "NumberText.h"
+#include "SpokenText.h"
+#include "SpokenWords.h"
 
 namespace {
 
@@ -82,9 +85,22 @@ void NumberInput::setMultiplier(MultiplierSelector* selector)
     if (selector) {
         selector->setScalesInput();
         // Another multiplier makes the number stand for another quantity.
-        connect(selector, &QComboBox::currentIndexChanged, this, [this] { refreshNote(); });
+        connect(selector, &QComboBox::currentIndexChanged, this, [this] {
+            refreshNote();
+            if (QAccessible::isActive()) {
+                QAccessibleEvent unit(this, QAccessible::DescriptionChanged);
+                QAccessible::updateAccessibility(&unit);
+            }
+        });
     }
     refreshNote();
+}
+
+void NumberInput::markWhenRefused(std::unique_ptr<StaleMarks> marks, const QString& note)
+{
+    stale_ = std::move(marks);
+    staleNote_ = note;
+    stale_->mark(isTextValid() ? QString() : staleNote_);
 }
 
 void NumberInput::onTextChanged(const QString& text)
@@ -141,12 +157,41 @@ void NumberInput::finishEdit()
     showValue();
     if (prefixTyped) {
         report(kEventValueChanged);
+        sayValue();
     }
+}
+
+void NumberInput::sayValue()
+{
+    if (const std::optional<ReadoutText> shown = copiedValue()) {
+        Speak(this, SpokenQuantity(*shown));
+    }
+}
+
+// The box is where the cursor would stand before the character, as wide as the
+// character; Qt's own line edit reckons it the same way.
+QRect NumberInput::characterBox(int offset) const
+{
+    const QString all = text();
+    if (offset < 0 || offset >= all.size()) {
+        return QRect();
+    }
+    const QRect cursor = cursorRect();
+    const QFontMetrics metrics = fontMetrics();
+    const int left = cursor.left() + metrics.horizontalAdvance(all.left(offset)) -
+                     metrics.horizontalAdvance(all.left(cursorPosition()));
+    return QRect(left, cursor.top(), metrics.horizontalAdvance(all.at(offset)), cursor.height());
+}
+
+QString NumberInput::unitShown() const
+{
+    return multiplier_ ? multiplier_->currentText() : quantity_.unitSymbol;
 }
 
 void NumberInput::pointOutProblem()
 {
     setFocus(Qt::OtherFocusReason);
+    Speak(this, SpokenSentence(problem_));
     QToolTip::showText(mapToGlobal(QPoint(0, height())), problem_, this);
 }
 
@@ -173,6 +218,7 @@ void NumberInput::keyPressEvent(QKeyEvent* event)
         typedPrefix_.reset();
         showValue();
         report(kEventValueChanged);
+        sayValue();
         event->accept();
         return;
     }
@@ -213,6 +259,9 @@ void NumberInput::showProblem(const QString& problem)
     }
     setToolTip(problem);
     describe();
+    if (stale_) {
+        stale_->mark(problem.isEmpty() ? QString() : staleNote_);
+    }
     QPalette pal = palette();
     pal.setColor(QPalette::Text, problem.isEmpty() ? QPalette().color(QPalette::Text)
                                                    : RefusedTextColour(pal.color(QPalette::Base)));
@@ -236,7 +285,7 @@ QColor NumberInput::RefusedTextColour(const QColor& base)
 
 std::optional<Control::SizedField> NumberInput::sizedField()
 {
-    return SizedField{this, InputSizingTexts(), true};
+    return SizedField{this, InputSizingTexts(), true, true};
 }
 
 // The number as the field shows it, in the unit its multiplier chooses, or in
@@ -246,6 +295,12 @@ std::optional<ReadoutText> NumberInput::copiedValue() const
     ReadoutText shown;
     shown.number = FormatInputNumber(value_, locale());
     shown.unit = multiplier_ ? multiplier_->currentText() : quantity_.unitSymbol;
+    // The value used is the number times its factor, worked as the program works it.
+    double factor = 1.0;
+    if (multiplier_) {
+        multiplier_->value(factor);
+    }
+    shown.exact = ExactText(value_ * factor, locale());
     return shown;
 }
 
@@ -256,8 +311,11 @@ Control* NumberInputKind::makeWidget(const ControlDesc& desc, QWidget* parent) c
 
 void NumberInputKind::wire(const ControlDesc& self, const std::map<int, Control*>& controls) const
 {
+    auto* input = static_cast<NumberInput*>(controls.at(self.id));
     if (multiplier) {
-        static_cast<NumberInput*>(controls.at(self.id))
-            ->setMultiplier(static_cast<MultiplierSelector*>(controls.at(*multiplier)));
+        input->setMultiplier(static_cast<MultiplierSelector*>(controls.at(*multiplier)));
+    }
+    if (!stale.ids.empty()) {
+        input->markWhenRefused(MarksFor(stale.ids, controls), staleNote);
     }
 }

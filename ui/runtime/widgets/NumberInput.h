@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include "Control.h"
 #include "NumberInputKind.h"
 #include "QuantityText.h"
+#include "StaleMarks.h"
 
 class MultiplierSelector;
 
@@ -40,6 +42,10 @@ class NumberInput : public QLineEdit, public Control
     // The selector whose factors are the prefixes this input offers.
     void setMultiplier(MultiplierSelector* selector);
 
+    // The marks of the controls that show what follows from the value, put on with
+    // the note while the text is refused.
+    void markWhenRefused(std::unique_ptr<StaleMarks> marks, const QString& note);
+
     bool isTextValid() const { return problem_.isEmpty(); }
     const QString& problem() const { return problem_; }
 
@@ -49,6 +55,17 @@ class NumberInput : public QLineEdit, public Control
 
     // Takes the focus and shows why the text is refused, beside the field.
     void pointOutProblem();
+
+    // Where the character at offset stands in the field, in its own coordinates;
+    // null for an offset outside the text.
+    QRect characterBox(int offset) const;
+
+    // The unit the number is in: its multiplier's choice, or its own unit.
+    QString unitShown() const;
+
+    // Whether the field is writing its own text: what it then says of its value
+    // is said in words, not as the text it rewrites.
+    bool rewriting() const { return writing_; }
 
     // The colour refused text is written in on a field of the given colour.
     static QColor RefusedTextColour(const QColor& base);
@@ -71,6 +88,8 @@ class NumberInput : public QLineEdit, public Control
     void showValue();
     void showProblem(const QString& problem);
     void refuseTooLong();
+    // Says the value with its unit, where the field's text alone would not.
+    void sayValue();
     void refreshNote();
     void describe();
     static bool HasExponent(const QString& text);
@@ -86,4 +105,6 @@ class NumberInput : public QLineEdit, public Control
     bool edited_ = false;        // an edit is in progress: no note is shown
     QString note_;
     int sizedWidth_ = 0; // the field's minimum width while it shows no note
+    std::unique_ptr<StaleMarks> stale_;
+    QString staleNote_;
 };

@@ -2,12 +2,16 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
 #include "EngineeringText.h"
 #include "LayoutDescription.h"
 #include "RepaintJoin.h"
+#include "SpokenText.h"
+#include "SpokenWords.h"
+#include "StaleMarks.h"
 
 namespace {
 
@@ -61,6 +65,7 @@ bool Readout::setValue(double v)
 {
     value_ = v;
     holder().noValue_.reset();
+    holder().exact_.reset();
     written_ = true;
     if (role_ == Role::Mantissa) {
         presentLater();
@@ -74,8 +79,18 @@ bool Readout::setNoValue(const QString& why)
 {
     Readout& held = holder();
     held.noValue_ = why;
+    held.exact_.reset();
     held.written_ = true;
     held.present();
+    return true;
+}
+
+bool Readout::setExactValue(double v)
+{
+    if (role_ != Role::Mantissa && role_ != Role::Index) {
+        return false;
+    }
+    holder().exact_ = v;
     return true;
 }
 
@@ -134,6 +149,9 @@ void Readout::present()
         if (changed) {
             AnnounceValue(this);
         }
+        if (shownChanged_) {
+            shownChanged_(changed);
+        }
         return;
     }
     if (!partner_) {
@@ -143,7 +161,7 @@ void Readout::present()
             return;
         }
         const QString unit = FormatPowerIndex(value_, unit_);
-        showPart(unit, take(ReadoutText{QString(), unit, unit, QString()}));
+        showPart(unit, take(ReadoutText{QString(), unit, unit, QString(), QString()}));
         return;
     }
     Readout& mantissa = role_ == Role::Mantissa ? *this : *partner_;
@@ -163,6 +181,9 @@ void Readout::present()
     if (changed) {
         AnnounceValue(&mantissa);
     }
+    if (mantissa.shownChanged_) {
+        mantissa.shownChanged_(changed);
+    }
 }
 
 bool Readout::take(const ReadoutText& shown)
@@ -175,8 +196,7 @@ bool Readout::take(const ReadoutText& shown)
 void Readout::showPart(const QString& text, bool explained)
 {
     if (explained) {
-        setToolTip(shown_.explanation);
-        setAccessibleDescription(shown_.explanation);
+        SetExplanation(*this, shown_.explanation);
     }
     // A written number is shown afresh; a unit, and a partner, only when the
     // text has changed, as a unit seldom does from one value to the next.
@@ -195,6 +215,7 @@ void Readout::keyPressEvent(QKeyEvent* event)
     // Without a selection of part of the text, a copy takes the whole value with its unit.
     if (event == QKeySequence::Copy && (!hasSelectedText() || selectedText() == text())) {
         QGuiApplication::clipboard()->setText(CopyText(shown_));
+        Speak(this, QCoreApplication::translate("Speech", "copied %1").arg(SpokenQuantity(shown_)));
         event->accept();
         return;
     }
@@ -207,13 +228,19 @@ std::optional<Control::SizedField> Readout::sizedField()
     return SizedField{this, widestTexts(), !isIndex()};
 }
 
-// A pair is copied once, by its mantissa, which holds the whole value.
+// A pair is copied once, by its mantissa, which holds the whole value. Only a value
+// shown as a number has an exact one: not "undefined", "none" or "∞".
 std::optional<ReadoutText> Readout::copiedValue() const
 {
     if (isIndex()) {
         return std::nullopt;
     }
-    return shown();
+    ReadoutText copied = shown();
+    const std::optional<double> exact = role_ == Role::Mantissa ? exact_ : value_;
+    if (exact && copied.explanation.isEmpty()) {
+        copied.exact = ExactText(*exact, locale());
+    }
+    return copied;
 }
 
 Control* NumericReadoutKind::makeWidget(const ControlDesc&, QWidget* parent) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QLineEdit>
@@ -14,7 +15,8 @@
 // both values. A pair is written mantissa first, so it is presented when its
 // index is written, or, for a mantissa written alone, once the event pass that
 // wrote it is done: never with a new mantissa on its way to a new index. The
-// text can be selected, and Ctrl+C copies the value with its unit.
+// text can be selected, and Ctrl+C copies the value with its unit; a copy of the
+// panel also gives the value itself, every digit.
 class Readout : public QLineEdit, public Control
 {
   public:
@@ -26,6 +28,8 @@ class Readout : public QLineEdit, public Control
     bool value(double& out) const override;
     bool setValue(double v) override;
     bool setNoValue(const QString& why) override;
+    // A pair's value before its split, held by the mantissa until either half is written.
+    bool setExactValue(double v) override;
 
     // Makes this index read-out show the prefix and unit of mantissa's value.
     void scale(Readout* mantissa);
@@ -35,6 +39,10 @@ class Readout : public QLineEdit, public Control
     Readout* partner() const { return partner_; }
     // What the pair this read-out belongs to shows, as read aloud and copied.
     const ReadoutText& shown() const { return shown_; }
+
+    // Called each time the read-out, or the pair it holds, is shown afresh,
+    // with whether what it shows changed.
+    void watchShown(std::function<void(bool changed)> shown) { shownChanged_ = std::move(shown); }
 
     // The widest texts the read-out may have to show, so that it can be sized once for all.
     QList<QString> widestTexts() const;
@@ -67,7 +75,10 @@ class Readout : public QLineEdit, public Control
     Readout* partner_ = nullptr;
     // Why it shows no value, while it shows none; on the mantissa of a pair.
     std::optional<QString> noValue_;
+    // The value a pair was split from; on the mantissa.
+    std::optional<double> exact_;
     ReadoutText shown_;
     bool written_ = true; // since it was last presented; a new read-out shows its value afresh
     bool presentPosted_ = false;
+    std::function<void(bool changed)> shownChanged_;
 };

@@ -175,19 +175,49 @@ TEST(CopyText, ValueWithPrefixAndUnit)
 
 TEST(CopyTable, OneTabSeparatedRowPerQuantity)
 {
+    ReadoutText resonance = PresentSplit(5.032925461578977, 1, "Hz", kEnglish);
+    resonance.exact = ExactText(5032.925461578977, kEnglish);
+    ReadoutText q = PresentValue(-15707963.267948966, {}, kEnglish);
+    q.exact = ExactText(-15707963.267948966, kEnglish);
     const QList<std::pair<QString, ReadoutText>> rows = {
         {"Resistance", PresentInput(4.7, 3, "Ω", kEnglish)},
-        {"Resonant frequency", PresentSplit(5.032925461578977, 1, "Hz", kEnglish)},
+        {"Resonant frequency", resonance},
         {"Inductive reactance", PresentSplit(nan, -inf, "Ω", kEnglish)},
-        {"Quality factor", PresentValue(-6.28318, {}, kEnglish)},
+        {"Quality factor", q},
         {"Odd\tname\nhere", PresentSplit(nan, nan, "Ω", kEnglish)},
     };
-    EXPECT_EQ(CopyTable(rows), "Resistance\t4.7\tkΩ\n"
-                               "Resonant frequency\t5.03293\tkHz\n"
-                               "Inductive reactance\t0\tΩ\n"
-                               "Quality factor\t-6.28318\t\n"
-                               "Odd name here\tundefined\t\n");
+    EXPECT_EQ(CopyTable(rows), "Resistance\t4.7\tkΩ\t\n"
+                               "Resonant frequency\t5.03293\tkHz\t5032.925461578977\n"
+                               "Inductive reactance\t0\tΩ\t\n"
+                               "Quality factor\t-15.708\t×10⁶\t-15707963.267948966\n"
+                               "Odd name here\tundefined\t\t\n");
     EXPECT_EQ(CopyTable({}), "");
+}
+
+// The exact column: the shortest digits that read back as the value, which a
+// spreadsheet of the same locale reads as a number.
+TEST(ExactText, ShortestDigitsThatReadBackWithTheLocalesMark)
+{
+    struct Case
+    {
+        double value;
+        const char *english, *german;
+    };
+    const Case cases[] = {
+        {5032.925461578977, "5032.925461578977", "5032,925461578977"},
+        {2.533033870180996e-05, "2.533033870180996e-5", "2,533033870180996e-5"},
+        {0.001, "0.001", "0,001"},
+        {1e300, "1e300", "1e300"},
+        {-15707963.267948966, "-15707963.267948966", "-15707963,267948966"},
+        {-0.0, "-0", "-0"},
+        {inf, "", ""},
+        {-inf, "", ""},
+        {nan, "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ExactText(c.value, kEnglish), QString::fromUtf8(c.english)) << c.english;
+        EXPECT_EQ(ExactText(c.value, kGerman), QString::fromUtf8(c.german)) << c.german;
+    }
 }
 
 // A value that is not there has no number, no unit, and the explanation it is given.
@@ -197,7 +227,7 @@ TEST(PresentNone, ReadsNoneWithTheExplanationGiven)
                 {"none", "", "none", "No part above."}, "none");
     EXPECT_EQ(CopyText(PresentNone(QStringLiteral("No part above."))), QStringLiteral("none"));
     EXPECT_EQ(CopyTable({{QStringLiteral("Standard capacitance above"), PresentNone({})}}),
-              QStringLiteral("Standard capacitance above\tnone\t\n"));
+              QStringLiteral("Standard capacitance above\tnone\t\t\n"));
 }
 
 TEST(PresentPercent, SignAndTwoDecimals)

@@ -19,17 +19,7 @@ void ColourIndicatorKind::read(ObjectReader& r)
         sr.rejectUnknownKeys();
         states.push_back(state);
     }
-    const QJsonArray stale = r.has(QStringLiteral("staleControls"))
-                                 ? r.array(QStringLiteral("staleControls"))
-                                 : QJsonArray();
-    for (qsizetype i = 0; i < stale.size(); ++i) {
-        if (!stale[i].isDouble() || stale[i].toDouble() != stale[i].toInt()) {
-            r.fail(QStringLiteral("entry %1 of %2 must be a control id")
-                       .arg(i + 1)
-                       .arg(Quoted(QStringLiteral("staleControls"))));
-        }
-        staleControls.push_back(stale[i].toInt());
-    }
+    stale.read(r);
     std::vector<int> colours;
     for (const State& s : states) {
         colours.push_back(s.colour);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "KindBase.h"
+#include "StaleControls.h"
 
 // A lamp whose colour carries a status, and which may say of other controls
 // of its panel that they are out of date while it is in some state.
@@ -24,29 +25,20 @@ struct ColourIndicatorKind : KindBase
         QString glyph;  // drawn inside the lamp
         QString text;   // shown beside it
         QString description;
-        // While set, every control of staleControls is dimmed and described
+        // While set, every control of "staleControls" is dimmed and described
         // with this note: what it shows is out of date.
         QString staleNote;
     };
 
     std::vector<State> states;
-    int colour = 0;                 // the colour at first
-    std::vector<int> staleControls; // the controls a state's staleNote speaks of
+    int colour = 0;      // the colour at first
+    StaleControls stale; // the controls a state's staleNote speaks of
 
     void read(ObjectReader& r);
     Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;
-    // Each of "staleControls" names another control of the panel.
     template <class Panel> void check(const ControlDesc& self, const Panel& panel) const
     {
-        for (const int id : staleControls) {
-            const auto* named = panel.control(id);
-            if (!named || named == &self) {
-                RefuseLink(panel, self,
-                           QStringLiteral("\"staleControls\" names control %1, which is not "
-                                          "another control of the panel")
-                               .arg(id));
-            }
-        }
+        stale.check(self, panel);
     }
     void wire(const ControlDesc& self, const std::map<int, Control*>& controls) const;
     template <class Visit> void forEachText(Visit&& visit)

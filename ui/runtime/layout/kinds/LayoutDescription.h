@@ -53,6 +53,10 @@ struct PanelDesc
     QString title;
     QString closeCallback; // called with commit when the window is closed; empty: closing hides
     bool copyAll = false;  // Ctrl+Shift+C copies every input and result as a table
+    // Tab goes heading by heading (TabOrder.h) rather than inputs, commands, results.
+    bool tabByHeadings = false;
+    // The window opens at the size at which no text is cut, not at its fields' liking.
+    bool compact = false;
     // The panel whose table Ctrl+Shift+C here copies first, before this panel's own.
     std::optional<int> copyFirst;
     std::vector<ControlDesc> controls;

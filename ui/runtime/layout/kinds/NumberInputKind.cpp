@@ -34,4 +34,11 @@ void NumberInputKind::read(ObjectReader& r)
     }
     editMenu = rightClick == QLatin1StringView("editMenu");
     resistorCode = r.boolean(QStringLiteral("resistorCode"));
+    stale.read(r);
+    staleNote = r.string(QStringLiteral("staleNote"), QString());
+    // Marked without a note, a result would look out of date without saying why.
+    if (!stale.ids.empty() && staleNote.isEmpty()) {
+        r.fail(QStringLiteral("\"staleControls\" needs a \"staleNote\" saying why they are out "
+                              "of date"));
+    }
 }

@@ -6,17 +6,19 @@
 
 #include "KindBase.h"
 #include "MultiplierSelectorKind.h"
+#include "StaleControls.h"
 
 // A typed number with the range it accepts, the unit it is in and the selector
-// whose factor it is multiplied by.
+// whose factor it is multiplied by; while its text is refused, the controls that
+// show what follows from it may be marked as out of date.
 struct NumberInputKind : KindBase
 {
     static constexpr const char* name = "number";
     static constexpr unsigned bit = kKindNumberInput;
     static constexpr TabGroup tabGroup = TabGroup::Entries;
-    static constexpr std::array keys{"value",      "minimum",      "maximum",
-                                     "unit",       "unitName",     "multiplier",
-                                     "rightClick", "resistorCode", "belowMaximum"};
+    static constexpr std::array keys{"value",        "minimum",       "maximum",    "unit",
+                                     "unitName",     "multiplier",    "rightClick", "resistorCode",
+                                     "belowMaximum", "staleControls", "staleNote"};
 
     double value = 0.0;
     double minimum = -1e300;
@@ -27,10 +29,15 @@ struct NumberInputKind : KindBase
     std::optional<int> multiplier; // the id of the selector a typed prefix chooses in
     bool editMenu = false;         // a right click opens the edit menu, not the callback
     bool resistorCode = false;     // "4k7" and "1R5" read as resistors are marked
+    // While the text is refused, these controls show what follows from the last
+    // accepted value, and are marked with the note.
+    StaleControls stale;
+    QString staleNote;
 
     void read(ObjectReader& r);
     Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;
-    // "multiplier" must name a multiplier selector of the panel.
+    // "multiplier" must name a multiplier selector of the panel, and "staleControls"
+    // other controls of it.
     template <class Panel> void check(const ControlDesc& self, const Panel& panel) const
     {
         const auto* named = multiplier ? panel.control(*multiplier) : nullptr;
@@ -40,6 +47,8 @@ struct NumberInputKind : KindBase
                                       "multiplier of the panel")
                            .arg(*multiplier));
         }
+        stale.check(self, panel);
     }
     void wire(const ControlDesc& self, const std::map<int, Control*>& controls) const;
+    template <class Visit> void forEachText(Visit&& visit) { visit(staleNote); }
 };
