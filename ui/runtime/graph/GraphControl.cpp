@@ -779,8 +779,9 @@ void GraphControl::act(const GraphRequest& request)
         return;
     case Kind::ResetZoom:
         if (free_ && (p.axes.zoomed() || !sweepIsFirst_)) {
+            const bool anew = awaitNewSweep();
             p.zoom.reset();
-            arrange();
+            arrangeUnlessAnew(anew);
             updateDescription();
             spanChanged();
             firstViewAsked_ = true;
@@ -789,22 +790,26 @@ void GraphControl::act(const GraphRequest& request)
             updateDescription();
         }
         return;
-    case Kind::ZoomX:
+    case Kind::ZoomX: {
+        const bool anew = awaitNewSweep();
         p.zoom.zoomX(request.at, request.factor);
-        arrange();
+        arrangeUnlessAnew(anew);
         updateDescription();
         spanChanged();
         return;
+    }
     case Kind::ZoomY:
         p.zoom.zoomY(request.at, request.factor);
         arrange();
         updateDescription();
         return;
-    case Kind::Pan:
+    case Kind::Pan: {
+        const bool anew = awaitNewSweep();
         p.zoom.pan(request.fromX, request.fromY, request.dx, request.dy);
-        arrange();
+        arrangeUnlessAnew(anew);
         spanChanged();
         return;
+    }
     case Kind::MoveCursor:
         moveCursorTo(request.index);
         return;
@@ -873,10 +878,30 @@ void GraphControl::frameMarker()
             width = std::min(width, kBandsInFrame * (std::log10(band.hi) - std::log10(band.lo)));
         }
     }
+    const bool anew = awaitNewSweep();
     p.zoom.frame(std::log10(*marked), width);
-    arrange();
+    arrangeUnlessAnew(anew);
     updateDescription();
     spanChanged();
+}
+
+bool GraphControl::awaitNewSweep()
+{
+    if (!free_ || !built() || !contents_->traces.anyDrawable()) {
+        return false;
+    }
+    // The program draws the span in view anew: the old sweep is neither laid
+    // out in the new view by Qt Charts nor arranged around, only to be
+    // replaced before it is painted.
+    contents_->series.clearAll();
+    return true;
+}
+
+void GraphControl::arrangeUnlessAnew(bool anew)
+{
+    if (!anew) {
+        arrange();
+    }
 }
 
 void GraphControl::spanChanged()
@@ -923,8 +948,10 @@ void GraphControl::reportSpan()
         }
         sync();
     } else if (!p.traces.empty()) {
-        // Nothing drawn anew: y fits what the traces there are show in view.
+        // Nothing drawn anew: y fits what the traces there are show in view,
+        // and the series emptied for a new sweep take their points again.
         p.zoom.fitSweep();
+        showTraces();
         arrange();
         updateDescription();
     }

@@ -139,6 +139,10 @@ class GraphControl : public QChartView, public GraphApi
     PositiveExtent legendReach() const;
     // The x span in view changed: the span callback hears of it at the next pass.
     void spanChanged();
+    // Before a change of view: true when the program will draw the new span
+    // anew, the series then emptied and the arranging left to that drawing.
+    bool awaitNewSweep();
+    void arrangeUnlessAnew(bool anew);
     // Tells the span callback now, and takes what it plotted.
     void reportSpan();
     void snapToMarker();

@@ -55,6 +55,17 @@ void SeriesPool::clearChanging(const TraceStore& store)
     }
 }
 
+void SeriesPool::clearAll()
+{
+    for (Slot& s : slots_) {
+        if (!s.x.empty()) {
+            s.series->clear();
+            s.x.clear();
+            s.y.clear();
+        }
+    }
+}
+
 bool SeriesPool::show(const TraceStore& store)
 {
     changed_ = false;

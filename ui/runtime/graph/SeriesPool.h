@@ -28,6 +28,9 @@ class SeriesPool
     // change of the axes before it does not lay out the old ones for nothing:
     // Qt Charts lays out a series' every point for each change of either.
     void clearChanging(const TraceStore& traces);
+    // Empties every series, for traces about to be drawn anew; the next show
+    // gives them their points.
+    void clearAll();
     void setGround(const QColor& ground) { ground_ = ground; }
 
   private:
