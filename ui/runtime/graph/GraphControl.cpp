@@ -311,9 +311,15 @@ bool GraphControl::setMarker(int marker, double x, const QString& name)
     if (!p.markers.set(marker, x, name)) {
         return false;
     }
-    p.markers.draw(p.axes, reach());
-    placeLabels();
-    updateNote();
+    // A new chart sets its markers while its sync is on the way, which
+    // arranges the markers, the note and the labels once for all of them and
+    // for the new axes; laid out here too, each marker set would place every
+    // label over the traces again, over the axes about to change.
+    if (!syncPosted_) {
+        p.markers.draw(p.axes, reach());
+        placeLabels();
+        updateNote();
+    }
     updateDescription();
     return true;
 }
