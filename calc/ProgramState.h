@@ -29,8 +29,10 @@ extern double f[kSweepPoints];
 extern double Omc[kSweepPoints];
 extern double XLc[kSweepPoints];
 extern double XCc[kSweepPoints];
-// The series circuit's impedance magnitude at each sweep point.
+// The chosen circuit's impedance at each sweep point: its magnitude, and its phase
+// in degrees.
 extern double ZSc[kSweepPoints];
+extern double PhiSc[kSweepPoints];
 
 // A sweep of the span in view on the chart, from spanMin to spanMax, both
 // points of it; spanK is its number of points per natural-logarithm unit of
@@ -55,6 +57,31 @@ extern double Z0, QCirc, BW, FHalf, FLow, FHigh, RDyn;
 extern double CStdLo, CStdHi, FResCLo, FResCHi, ErrCLo, ErrCHi;
 extern double LStdLo, LStdHi, FResLLo, FResLHi, ErrLLo, ErrLHi;
 extern double FResMin, FResMax;
+
+// The circuit's topology and losses, from the Design window: Topology is 0 for the
+// series circuit and 1 for the parallel tank (R in the inductor's branch, C across
+// it); ESR is the capacitor's series resistance, RExt the resistance in series with
+// the series circuit (source and load), RLoad the load across the tank (+∞ for none).
+// RTot is the series circuit's whole resistance, R + ESR + RExt.
+extern double Topology, ESR, RExt, RLoad, RTot;
+
+// The parallel tank: its zero-phase frequency and |Z| there, the frequency of the
+// |Z| maximum and the maximum, the two frequencies where |Z| is the maximum / √2,
+// the bandwidth between them and the loaded Q (FPeak / BWPar).
+extern double FZero, ZZero, FPeak, ZPeak, FPLow, FPHigh, BWPar, QLoad;
+
+// Solving for the parts: SolveFrom is 0 to take L and C from the calculator, 1 to
+// find them from F and Z0Want, 2 from F, the resistance and BWWant; LSolve and
+// CSolve are the parts found.
+extern double SolveFrom, Z0Want, BWWant, LSolve, CSolve;
+
+// The best pairs of standard values, in parallel (Par) and in series (Ser), for the
+// capacitance and the inductance to be hit: the two parts (A, B), the value they
+// make, its error in percent and the resonant frequency it gives with the other part.
+extern double CParA, CParB, CPar, ErrCPar, FResCPar;
+extern double CSerA, CSerB, CSer, ErrCSer, FResCSer;
+extern double LParA, LParB, LPar, ErrLPar, FResLPar;
+extern double LSerA, LSerB, LSer, ErrLSer, FResLSer;
 
 // The standard-value search: the value to bracket in, the neighbours out.
 extern double StdTarget, StdBelow, StdAbove;

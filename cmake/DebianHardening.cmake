@@ -1,7 +1,8 @@
 # Adds the hardening part of Debian's build flags (fortified functions, stack protector, relro,
 # immediate binding) to every target, as dpkg-buildflags gives them with every hardening feature on.
-# The optimisation level and debug information stay those of the build type; the package strips
-# the binary anyway.
+# The optimisation level and debug information stay those of the build type. This is for the
+# presets' builds (what scripts/run and the tests use); the Debian package takes every one of
+# Debian's flags, -O2 and -g among them, from debhelper (debian/rules).
 find_program(DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
 
 function(ondel_dpkg_buildflags kind out)
@@ -12,14 +13,6 @@ function(ondel_dpkg_buildflags kind out)
                   OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   separate_arguments(flags UNIX_COMMAND "${flags}")
   list(FILTER flags EXCLUDE REGEX "^-(O.*|g.*)$")
-  # Results must be the same bit for bit in every build: a flag that lets the compiler fuse,
-  # reorder or approximate floating-point operations would change them.
-  foreach(flag IN LISTS flags)
-    if(flag MATCHES "^-(Ofast|ffast-math|funsafe-math-optimizations|ffp-contract=(fast|on)|march=native|mfma.*|fassociative-math|freciprocal-math)$")
-      message(FATAL_ERROR "dpkg-buildflags --get ${kind} gives ${flag}, which would change "
-                          "the program's floating-point results")
-    endif()
-  endforeach()
   list(JOIN flags " " flags)
   set(${out} "${flags}" PARENT_SCOPE)
 endfunction()

@@ -8,6 +8,7 @@ the program's own words, the last thing it sends, so what Orca says in a step
 is all there when it is checked. Prints one "ok: ..." or "FAIL: ..." line per
 check and exits non-zero when any failed."""
 import os
+import re
 import subprocess
 import sys
 
@@ -65,6 +66,12 @@ class Listener:
         last = ",%s) from" % typed[-1]  # the event's data: the character put in
         return self.log.wait(lambda lines: any("Dequeued object:text-changed:insert" in line and
                                                last in line for line in lines), self.mark)
+
+    def next_utterance(self):
+        """What Orca says first in this step, waiting for it; None if it says nothing."""
+        if not self.log.wait(lambda lines: bool(speech_of(lines)), self.mark):
+            return None
+        return self.said()[0]
 
     def brailled(self, words):
         """Whether a braille line Orca shows in this step holds the words."""
@@ -168,6 +175,63 @@ def calculator(ear):
     focus(CALC_TITLE)
 
 
+def review_lines(ear, last):
+    """Orca's flat review read from the window's top line (Orca+KP_7) down, a line
+    at a time (KP_9), up to the line holding the words given: all Orca said, in order,
+    or with None last when a key got no answer."""
+    said = []
+    for key in ["Insert+KP_Home"] + ["KP_Page_Up"] * 15:
+        ear.step(key)
+        if ear.next_utterance() is None:
+            return said + [None]
+        said.extend(ear.said())
+        if any(last in s for s in ear.said()):
+            break
+    return said
+
+
+def flat_review(ear):
+    # The help box closed, the focus is back on the result, which Orca reads first.
+    ear.hears("5.03293 kHz")
+
+    # The results stand: the lamp is read on a line of its own, not run into the
+    # result beside it, and the results' rows are read as shown.
+    lines = review_lines(ear, "Calculate")
+    check("flat review reaches the commands' row", lines and lines[-1] is not None
+          and "Calculate" in lines[-1], lines)
+    check("flat review reads the resonant frequency's row",
+          any(line.startswith("Resistance 1 Ω Resonant frequency 5.03293 kHz")
+              for line in lines if line), lines)
+    # A line read in review has no full stop; Orca ends the program's words with one.
+    check("flat review reads the lamp as a line of its own",
+          "Results up to date" in lines, lines)
+    check("and the line of Inductive Q is the result alone",
+          any(line and re.fullmatch(r"Inductive Q [0-9.]+", line) for line in lines), lines)
+
+    # An input edited: the lamp's line says so, and a stale result reviewed as an
+    # object (Orca+KP_5) is heard with its note.
+    ear.step("alt+r")
+    ear.hears("in ohm")
+    ear.step("ctrl+a", typed="2")
+    ear.took("2")
+    ear.hears("Inputs changed")
+    lines = review_lines(ear, "Calculate")
+    check("flat review reads the red lamp as a line of its own", "Inputs changed" in lines,
+          lines)
+    ear.step("alt+f")
+    ear.hears("in kilohertz")
+    ear.step(*["Tab"] * 6)
+    # Focus reads the note last, so that it is all in before the review's key.
+    ear.hears("Out of date: the inputs changed since this was calculated")
+    ear.step("Insert+KP_Begin")
+    check("flat review of a stale result reads its note",
+          ear.hears("Out of date: the inputs changed since this was calculated"), ear.said())
+    ear.step("alt+r", "ctrl+a", typed="1")
+    ear.took("1")
+    ear.step("Return")
+    ear.hears("Results up to date")
+
+
 def chart(ear):
     ear.step("alt+h")
     check("Alt+H: the chart is heard as \"Reactance chart\", once",
@@ -200,13 +264,16 @@ def chart(ear):
 
 def design(ear):
     ear.step("alt+d")
-    check("Alt+D: the Design window's series list says its series",
-          ear.hears("Series combo box") and ear.hears("E12"), ear.said())
+    check("Alt+D: the Design window is heard, at its first figure",
+          ear.hears("Circuit Design frame") and ear.hears("Characteristic impedance"), ear.said())
     focus(DESIGN_TITLE)
+    ear.step("alt+s")
+    check("Alt+S: the Design window's series list says its series",
+          ear.hears("Series combo box") and ear.hears("E12"), ear.said())
     ear.step("Down")
     check("Down in the series says the series and the parts it gives",
           ear.hears("E24; Standard capacitance below"), ear.said())
-    ear.step("Tab")
+    ear.step("alt+i")
     check("the inductance tolerance is heard with its unit in words",
           ear.hears("Inductance tolerance") and ear.hears("in percent"), ear.said())
     ear.step("ctrl+a", typed="20")
@@ -244,6 +311,7 @@ def main():
         check("Orca reads the calculator's first input",
               ear.hears("Resistance text", 3 * WAIT), ear.said())
         calculator(ear)
+        flat_review(ear)
         chart(ear)
         design(ear)
         bad = [line for line in session.log.lines() if "bad content sent to speak()" in line]

@@ -3,6 +3,7 @@
 # beyond it; the metainfo likewise (metainfo-validate.py).
 set -uo pipefail
 desktop=$1 metainfo=$2
+shift 2 # the shipped translations follow
 status=0
 
 # desktop-file-validate exits 0 on warnings and prints them, so any output fails.
@@ -17,5 +18,5 @@ for key in 'StartupNotify=true' 'Name\[de\]=' 'GenericName\[de\]=' 'Comment\[de\
   grep -q "^$key" "$desktop" || { echo "$(basename "$desktop") has no line ${key//\\/}"; status=1; }
 done
 
-python3 "$(dirname "$0")/metainfo-validate.py" "$metainfo" || status=1
+python3 "$(dirname "$0")/metainfo-validate.py" "$metainfo" "$@" || status=1
 exit $status

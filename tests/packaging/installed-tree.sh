@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Installs the build tree into a temporary prefix: every desktop file is there, and the
-# installed program starts with its layout from share/ondel and fails cleanly without it.
+# Installs the build tree into a temporary prefix under umask 077: every desktop file is there,
+# every folder the install makes is searchable and every file readable by all, and the installed
+# program starts with its layout from share/ondel and fails cleanly without it.
 set -uo pipefail
 build=$1
 id=org.ondel.Ondel
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+top=$(mktemp -d)
+trap 'rm -rf "$top"' EXIT
 
-cmake --install "$build" --prefix "$prefix" >"$prefix/install.log" 2>&1 || { cat "$prefix/install.log"; exit 1; }
+prefix=$top/usr
+(umask 077 && cmake --install "$build" --prefix "$prefix") >"$top/install.log" 2>&1 ||
+  { cat "$top/install.log"; exit 1; }
+modes=$(find "$prefix" \( \( -type d ! -perm -0755 \) -o \( -type f ! -perm -0644 \) \) -printf '%m %P\n')
+[ -z "$modes" ] || { echo "the install follows the umask:"; echo "$modes"; exit 1; }
 
 # The chart module lies where Debian keeps a program's private libraries.
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-expected=(bin/ondel lib/$multiarch/ondel/chart.so share/ondel/Ondel.uir share/man/man1/ondel.1.gz
-  share/doc/ondel/changelog.gz share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+expected=(bin/ondel lib/$multiarch/ondel/chart.so share/ondel/Ondel.uir share/man/man1/ondel.1
+  share/applications/$id.desktop share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/$id.svg)
 for size in 16 24 32 48 64 128 256; do
   expected+=(share/icons/hicolor/${size}x${size}/apps/$id.png)

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""The build that scripts/run makes and the package's build take the same hardening flags, and a
-binary built with them carries every mark of them: position independence, read-only relocations
-bound at start, the stack protector and fortified library calls. The chart module, given after
-the program, carries each but the last: none of its calls is one that fortifying checks, which
-lintian's hardening tags would name."""
+"""The build that scripts/run makes takes Debian's hardening flags, and a binary built with them,
+or by the Debian package's build, carries every mark of them: position independence, read-only
+relocations bound at start, the stack protector and fortified library calls. The chart module,
+given after the program, carries each but the last: none of its calls is one that fortifying
+checks, which lintian's hardening tags would name. Given "-" for the source tree, only the
+binaries are checked (the package's, whose flags debhelper gives)."""
 import json
 import re
 import subprocess
@@ -24,13 +25,12 @@ def preset_cache(presets, name):
     return cache
 
 
-with open(f"{source}/CMakePresets.json", encoding="utf-8") as f:
-    presets = {p["name"]: p for p in json.load(f)["configurePresets"]}
-release, package = preset_cache(presets, "release"), preset_cache(presets, "package")
-if release.get("ONDEL_HARDENING") != "ON":
-    failures.append(f"the release preset does not set ONDEL_HARDENING=ON: {release}")
-if release != package:
-    failures.append(f"the release and package presets configure differently: {release} / {package}")
+if source != "-":
+    with open(f"{source}/CMakePresets.json", encoding="utf-8") as f:
+        presets = {p["name"]: p for p in json.load(f)["configurePresets"]}
+    release = preset_cache(presets, "release")
+    if release.get("ONDEL_HARDENING") != "ON":
+        failures.append(f"the release preset does not set ONDEL_HARDENING=ON: {release}")
 
 
 def readelf(binary, *args):

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""The project's version and its changelogs agree: CHANGELOG.md, the Debian package's changelog
-and the AppStream release list name the same releases, newest first, with the same dates; each
+"""The project's version and its changelogs agree: CHANGELOG.md, the release changelog
+(data/changelog) and the AppStream release list name the same releases, newest first, with the
+same dates; the Debian package's changelog (debian/changelog) packages the newest release, with a
+Debian revision, and only releases; each
 release in the metainfo has notes; the newest release is the project's version, which the
 program prints and the manual page's header gives with the release's date; and CHANGELOG.md keeps
 an Unreleased section above it."""
@@ -26,9 +28,9 @@ def project_releases():
                                               project_changelog(), re.M)]
 
 
-def debian_releases():
+def debian_releases(changelog):
     releases, version = [], None
-    with open(f"{source}/data/changelog", encoding="utf-8") as f:
+    with open(f"{source}/{changelog}", encoding="utf-8") as f:
         for line in f:
             if m := re.match(r"^ondel \(([^)]+)\) ", line):
                 version = m[1]
@@ -47,7 +49,7 @@ def appstream_releases():
 
 lists = {
     "CHANGELOG.md": project_releases(),
-    "data/changelog": debian_releases(),
+    "data/changelog": debian_releases("data/changelog"),
     "the metainfo": appstream_releases(),
 }
 if not lists["CHANGELOG.md"]:
@@ -58,6 +60,14 @@ for name, releases in lists.items():
 newest, date = lists["CHANGELOG.md"][0]
 if newest != version:
     failures.append(f"the newest release in CHANGELOG.md is {newest}, the project is {version}")
+
+# Each entry is a revision of the Debian package (1.1.0-1, 1.1.0-2, ...) of a release.
+packaged = [v for v, _ in debian_releases("debian/changelog")]
+released = {r for r, _ in lists["CHANGELOG.md"]}
+if not packaged or "-" not in packaged[0] or packaged[0].rsplit("-", 1)[0] != version:
+    failures.append(f"debian/changelog's newest entry is {packaged[:1]}, not a revision of {version}")
+if any("-" not in v or v.rsplit("-", 1)[0] not in released for v in packaged):
+    failures.append(f"debian/changelog has an entry that is no revision of a release: {packaged}")
 
 for release in metainfo.iterfind("releases/release"):
     if not "".join(release.findtext("description/p", default="")).strip():

@@ -1,10 +1,12 @@
 #include <optional>
+#include <vector>
 
 #include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 
+#include "ArrangementOracle.h"
 #include "PanelIds.h"
 #include "ProgramFixture.h"
 #include "ProgramState.h"
@@ -67,6 +69,62 @@ bool Scrolls(const QWidget* window)
 class ScreenPlacement : public ProgramFixture
 {
   protected:
+    // Opens a window as its button in the calculator does.
+    static QWidget* Open(int button)
+    {
+        QTest::mouseClick(Calc(button), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QWidget* w = PanelWindow(button == kCalcChartButton ? chartPanel : designPanel);
+        EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w));
+        // The windows are checked once more when they are first framed.
+        QTest::qWait(0);
+        return w;
+    }
+
+    // The calculator open at the top left, the chart and the Design window
+    // opened after it in the order given: each lies whole on the screen; where the screen holds
+    // the three clear of each other at their least sizes, none covers another;
+    // the second covers neither of the others where a place of its least size
+    // is clear of them; and neither covers more of the calculator's inputs
+    // than a place of its size must.
+    void ExpectArranged(int firstButton, int secondButton)
+    {
+        QWidget* calc = PanelWindow(calcPanel);
+        QWidget* first = Open(firstButton);
+        QWidget* second = Open(secondButton);
+        ASSERT_TRUE(first && second);
+        const QRect available = calc->screen()->availableGeometry();
+        const QRect frames[] = {calc->frameGeometry(), first->frameGeometry(),
+                                second->frameGeometry()};
+        EXPECT_EQ(frames[0].topLeft(), available.topLeft())
+            << "the calculator opens at the top left";
+        for (const QRect& f : frames) {
+            EXPECT_TRUE(available.contains(f))
+                << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
+        }
+        auto least = [](const QWidget* w) {
+            return w->minimumSize() + (w->frameGeometry().size() - w->size());
+        };
+        const QSize smallest[] = {least(first), least(second)};
+        if (oracle::ClearArrangement({frames, 1}, smallest, available)) {
+            EXPECT_FALSE(frames[1].intersects(frames[0]));
+            EXPECT_FALSE(frames[2].intersects(frames[0]));
+            EXPECT_FALSE(frames[2].intersects(frames[1]));
+        }
+        if (oracle::ClearArrangement({frames, 2}, {smallest + 1, 1}, available)) {
+            EXPECT_FALSE(frames[2].intersects(frames[0]) || frames[2].intersects(frames[1]));
+        }
+        std::vector<ScreenPart> inputs;
+        for (const QRect& r : Inputs()) {
+            inputs.push_back({r, Harm::Entries});
+        }
+        for (const QRect& f : {frames[1], frames[2]}) {
+            const HarmAreas done = Covered(f, inputs);
+            EXPECT_FALSE(LessHarm(oracle::LeastHarmAnywhere(f.size(), available, inputs), done))
+                << "a place of the same size covers less of the inputs";
+        }
+    }
+
     static std::vector<QRect> Inputs()
     {
         std::vector<QRect> rects;
@@ -126,6 +184,28 @@ TEST_F(ScreenPlacement, EveryWindowLiesOnTheScreenAndTheChartCoversTheInputsLeas
         EXPECT_GT(Covered(frame, inputs), 0) << "the table expects no room clear of the inputs";
         break;
     }
+}
+
+TEST_F(ScreenPlacement, TheChartThenTheDesignWindowOpenClearOfEachOtherWhereTheyCan)
+{
+    ExpectArranged(kCalcChartButton, kCalcDesignButton);
+}
+
+TEST_F(ScreenPlacement, TheDesignWindowThenTheChartOpenClearOfEachOtherWhereTheyCan)
+{
+    ExpectArranged(kCalcDesignButton, kCalcChartButton);
+}
+
+// The Design window, which the program loads only when Design is first
+// pressed, is measured for the chart's place before it exists, at the sizes it
+// then opens with.
+TEST_F(ScreenPlacement, AWindowNotYetLoadedIsMeasuredAtTheSizesItOpensWith)
+{
+    ASSERT_EQ(designPanel, 0) << "the Design window is loaded by its first opening";
+    const std::vector<FirstSizePair> measured = SizesToComeAfter(chartPanel);
+    ASSERT_EQ(measured.size(), 1u) << "the Design window is the one window to come";
+    ASSERT_TRUE(Open(kCalcDesignButton));
+    EXPECT_EQ(measured.front(), FirstSizesOf(designPanel));
 }
 
 } // namespace

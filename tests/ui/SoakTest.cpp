@@ -109,7 +109,9 @@ TEST_F(Soak, AllThreeWindowsInUseForTheTimeAsked)
     const int fields[] = {kCalcResistance, kCalcInductance, kCalcCapacitance, kCalcFrequency};
 
     const auto end = std::chrono::steady_clock::now() + SoakDuration();
+    constexpr int kWarmUp = 100;
     long actions = 0, afterWarmUp = 0;
+    int cycles = 0;
     for (int cycle = 0; std::chrono::steady_clock::now() < end; ++cycle) {
         QWidget* field = Calc(fields[cycle % 4]);
         Retype(field, inputs[cycle % 8]);
@@ -120,15 +122,17 @@ TEST_F(Soak, AllThreeWindowsInUseForTheTimeAsked)
         QTest::keyClick(series, cycle % 2 ? Qt::Key_Down : Qt::Key_Up);
         QCoreApplication::processEvents();
         actions += 5;
-        if (cycle == 100) {
+        cycles = cycle + 1;
+        if (cycles == kWarmUp) {
             afterWarmUp = HeapInUse();
         }
     }
-    ASSERT_GT(afterWarmUp, 0) << "too short a run to warm up";
+    ASSERT_GE(cycles, kWarmUp) << "too short a run to warm up";
     const long atEnd = HeapInUse();
     std::printf("%ld actions with three windows; heap in use after warm-up %.2f MiB, at the end "
                 "%.2f MiB; resident %.2f MiB\n",
                 actions, afterWarmUp / 1048576.0, atEnd / 1048576.0, ResidentBytes() / 1048576.0);
+    // The sanitizers' allocator keeps no such count, and holds freed memory back.
     if (!kSanitized) {
         EXPECT_LT(atEnd - afterWarmUp, 2L * 1024 * 1024);
     }

@@ -2,7 +2,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -133,9 +135,16 @@ TEST_F(TranslatedPanels, OpenTheHelpMessagesInGerman)
 }
 
 // Qt's own words come from Qt's German (qtbase_de.qm, which the package
-// qt6-translations-l10n installs): an input's edit menu is German too.
+// qt6-translations-l10n installs): an input's edit menu is German too. The
+// package is only suggested, so without it the menu is rightly English.
 TEST_F(TranslatedPanels, OfferTheEditMenuInGerman)
 {
+    const QString qtGerman =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+    if (!QFileInfo::exists(qtGerman)) {
+        GTEST_SKIP() << "Qt's own German, " << qtGerman.toStdString()
+                     << ", is not installed (package qt6-translations-l10n)";
+    }
     RightClick(Calc(kCalcInductance));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_TRUE(menu);

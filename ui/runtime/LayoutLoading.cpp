@@ -14,6 +14,7 @@
 #include "LayoutFile.h"
 #include "LayoutFileBytes.h"
 #include "LayoutTexts.h"
+#include "PanelsToCome.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
 
@@ -164,6 +165,7 @@ int LoadPanel(int parent, const char* fileName, int resource)
         std::make_unique<Panel>(Translated(*desc), handle, [&state](const QString& callback) {
             return state.callbacks.at(callback);
         });
+    state.panels[handle]->setSizesToCome(SizesOfPanelsToCome);
     if (desc->copyFirst) {
         // Looked up at each copy: the other panel may be loaded after this one.
         state.panels[handle]->setCopyFirst([resource = *desc->copyFirst] {

@@ -23,6 +23,8 @@
 #include "Readout.h"
 #include "SpokenChanges.h"
 #include "TabOrder.h"
+#include "WindowFrame.h"
+#include "WindowOpening.h"
 
 namespace {
 
@@ -43,9 +45,10 @@ Panel::Panel(const PanelDesc& desc, int handle, const CallbackLookup& lookup)
     if (!desc.closeCallback.isEmpty()) {
         closeCallback_ = lookup(desc.closeCallback);
     } else {
-        new HidingWindow(*this);
+        hiding_ = new HidingWindow(*this);
     }
     new KeepOnScreen(*this);
+    new WindowOpening(*this);
 }
 
 void Panel::build()
@@ -189,6 +192,64 @@ std::vector<QRect> Panel::entryRects() const
         }
     }
     return rects;
+}
+
+namespace {
+
+// What covering a control of the main window costs, by what a person does with it.
+Harm HarmOf(const ControlDesc& desc, const PanelDesc& panel)
+{
+    // A caption stands for the control it names: hiding it hides what that is.
+    if (const TextKind* text = desc.as<TextKind>(); text && text->buddy) {
+        if (const ControlDesc* named = panel.control(*text->buddy); named && named != &desc) {
+            return HarmOf(*named, panel);
+        }
+    }
+    switch (std::visit([](const auto& kind) { return kind.tabGroup; }, desc.fields)) {
+    case TabGroup::Entries:
+        return Harm::Entries;
+    case TabGroup::Commands:
+        return Harm::Commands;
+    case TabGroup::Results:
+        break;
+    }
+    return Harm::Readings;
+}
+
+bool HoldsGraph(const PanelDesc& panel)
+{
+    return std::any_of(panel.controls.begin(), panel.controls.end(),
+                       [](const ControlDesc& c) { return c.as<GraphKind>() != nullptr; });
+}
+
+} // namespace
+
+std::vector<ScreenPart> Panel::coverParts() const
+{
+    const QRect frame = FrameOf(*this);
+    if (!isMainWindow()) {
+        return {{frame, HoldsGraph(desc_) ? Harm::Picture : Harm::Window}};
+    }
+    std::vector<ScreenPart> parts{{frame, Harm::Margin}};
+    // A window too small for its controls scrolls them: only what lies inside it is seen.
+    const QRect inside(mapToGlobal(QPoint(0, 0)), size());
+    for (const ControlDesc& desc : desc_.controls) {
+        const auto it = controls_.find(desc.id);
+        if (it == controls_.end()) {
+            continue;
+        }
+        const QWidget* w = it->second->widget();
+        const QRect shown = QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersected(inside);
+        if (w->isVisible() && !shown.isEmpty()) {
+            parts.push_back({shown, HarmOf(desc, desc_)});
+        }
+    }
+    return parts;
+}
+
+std::optional<QRect> Panel::returningFrame() const
+{
+    return hiding_ && !isVisible() ? hiding_->lastFrame() : std::nullopt;
 }
 
 void Panel::dispatch(CtrlCallback callback, int control, int event)

@@ -2,14 +2,18 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <QWidget>
 
 #include "CallbackTypes.h"
+#include "CoverHarm.h"
 #include "LayoutDescription.h"
+#include "WindowPlacement.h"
 
 class Control;
+class HidingWindow;
 class NumberInput;
 class QGridLayout;
 class QPushButton;
@@ -37,6 +41,29 @@ class Panel : public QWidget
     // lie, which the program's other windows should leave in view.
     std::vector<QRect> entryRects() const;
 
+    // Whether this is the window the others open beside: the one whose closing
+    // the program handles (the others only hide).
+    bool isMainWindow() const { return !desc_.closeCallback.isEmpty(); }
+    // What another window over this one would hide, part by part: the main
+    // window's inputs, buttons, read-outs and the rest of its frame; any other
+    // window as a whole.
+    std::vector<ScreenPart> coverParts() const;
+    // Where a hidden window comes back when shown again (its outer frame);
+    // none while it is shown or before it was first shown.
+    std::optional<QRect> returningFrame() const;
+    // Whether the window has been shown, and so placed, once.
+    bool opened() const { return opened_; }
+    void setOpened() { opened_ = true; }
+
+    // The windows the user may open after this one, at their first sizes
+    // inside their frames, which its first place must leave room for.
+    using SizesToCome = std::function<std::vector<WindowSizes>(const Panel& opening)>;
+    void setSizesToCome(SizesToCome sizes) { sizesToCome_ = std::move(sizes); }
+    std::vector<WindowSizes> sizesToCome() const
+    {
+        return sizesToCome_ ? sizesToCome_(*this) : std::vector<WindowSizes>{};
+    }
+
     // What Ctrl+Shift+C copies of this panel alone: its inputs and shown results.
     QString copyTable();
     // Where the table that Ctrl+Shift+C copies before this panel's own comes from.
@@ -61,6 +88,9 @@ class Panel : public QWidget
     PanelDesc desc_;
     CallbackLookup lookup_;
     std::function<QString()> copyFirst_;
+    SizesToCome sizesToCome_;
+    HidingWindow* hiding_ = nullptr;
+    bool opened_ = false;
     QGridLayout* grid_ = nullptr;
     CtrlCallback closeCallback_ = nullptr;
     QPushButton* defaultButton_ = nullptr;

@@ -47,10 +47,12 @@ class InputsInView : public QObject
         const QSize outer = box_.size() + Decorations(box_);
         const QPoint centred =
             FrameOf(*window).center() - QPoint(outer.width(), outer.height()) / 2;
-        const std::vector<QRect> inputs = entries_();
-        const QPoint at = PlaceCoveringLeast(outer, screen->availableGeometry(), inputs, centred,
-                                             FrameOf(*window))
-                              .topLeft;
+        std::vector<ScreenPart> parts{{FrameOf(*window), Harm::Margin}};
+        for (const QRect& input : entries_()) {
+            parts.push_back({input, Harm::Entries});
+        }
+        const QPoint at =
+            PlaceCoveringLeast(outer, screen->availableGeometry(), parts, centred).topLeft;
         // A dialog keeps only a position its widget is moved to, or it centres
         // itself again; until it is framed, that places its inside, so the
         // frame's offset is taken from its window's.

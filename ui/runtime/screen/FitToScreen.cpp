@@ -19,8 +19,13 @@ namespace {
 void ScrollContents(QWidget* window)
 {
     auto* contents = new QWidget;
-    // Takes the window's layout, and with it every control, to the contents.
-    contents->setLayout(window->layout());
+    // Takes the window's layout, and with it every control, to the contents,
+    // with the margins it had around them in the window: what a window needs
+    // is then the same before and after its contents scroll.
+    QLayout* layout = window->layout();
+    const QMargins margins = layout->contentsMargins();
+    contents->setLayout(layout);
+    layout->setContentsMargins(margins);
     auto* area = new QScrollArea(window);
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
@@ -33,12 +38,9 @@ void ScrollContents(QWidget* window)
 
 // A scroll bar along one side takes room from the other: a window whose contents
 // scroll one way is given the bar's room, where the screen has it, so that they
-// need not scroll the other way too.
-QSize WithRoomForBar(const QScrollArea& area, QSize size, const QSize& room)
+// need not scroll the other way too. `needed` is what the contents need.
+QSize WithRoomForBar(QSize needed, int bar, QSize size, const QSize& room)
 {
-    const QWidget* contents = area.widget();
-    const QSize needed = contents->minimumSizeHint().expandedTo(contents->minimumSize());
-    const int bar = area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &area);
     if (needed.height() > size.height()) {
         size.setWidth(std::min(room.width(), std::max(size.width(), needed.width() + bar)));
     }
@@ -48,33 +50,70 @@ QSize WithRoomForBar(const QScrollArea& area, QSize size, const QSize& room)
     return size;
 }
 
+const QScrollArea* ScrollAreaOf(const QWidget& window)
+{
+    return window.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// What a window's text needs, whether or not its contents already scroll.
+QSize Needed(const QWidget& window)
+{
+    const QScrollArea* area = ScrollAreaOf(window);
+    const QWidget& contents = area ? *area->widget() : window;
+    return contents.minimumSizeHint().expandedTo(contents.minimumSize());
+}
+
 } // namespace
+
+WindowSizes PlacingSizes(const QWidget& window, bool smallest)
+{
+    WindowSizes sizes = FirstSizes(window, smallest);
+    const QSize needed = Needed(window);
+    if (smallest) {
+        sizes.minimum = sizes.preferred;
+    } else if (const QScreen* screen = window.screen(); screen && sizes.minimum != needed) {
+        const QSize room = screen->availableGeometry().size() - Decorations(window);
+        const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+        sizes.minimum = WithRoomForBar(needed, bar, sizes.minimum, room);
+    }
+    return sizes;
+}
+
+WindowSizes FirstSizes(const QWidget& window, bool smallest)
+{
+    window.ensurePolished();
+    QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
+    QSize size = smallest ? minimum : window.sizeHint().expandedTo(minimum);
+    if (const QScreen* screen = window.screen()) {
+        // The window manager's frame comes on top of the window's own size.
+        const QSize room = screen->availableGeometry().size() - Decorations(window);
+        const bool scrolls = ScrollAreaOf(window) || minimum.width() > room.width() ||
+                             minimum.height() > room.height();
+        minimum = minimum.boundedTo(room);
+        size = size.boundedTo(room).expandedTo(minimum);
+        // Opened at its smallest, a window has no slack for a bar to take.
+        if (smallest && scrolls) {
+            const int bar =
+                window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+            size = WithRoomForBar(Needed(window), bar, size, room);
+        }
+    }
+    return {size, minimum};
+}
 
 void FitToScreen(QWidget* window, bool smallest)
 {
     window->ensurePolished();
     window->adjustSize();
-    QSize minimum = window->minimumSizeHint().expandedTo(window->minimumSize());
-    QSize size = smallest ? minimum : window->sizeHint().expandedTo(minimum);
-    if (const QScreen* screen = window->screen()) {
-        // The window manager's frame comes on top of the window's own size.
-        const QSize frame = Decorations(*window);
-        const QSize room = screen->availableGeometry().size() - frame;
-        // Fitted again once the frame is known, a window that already scrolls
-        // only takes the smaller room.
-        if (minimum.width() > room.width() || minimum.height() > room.height()) {
-            if (!window->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
-                ScrollContents(window);
-            }
-            minimum = minimum.boundedTo(room);
-            window->setMinimumSize(minimum);
+    const QSize needed = window->minimumSizeHint().expandedTo(window->minimumSize());
+    const WindowSizes first = FirstSizes(*window, smallest);
+    // Fitted again once the frame is known, a window that already scrolls
+    // only takes the smaller room.
+    if (first.minimum != needed) {
+        if (!ScrollAreaOf(*window)) {
+            ScrollContents(window);
         }
-        size = size.boundedTo(room).expandedTo(minimum);
-        // Opened at its smallest, a window has no slack for a bar to take.
-        const auto* area = window->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
-        if (smallest && area) {
-            size = WithRoomForBar(*area, size, room);
-        }
+        window->setMinimumSize(first.minimum);
     }
-    window->resize(size);
+    window->resize(first.preferred);
 }

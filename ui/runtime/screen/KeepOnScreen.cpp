@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 #include "ClampSpan.h"
@@ -16,24 +15,34 @@ KeepOnScreen::KeepOnScreen(QWidget& window) : QObject(&window), window_(window)
 
 bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &window_) {
-        switch (event->type()) {
-        case QEvent::Show:
-            // After the window's own placing on this show, which other filters do.
-            QTimer::singleShot(0, this, [this] {
-                due_ = true;
-                check();
-            });
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (due_) {
-                check();
-            }
-            break;
-        default:
-            break;
+    if (watched != &window_) {
+        return QObject::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!movedByUser_) {
+            due_ = true;
+            painted_ = false;
+            placedAt_.reset();
         }
+        break;
+    case QEvent::Paint:
+        // Painted, the window is mapped, which a window manager does once it
+        // has framed it; the frame comes with no event of its own.
+        painted_ = true;
+        check();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (due_) {
+            check();
+        } else if (placedAt_ && event->type() == QEvent::Move && window_.isVisible() &&
+                   FrameOf(window_).topLeft() != *placedAt_) {
+            movedByUser_ = true;
+        }
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -41,7 +50,7 @@ bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event)
 void KeepOnScreen::check()
 {
     const QScreen* screen = window_.screen();
-    if (!due_ || !window_.isVisible() || !screen) {
+    if (!due_ || !painted_ || !window_.isVisible() || !screen) {
         return;
     }
     const QRect frame = FrameOf(window_);
@@ -55,10 +64,14 @@ void KeepOnScreen::check()
         FitToScreen(&window_);
     }
     const QRect fitted = FrameOf(window_);
-    if (!available.contains(fitted)) {
-        MoveFrameTo(
-            window_,
-            QPoint(ClampSpan(fitted.left(), fitted.width(), available.left(), available.right()),
-                   ClampSpan(fitted.top(), fitted.height(), available.top(), available.bottom())));
+    const QPoint onScreen(
+        ClampSpan(fitted.left(), fitted.width(), available.left(), available.right()),
+        ClampSpan(fitted.top(), fitted.height(), available.top(), available.bottom()));
+    if (!due_) {
+        // Known before the window moves, as the move reports itself.
+        placedAt_ = onScreen;
+    }
+    if (onScreen != fitted.topLeft()) {
+        MoveFrameTo(window_, onScreen);
     }
 }

@@ -86,7 +86,16 @@ void MoveFrameTo(QWidget& window, QPoint frameTopLeft)
     // frames a window as its inside's or as its frame's, as it pleases, so the
     // inside is placed where the frame borrowed from a framed window puts it.
     const QWidget* framed = FramedLike(window);
-    const QPoint inset =
-        framed ? QPoint(OwnMargins(*framed).left(), OwnMargins(*framed).top()) : QPoint();
+    if (!framed) {
+        // No frame to borrow: the position is asked for as the frame's, which a
+        // window manager that honours the window's gravity then keeps. Qt takes
+        // a widget's own move before it is framed as its inside's.
+        window.move(frameTopLeft);
+        if (QWindow* native = window.windowHandle()) {
+            native->setFramePosition(frameTopLeft);
+        }
+        return;
+    }
+    const QPoint inset(OwnMargins(*framed).left(), OwnMargins(*framed).top());
     window.setGeometry(QRect(frameTopLeft + inset, window.size()));
 }

@@ -5,7 +5,9 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "FitToScreen.h"
 #include "GraphSlot.h"
+#include "PanelsToCome.h"
 #include "RunTimeState.h"
 #include "Translations.h"
 
@@ -31,6 +33,28 @@ bool GraphMade(int panel, int control)
 {
     auto* slot = dynamic_cast<GraphSlot*>(FindControl(panel, control));
     return slot && slot->made();
+}
+
+std::vector<FirstSizePair> SizesToComeAfter(int panel)
+{
+    std::vector<FirstSizePair> pairs;
+    if (const Panel* p = FindPanel(panel)) {
+        for (const WindowSizes& s : SizesOfPanelsToCome(*p)) {
+            pairs.emplace_back(s.preferred, s.minimum);
+        }
+    }
+    return pairs;
+}
+
+FirstSizePair FirstSizesOf(int panel)
+{
+    Panel* p = FindPanel(panel);
+    if (!p) {
+        return {};
+    }
+    p->build();
+    const WindowSizes s = PlacingSizes(*p, p->opensSmallest());
+    return {s.preferred, s.minimum};
 }
 
 namespace {

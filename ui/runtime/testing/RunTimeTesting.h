@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <QLocale>
+#include <QSize>
 #include <QString>
 
 class Control;
@@ -16,6 +19,15 @@ QWidget* PanelWindow(int panel);
 Control* PanelControl(int panel, int control);
 // Whether the graph control has been made in its place.
 bool GraphMade(int panel, int control);
+
+// A window's sizes inside its frame as it is placed: the size it opens at, and
+// the least it may be made (PlacingSizes).
+using FirstSizePair = std::pair<QSize, QSize>;
+// Those of the windows the user may open after `panel`, as its first place
+// counts on them, measured before they are opened.
+std::vector<FirstSizePair> SizesToComeAfter(int panel);
+// Those of a panel's own window, built, measured the same way.
+FirstSizePair FirstSizesOf(int panel);
 
 using PopupObserver = std::function<void(const QString& title, const QString& message)>;
 

@@ -77,7 +77,14 @@ Control* TextKind::makeWidget(const ControlDesc& desc, QWidget* parent) const
 void TextKind::wire(const ControlDesc& self, const std::map<int, Control*>& controls) const
 {
     if (buddy) {
-        static_cast<QLabel*>(controls.at(self.id)->widget())
-            ->setBuddy(controls.at(*buddy)->widget());
+        auto* caption = static_cast<QLabel*>(controls.at(self.id)->widget());
+        QWidget* target = controls.at(*buddy)->widget();
+        caption->setBuddy(target);
+        // A screen reader names a control by the caption that labels it; a caption
+        // shortened for the eye ("Z₀") then speaks the control's whole name.
+        const QString shown = QString(caption->text()).remove(u'&');
+        if (!target->accessibleName().isEmpty() && target->accessibleName() != shown) {
+            caption->setAccessibleName(target->accessibleName());
+        }
     }
 }

@@ -27,13 +27,23 @@ class OverInputs : public ::testing::TestWithParam<CoverCase>
 {
 };
 
+// The calculator as its parts: its inputs, and the rest of its frame.
+std::vector<ScreenPart> PartsOf(const CoverCase& c)
+{
+    std::vector<ScreenPart> parts{{c.anchor, Harm::Margin}};
+    for (const QRect& input : c.inputs) {
+        parts.push_back({input, Harm::Entries});
+    }
+    return parts;
+}
+
 TEST_P(OverInputs, CoverTheLeastOfThemOnTheScreen)
 {
     const CoverCase& c = GetParam();
     const CoveringPlace at =
-        PlaceOverInputs(c.anchor, c.preferred, c.minimum, c.available, c.inputs);
+        PlaceOverOthers(c.anchor, c.preferred, c.minimum, c.available, PartsOf(c));
     EXPECT_EQ(QRect(at.topLeft, at.size), c.expected);
-    EXPECT_EQ(at.covered, c.covered);
+    EXPECT_EQ(at.covered[static_cast<std::size_t>(Harm::Entries)], c.covered);
     EXPECT_TRUE(c.available.contains(QRect(at.topLeft, at.size)));
 }
 

@@ -143,4 +143,73 @@ TEST(PlaceClearOf, TakesTheFirstPlaceThatCoversNoWindow)
     }
 }
 
+// What is known of the windows not on the screen moves a window's place.
+TEST(PlaceClearOf, LeavesRoomForTheWindowsNotOnTheScreen)
+{
+    const QRect calculator(0, 0, 732, 285);
+    const QSize chart(844, 515), smallestChart(499, 431);
+    const WindowSizes design{{1036, 425}, {863, 425}};
+    struct Case
+    {
+        const char* name;
+        std::vector<QRect> windows;
+        Outlook outlook;
+        QSize preferred, minimum;
+        QRect available;
+        QRect expected;
+    };
+    const Case cases[] = {
+        // Only below the calculator is the Design window's height free, and there it
+        // takes at least 863 columns; the chart right of those keeps its full height
+        // and all the width they leave, which costs less than a narrower Design window.
+        {"the chart leaves the Design window its least width below",
+         {calculator},
+         {{}, {design}},
+         chart,
+         smallestChart,
+         QRect(0, 0, 1366, 768),
+         QRect(863, 0, 503, 515)},
+        // A hidden chart comes back where it was: the Design window keeps clear of it
+        // as if it were shown.
+        {"clear of a window coming back",
+         {QRect(0, 0, 700, 300)},
+         {{QRect(700, 0, 900, 560)}, {}},
+         {1000, 400},
+         {800, 380},
+         kScreen,
+         QRect(700, 560, 1000, 400)},
+        // Right of the calculator the chart would lose 210 columns; below it, nothing.
+        {"its own size below rather than narrower beside",
+         {calculator},
+         {},
+         chart,
+         smallestChart,
+         QRect(0, 0, 1366, 900),
+         QRect(0, 285, 844, 515)},
+        // A window to come that has no place clear of these two wherever the chart
+        // goes takes nothing from the chart: it loses 32 rows below the calculator,
+        // where beside it it would lose 210 columns.
+        {"a window to come that fits nowhere",
+         {calculator},
+         {{}, {{{1300, 600}, {1300, 600}}}},
+         chart,
+         smallestChart,
+         QRect(0, 0, 1366, 768),
+         QRect(0, 285, 844, 483)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QRect> at =
+            PlaceClearOf(c.windows, c.preferred, c.minimum, c.available, c.outlook);
+        ASSERT_TRUE(at.has_value());
+        EXPECT_EQ(*at, c.expected);
+        for (const QRect& w : c.windows) {
+            EXPECT_FALSE(at->intersects(w));
+        }
+        for (const QRect& back : c.outlook.returning) {
+            EXPECT_FALSE(at->intersects(back));
+        }
+    }
+}
+
 } // namespace
