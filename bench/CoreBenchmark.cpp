@@ -50,6 +50,27 @@ void BM_CalculateChart(benchmark::State& state)
 }
 BENCHMARK(BM_CalculateChart);
 
+// The Design window's figures for the example circuit, as each calculation works them:
+// the series circuit from the calculator, and a parallel tank solved for from F, R, its
+// load and a bandwidth, each with the E96 series' neighbours and pairs.
+void BM_CalculateDesign(benchmark::State& state)
+{
+    EnterExampleCircuit();
+    CalculateCircuit();
+    Series = 96;
+    Topology = static_cast<double>(state.range(0));
+    SolveFrom = state.range(0) == 1 ? 2.0 : 0.0;
+    RLoad = 2e3;
+    BWWant = 100.0;
+    for (auto _ : state) {
+        CalculateDesign();
+        benchmark::ClobberMemory();
+    }
+    Topology = SolveFrom = 0;
+    RLoad = HUGE_VAL;
+}
+BENCHMARK(BM_CalculateDesign)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // The least a sweep can cost: the same per-point work (an exp, both reactances
 // and the impedance's hypot) with no bounds computed and no call out at the
 // end. Its data have external linkage, as the program state has, so that the

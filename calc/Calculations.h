@@ -17,8 +17,29 @@ void CalcPowIndex(double x);
 // Turns the entered numbers and multipliers into the circuit quantities.
 void CalculateCircuit();
 
-// Computes the circuit design from the last calculation, the series and the tolerances.
+// Computes the circuit design from the last calculation, the topology, the losses, the
+// series and the tolerances: RTot, the series figures, the tank's, the parts solved for,
+// the standard neighbours and the standard pairs.
 void CalculateDesign();
+
+// RTot, the series circuit's whole resistance, from R, ESR and RExt.
+void CalculateLosses();
+
+// The parallel tank's figures, FZero to QLoad, from R, L, C, ESR and RLoad.
+void CalculateTank();
+
+// LSolve and CSolve from F and what SolveFrom names, for the chosen topology; both not a
+// number where no pair of parts does it, and where SolveFrom is 0.
+void SolveParts();
+
+// The parallel tank's LSolve and CSolve from F, R, ESR, RLoad and BWWant: the parts
+// whose |Z| peaks at F with BWWant between its half-power frequencies.
+void SolveTank();
+
+// The best parallel and series pairs of the chosen series for the capacitance and the
+// inductance to be hit (CSolve and LSolve when solving, else CRes and LRes): the two parts
+// and the value they make; CalculateDesign adds their frequencies and errors.
+void FindStandardPairs();
 
 // Brackets StdTarget between the nearest values of the chosen series, StdBelow at most
 // and StdAbove at least it; both are not-a-number unless the target is positive and finite.
@@ -27,8 +48,8 @@ void CalculateDesign();
 // the notation split's outputs as CalcPowIndex does.
 void FindStandardValues();
 
-// Fills the 1000-point sweep of both reactances and the series impedance from
-// FRes, R, L and C, then calls PaintPlot.
+// Fills the 1000-point sweep of both reactances and the chosen circuit's |Z| and
+// phase from FRes, R, L, C, ESR, RExt and RLoad, then calls PaintPlot.
 void CalculateChart();
 
 // Fills the same arrays with a 1000-point sweep from spanMin to spanMax, both

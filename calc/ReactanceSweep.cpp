@@ -1,8 +1,42 @@
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <numbers>
 
 #include "Calculations.h"
 #include "ProgramState.h"
+
+namespace {
+
+// The phase comes from atan2 in true radians, so it is turned into degrees with the
+// true π: 6.28318 would put a pure reactance at 90.00042°.
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+
+// |Z| and its phase at every point, from the reactances there: the series circuit's
+// R + ESR + RExt in series with both, or the tank's branches, R + jXL and ESR − jXC,
+// with the load across them.
+void SweepImpedance()
+{
+    CalculateLosses();
+    for (int i = 0; i < kSweepPoints; ++i) {
+        if (Topology == 1.0) {
+            // The library's complex division scales its operands, so neither
+            // branch's admittance overflows where the impedance is a normal double.
+            const std::complex<double> y = 1.0 / std::complex<double>(R, XLc[i]) +
+                                           1.0 / std::complex<double>(ESR, -XCc[i]) + 1.0 / RLoad;
+            ZSc[i] = 1.0 / std::abs(y);
+            PhiSc[i] = -std::arg(y) * kDegreesPerRadian;
+        } else {
+            // hypot, as the reactances' difference squared can be past the doubles
+            // where |Z| itself is not.
+            const double x = XLc[i] - XCc[i];
+            ZSc[i] = std::hypot(RTot, x);
+            PhiSc[i] = std::atan2(x, RTot) * kDegreesPerRadian;
+        }
+    }
+}
+
+} // namespace
 
 void CalculateChart()
 {
@@ -17,10 +51,8 @@ void CalculateChart()
         Omc[i] = kTwoPi * f[i];
         XLc[i] = Omc[i] * L;
         XCc[i] = 1.0 / (Omc[i] * C);
-        // hypot, as the reactances' difference squared can be past the doubles
-        // where |Z| itself is not.
-        ZSc[i] = std::hypot(R, XLc[i] - XCc[i]);
     }
+    SweepImpedance();
 
     PaintPlot();
 }
@@ -49,9 +81,8 @@ void CalculateSpan()
         Omc[i] = kTwoPi * f[i];
         XLc[i] = Omc[i] * L;
         XCc[i] = 1.0 / (Omc[i] * C);
-        // hypot, as in the first sweep.
-        ZSc[i] = std::hypot(R, XLc[i] - XCc[i]);
     }
+    SweepImpedance();
 
     PaintPlot();
 }

@@ -520,4 +520,59 @@ TEST(CalculateDesign, FiguresWorkedFromAnUndefinedFigureAreUndefined)
     }
 }
 
+struct Losses
+{
+    const char* what;
+    double r, esr, rExt, l, c;
+    double z0, qCirc, bw, fLow, fHigh, rDyn, f0;
+};
+
+// Worked to 50 digits from the series circuit's impedance by
+// tests/calc/tables/make_tables.py.
+const Losses kLosses[] = {
+#define ONDEL_SERIES_ROWS
+#include "tables/DesignTables.inc"
+#undef ONDEL_SERIES_ROWS
+};
+
+// The series figures take R, ESR and the external resistance together, and the
+// published example's band, 430.0 Hz to 589.1 Hz for 10 Ω, 10 mH and 10 µF, comes out
+// whichever of them the 10 Ω is made of.
+TEST(CalculateDesign, SeriesFiguresTakeTheWholeResistance)
+{
+    for (const Losses& d : kLosses) {
+        SCOPED_TRACE(d.what);
+        Series = 12;
+        EnterCircuit(d.r, d.l, d.c, 1000);
+        ESR = d.esr;
+        RExt = d.rExt;
+        Topology = 0;
+        CalculateDesign();
+        EXPECT_EQ(RTot, d.r + d.esr + d.rExt);
+        ExpectClose(Z0, d.z0, "Z0");
+        ExpectClose(QCirc, d.qCirc, "QCirc");
+        ExpectClose(BW, d.bw, "BW");
+        ExpectClose(FLow, d.fLow, "FLow");
+        ExpectClose(FHigh, d.fHigh, "FHigh");
+        ExpectClose(RDyn, d.rDyn, "RDyn");
+        // The calculator's own figures know nothing of the losses.
+        EXPECT_EQ(Q, XL / d.r);
+    }
+    ESR = RExt = 0.0;
+}
+
+// Without added losses RTot is R itself, its sign with it, and the figures are bit for
+// bit those of R.
+TEST(CalculateDesign, NoAddedLossesLeaveTheResistanceAsItIs)
+{
+    ESR = RExt = 0.0;
+    for (double r : {3.3, -0.0, 0.0, -1.0}) {
+        EnterCircuit(r, 1e-3, 1e-6, 1000);
+        CalculateDesign();
+        EXPECT_EQ(std::signbit(RTot), std::signbit(r)) << r;
+        EXPECT_EQ(RTot, r);
+        EXPECT_EQ(QCirc, Z0 / r) << r;
+    }
+}
+
 } // namespace

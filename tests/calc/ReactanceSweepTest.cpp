@@ -452,4 +452,85 @@ TEST_F(ReactanceSweep, AFrequencyOutsideTheSpanOrOutOfOrderIsNotPlaced)
     EXPECT_EQ(f[251], at250 * 1.001);
 }
 
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+struct ImpedancePoint
+{
+    const char* what;
+    double topology, r, esr, rExt, rLoad, l, c, f;
+    double z, phase;
+};
+
+// Worked to 50 digits from each circuit's impedance by tests/calc/tables/make_tables.py.
+const ImpedancePoint kImpedancePoints[] = {
+#define ONDEL_POINT_ROWS
+#include "tables/DesignTables.inc"
+#undef ONDEL_POINT_ROWS
+};
+
+// The topology and losses go back to the calculator's series circuit after each test.
+class ChosenCircuitSweep : public ReactanceSweep
+{
+  protected:
+    void TearDown() override
+    {
+        Topology = 0;
+        ESR = RExt = 0;
+        RLoad = inf;
+    }
+};
+
+// A span's first point is its lower end exactly, so the sweep's |Z| and phase there can
+// be held to the circuit's own impedance at that frequency, for either topology.
+TEST_F(ChosenCircuitSweep, ImpedanceAndPhaseAreTheChosenCircuits)
+{
+    for (const ImpedancePoint& p : kImpedancePoints) {
+        SCOPED_TRACE(p.what);
+        Topology = p.topology;
+        R = p.r;
+        ESR = p.esr;
+        RExt = p.rExt;
+        RLoad = p.rLoad;
+        L = p.l;
+        C = p.c;
+        FRes = 1.0 / (kTwoPi * std::sqrt(L) * std::sqrt(C));
+        FLow = FHigh = std::numeric_limits<double>::quiet_NaN();
+        spanMin = p.f;
+        spanMax = 10.0 * p.f;
+        CalculateSpan();
+        ASSERT_EQ(f[0], p.f);
+        EXPECT_NEAR(ZSc[0], p.z, 1e-14 * p.z);
+        EXPECT_NEAR(PhiSc[0], p.phase, 1e-12);
+    }
+}
+
+// The series circuit with ESR and an external resistance is the same circuit as one
+// resistance of their sum; the tank's phase runs from the coil's +90° to the
+// capacitor's −90° through 0 where it resonates.
+TEST_F(ChosenCircuitSweep, PhaseCrossesZeroWhereEachCircuitResonates)
+{
+    CalculateExample();
+    ESR = 0.25;
+    RExt = 0.75;
+    Topology = 0;
+    CalculateChart();
+    const int res = NearestIndex(FRes);
+    for (int i = 0; i < kSweepPoints; ++i) {
+        ASSERT_EQ(ZSc[i], std::hypot(2.0, XLc[i] - XCc[i])) << i;
+        ASSERT_EQ(PhiSc[i] < 0.0, f[i] < FRes) << i;
+    }
+
+    ESR = RExt = 0.0;
+    R = 0.0;
+    Topology = 1;
+    CalculateChart();
+    EXPECT_EQ(PhiSc[0], 90.0);
+    EXPECT_EQ(PhiSc[999], -90.0);
+    for (int i = 0; i < kSweepPoints; ++i) {
+        ASSERT_EQ(PhiSc[i] > 0.0, f[i] < FRes) << i;
+    }
+    // Lossless, the tank's |Z| is largest at the point nearest resonance.
+    EXPECT_EQ(std::max_element(std::begin(ZSc), std::end(ZSc)) - std::begin(ZSc), res);
+}
+
 } // namespace
