@@ -32,6 +32,44 @@ SeriesPool::SeriesPool(QChart& chart, QAbstractAxis& x, QAbstractAxis& y, Change
 {
 }
 
+void SeriesPool::clearChanging(const TraceStore& store)
+{
+    std::size_t used = 0, usedSide = 0;
+    for (const Trace& trace : store.traces()) {
+        if (!trace.shown || (trace.side && !side_)) {
+            continue;
+        }
+        std::vector<Slot>& pool = trace.side ? sideSlots_ : slots_;
+        std::size_t& next = trace.side ? usedSide : used;
+        for (const Run& run : DrawableRuns(trace)) {
+            if (next >= pool.size()) {
+                break;
+            }
+            Slot& s = pool[next++];
+            const std::size_t n = run.end - run.begin;
+            if (!s.x.empty() && (!SameBits({trace.x.data() + run.begin, n}, s.x) ||
+                                 !SameBits({trace.y.data() + run.begin, n}, s.y))) {
+                s.series->clear();
+                s.x.clear();
+                s.y.clear();
+            }
+        }
+    }
+}
+
+void SeriesPool::clearAll()
+{
+    for (std::vector<Slot>* pool : {&slots_, &sideSlots_}) {
+        for (Slot& s : *pool) {
+            if (!s.x.empty()) {
+                s.series->clear();
+                s.x.clear();
+                s.y.clear();
+            }
+        }
+    }
+}
+
 bool SeriesPool::show(const TraceStore& store)
 {
     changed_ = false;
@@ -63,8 +101,10 @@ bool SeriesPool::show(const TraceStore& store)
     }
     trim(slots_, used);
     trim(sideSlots_, usedSide);
+    // A trace runs across the whole plot: comparing a picture of it with the
+    // one before costs more, on a large window, than repainting all of it.
     if (changed_) {
-        changes_.bump();
+        changes_.bumpAll();
     }
     return changed_;
 }

@@ -10,6 +10,32 @@ auto HasHandle(int handle)
     return [handle](const Trace& trace) { return trace.handle == handle; };
 }
 
+// What the trace's points give, for the axis it is drawn against.
+void Measure(Trace& trace)
+{
+    trace.drawablePoints = 0;
+    trace.xExtent = {};
+    trace.yExtent = {};
+    trace.anyDrawableX = false;
+    for (std::size_t i = 0; i < trace.x.size(); ++i) {
+        trace.anyDrawableX = trace.anyDrawableX || Drawable(trace.x[i]);
+        if (PointDrawable(trace, i)) {
+            ++trace.drawablePoints;
+            trace.xExtent.add(trace.x[i]);
+            if (!trace.side) {
+                trace.yExtent.add(trace.y[i]);
+            }
+        }
+    }
+}
+
+void SetPoints(Trace& trace, const double* x, const double* y, int count)
+{
+    trace.x.assign(x, x + count);
+    trace.y.assign(y, y + count);
+    Measure(trace);
+}
+
 } // namespace
 
 bool Drawable(double x, double y)
@@ -50,13 +76,19 @@ int TraceStore::add(const double* x, const double* y, int count, int colour)
     Trace trace;
     trace.handle = ++lastHandle_;
     trace.colour = colour & 0xFFFFFF;
-    trace.x.assign(x, x + count);
-    trace.y.assign(y, y + count);
-    for (int i = 0; i < count; ++i) {
-        trace.drawablePoints += Drawable(x[i], y[i]);
-    }
+    SetPoints(trace, x, y, count);
     traces_.push_back(std::move(trace));
     return lastHandle_;
+}
+
+bool TraceStore::replacePoints(int handle, const double* x, const double* y, int count)
+{
+    const auto it = std::find_if(traces_.begin(), traces_.end(), HasHandle(handle));
+    if (it == traces_.end() || !x || !y || count < 1) {
+        return false;
+    }
+    SetPoints(*it, x, y, count);
+    return true;
 }
 
 bool TraceStore::remove(int handle)
@@ -94,20 +126,6 @@ bool TraceStore::setQuantity(int handle, const QString& quantity)
     return true;
 }
 
-bool TraceStore::setSide(int handle, bool side)
-{
-    const auto it = std::find_if(traces_.begin(), traces_.end(), HasHandle(handle));
-    if (it == traces_.end()) {
-        return false;
-    }
-    it->side = side;
-    it->drawablePoints = 0;
-    for (std::size_t i = 0; i < it->x.size(); ++i) {
-        it->drawablePoints += PointDrawable(*it, i);
-    }
-    return true;
-}
-
 bool TraceStore::setShown(int handle, bool shown)
 {
     const auto it = std::find_if(traces_.begin(), traces_.end(), HasHandle(handle));
@@ -115,6 +133,17 @@ bool TraceStore::setShown(int handle, bool shown)
         return false;
     }
     it->shown = shown;
+    return true;
+}
+
+bool TraceStore::setSide(int handle, bool side)
+{
+    const auto it = std::find_if(traces_.begin(), traces_.end(), HasHandle(handle));
+    if (it == traces_.end()) {
+        return false;
+    }
+    it->side = side;
+    Measure(*it);
     return true;
 }
 
@@ -138,9 +167,8 @@ bool TraceStore::anySideShown() const
 
 bool TraceStore::anyDrawableX() const
 {
-    return std::any_of(traces_.begin(), traces_.end(), [](const Trace& t) {
-        return t.shown && std::any_of(t.x.begin(), t.x.end(), [](double x) { return Drawable(x); });
-    });
+    return std::any_of(traces_.begin(), traces_.end(),
+                       [](const Trace& t) { return t.shown && t.anyDrawableX; });
 }
 
 int TraceStore::pointCount() const
@@ -148,19 +176,14 @@ int TraceStore::pointCount() const
     return traces_.empty() ? 0 : static_cast<int>(traces_.front().x.size());
 }
 
-PositiveExtent TraceStore::extentOf(std::vector<double> Trace::*coordinate) const
+PositiveExtent TraceStore::extentOf(PositiveExtent Trace::*extent) const
 {
-    PositiveExtent extent;
+    PositiveExtent joined;
     for (const Trace& trace : traces_) {
-        // A side trace's values are on an axis of their own; its x are the sweep's.
-        if (!trace.shown || (trace.side && coordinate == &Trace::y)) {
-            continue;
-        }
-        for (std::size_t i = 0; i < trace.x.size(); ++i) {
-            if (PointDrawable(trace, i)) {
-                extent.add((trace.*coordinate)[i]);
-            }
+        if (trace.shown && !(trace.*extent).empty()) {
+            joined.add((trace.*extent).lo);
+            joined.add((trace.*extent).hi);
         }
     }
-    return extent;
+    return joined;
 }
