@@ -132,8 +132,7 @@ void MoveAShownBand(GraphControl& graph, const Sweep& other)
 // title come with it, and the plot narrows for them.
 void ShowASideTrace(GraphControl& graph, const Sweep& other)
 {
-    static std::vector<double> phase;
-    phase.resize(other.f.size());
+    std::vector<double> phase(other.f.size());
     for (std::size_t i = 0; i < phase.size(); ++i) {
         phase[i] = std::atan2(other.xl[i] - other.xc[i], 1.0) * 57.29578;
     }
