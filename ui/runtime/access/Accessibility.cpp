@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include "AccessibilityGuard.h"
@@ -10,6 +11,7 @@
 #include "ColourIndicator.h"
 #include "GraphAccessible.h"
 #include "GraphApi.h"
+#include "HelpTextAccessible.h"
 #include "MultiplierSelector.h"
 #include "MultiplierSelectorAccessible.h"
 #include "NumberInput.h"
@@ -68,6 +70,10 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     }
     if (auto* input = dynamic_cast<NumberInput*>(widget)) {
         return new NumberInputAccessible(input);
+    }
+    // The one text browser is a help window's text.
+    if (auto* help = qobject_cast<QTextBrowser*>(widget)) {
+        return new HelpTextAccessible(help);
     }
     if (qobject_cast<QToolButton*>(widget) && dynamic_cast<NumberInput*>(widget->parentWidget())) {
         return new RefusedInputSign(widget);
