@@ -142,9 +142,10 @@ QRect HelpTextAccessible::characterRect(int offset) const
     cursor.setPosition(offset);
     const QRect at = edit->cursorRect(cursor);
     int right = at.left() + edit->fontMetrics().averageCharWidth();
-    // A character ends where the next begins on the same line; a line's break,
-    // a cell's mark and the end are as wide as an average character.
-    if (offset < count && cursor.block().position() + cursor.block().length() - 1 > offset) {
+    // A character ends where the next begins on the same line, a cell's mark
+    // where the next cell does; a line's break and the end are as wide as an
+    // average character.
+    if (offset < count) {
         cursor.setPosition(offset + 1);
         const QRect next = edit->cursorRect(cursor);
         if (next.top() == at.top() && next.left() > at.left()) {
