@@ -8,11 +8,14 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+
+#include <limits>
 
 #include <benchmark/benchmark.h>
 
@@ -535,6 +538,45 @@ void BM_CalculateDesignShown(benchmark::State& state)
     design->hide();
 }
 BENCHMARK(BM_CalculateDesignShown)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The same with the Design window at its dearest: a parallel tank with a load,
+// its parts solved from F, R and a bandwidth, and the E96 pairs searched for them.
+void BM_CalculateDesignShownTankSolved(benchmark::State& state)
+{
+    if (PanelWindow(chartPanel)->isVisible()) {
+        PanelWindow(chartPanel)->hide();
+    }
+    QTest::mouseClick(CalcWidget(kCalcDesignButton), Qt::LeftButton);
+    QWidget* design = PanelWindow(designPanel);
+    (void)QTest::qWaitForWindowExposed(design);
+    ResetCircuit();
+    const auto choose = [](int id, int index) {
+        static_cast<QComboBox*>(PanelControl(designPanel, id)->widget())->setCurrentIndex(index);
+    };
+    choose(kDesignTopology, 1);
+    choose(kDesignSolveFrom, 2);
+    choose(kDesignSeries, 4);
+    SetCtrlVal(designPanel, kDesignRLoad, 2);
+    SetCtrlVal(designPanel, kDesignRLoadMult, 1000);
+    DrawDesign();
+    QWidget* input = CalcWidget(kCalcInductance);
+    PaintWatch watch;
+    for (int id : kCalcReadouts) {
+        watch.watch(CalcWidget(id));
+    }
+    for (int id : {kDesignZ0, kDesignFZero, kDesignCPar}) {
+        watch.watch(PanelControl(designPanel, id)->widget());
+    }
+    TimeEnter(state, input, watch);
+    choose(kDesignTopology, 0);
+    choose(kDesignSolveFrom, 0);
+    choose(kDesignSeries, 1);
+    SetCtrlVal(designPanel, kDesignRLoad, std::numeric_limits<double>::infinity());
+    DrawDesign();
+    ResetCircuit();
+    design->hide();
+}
+BENCHMARK(BM_CalculateDesignShownTankSolved)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -332,6 +332,14 @@ Sie den Cursor</translation>
         <source>yotta</source>
         <translation>Yotta</translation>
     </message>
+    <message>
+        <source>Cannot read %1: write a number, then a prefix or unit if you like, as in %2; or %3, or nothing, for none.</source>
+        <translation>%1 ist nicht lesbar: Schreiben Sie eine Zahl, nach Wunsch gefolgt von einem Vorsatz oder einer Einheit, etwa %2; oder %3 oder nichts für keinen Wert.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -789,6 +797,206 @@ Sie den Cursor</translation>
     <message>
         <source>(f₀ − F) / F × 100 %: how far the resonance with the standard inductance above lies from the entered frequency.</source>
         <translation>(f₀ − F) / F × 100 %: wie weit die Resonanz mit der nächstgrößeren Norminduktivität von der eingegebenen Frequenz abweicht.</translation>
+    </message>
+    <message>
+        <source>Zero-Phase Frequency of the Tank</source>
+        <translation>Frequenz der Phase null des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>ω / 6.28318 with ω² = (L − C R²) / (L C (L − C ESR²)): where the parallel tank&apos;s impedance is a pure resistance; not defined where ω² is not positive and finite. The load across the tank does not move it.</source>
+        <translation>ω / 6.28318 mit ω² = (L − C R²) / (L C (L − C ESR²)): wo die Impedanz des Parallelkreises ein reiner Widerstand ist; nicht definiert, wo ω² nicht positiv und endlich ist. Die Last am Kreis verschiebt sie nicht.</translation>
+    </message>
+    <message>
+        <source>Impedance at Zero Phase</source>
+        <translation>Impedanz bei Phase null</translation>
+    </message>
+    <message>
+        <source>|Z| at the zero-phase frequency, with Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load); with no ESR and no load, the dynamic resistance L / (C R).</source>
+        <translation>|Z| bei der Frequenz der Phase null, mit Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load); ohne ESR und ohne Last der Resonanzwiderstand L / (C R).</translation>
+    </message>
+    <message>
+        <source>Frequency of the Impedance Maximum</source>
+        <translation>Frequenz des Impedanzmaximums</translation>
+    </message>
+    <message>
+        <source>Where |Z| of the parallel tank is largest, Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load), found by bracketing the maximum down to neighbouring doubles.</source>
+        <translation>Wo |Z| des Parallelkreises am größten ist, Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load), gefunden durch Eingrenzen des Maximums bis auf benachbarte Gleitkommazahlen.</translation>
+    </message>
+    <message>
+        <source>Impedance Maximum</source>
+        <translation>Impedanzmaximum</translation>
+    </message>
+    <message>
+        <source>The largest |Z| of the parallel tank, at the frequency of the maximum, with Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load).</source>
+        <translation>Das größte |Z| des Parallelkreises, bei der Frequenz des Maximums, mit Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load).</translation>
+    </message>
+    <message>
+        <source>Lower Half-Power Frequency of the Tank</source>
+        <translation>Untere Grenzfrequenz des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>Below the maximum, where |Z| of the parallel tank is the maximum / √2 (−3 dB), found by bracketing on the exact impedance.</source>
+        <translation>Unterhalb des Maximums, wo |Z| des Parallelkreises das Maximum / √2 ist (−3 dB), gefunden durch Eingrenzen auf der exakten Impedanz.</translation>
+    </message>
+    <message>
+        <source>Upper Half-Power Frequency of the Tank</source>
+        <translation>Obere Grenzfrequenz des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>Above the maximum, where |Z| of the parallel tank is the maximum / √2 (−3 dB), found by bracketing on the exact impedance.</source>
+        <translation>Oberhalb des Maximums, wo |Z| des Parallelkreises das Maximum / √2 ist (−3 dB), gefunden durch Eingrenzen auf der exakten Impedanz.</translation>
+    </message>
+    <message>
+        <source>Bandwidth of the Tank</source>
+        <translation>Bandbreite des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>f₊ − f₋: the width of the band between the tank&apos;s half-power frequencies.</source>
+        <translation>f₊ − f₋: die Breite des Bandes zwischen den Grenzfrequenzen des Parallelkreises.</translation>
+    </message>
+    <message>
+        <source>Loaded Q</source>
+        <translation>Betriebsgüte</translation>
+    </message>
+    <message>
+        <source>Q = f_peak / BW: the frequency of the impedance maximum over the tank&apos;s bandwidth, with its losses and its load.</source>
+        <translation>Q = f_peak / BW: die Frequenz des Impedanzmaximums durch die Bandbreite des Parallelkreises, mit seinen Verlusten und seiner Last.</translation>
+    </message>
+    <message>
+        <source>The parallel tank has no resistance in series outside it: choose the series circuit to use it.</source>
+        <translation>Der Parallelkreis hat keinen äußeren Widerstand in Reihe: Wählen Sie den Reihenschwingkreis, um ihn zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Only the parallel tank has a load across it: choose the parallel tank to use it.</source>
+        <translation>Nur der Parallelkreis hat eine Last parallel zu sich: Wählen Sie den Parallelkreis, um sie zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Inductance Found</source>
+        <translation>Gefundene Induktivität</translation>
+    </message>
+    <message>
+        <source>L = Z₀ / (6.28318 F), with Z₀ wanted, or Z₀ = Q R and Q = F / BW from the wanted bandwidth; for the parallel tank, solved on its exact impedance with its load.</source>
+        <translation>L = Z₀ / (6.28318 F) mit dem gewünschten Z₀, oder Z₀ = Q R und Q = F / BW aus der gewünschten Bandbreite; für den Parallelkreis auf seiner exakten Impedanz mit seiner Last gelöst.</translation>
+    </message>
+    <message>
+        <source>Capacitance Found</source>
+        <translation>Gefundene Kapazität</translation>
+    </message>
+    <message>
+        <source>C = 1 / (6.28318 F Z₀), with Z₀ wanted, or Z₀ = Q R and Q = F / BW from the wanted bandwidth; for the parallel tank, solved on its exact impedance with its load.</source>
+        <translation>C = 1 / (6.28318 F Z₀) mit dem gewünschten Z₀, oder Z₀ = Q R und Q = F / BW aus der gewünschten Bandbreite; für den Parallelkreis auf seiner exakten Impedanz mit seiner Last gelöst.</translation>
+    </message>
+    <message>
+        <source>Used only to solve from F and Z₀: choose that under Solve to use it.</source>
+        <translation>Nur beim Lösen aus F und Z₀ verwendet: Wählen Sie das unter Lösen, um es zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Used only to solve from F, R and a bandwidth: choose that under Solve to use it.</source>
+        <translation>Nur beim Lösen aus F, R und einer Bandbreite verwendet: Wählen Sie das unter Lösen, um sie zu verwenden.</translation>
+    </message>
+    <message>
+        <source>The parts are the calculator&apos;s own: choose under Solve what to find them from.</source>
+        <translation>Die Bauteile sind die des Rechners: Wählen Sie unter Lösen, woraus sie bestimmt werden.</translation>
+    </message>
+    <message>
+        <source>No parts do it: there is nothing to use.</source>
+        <translation>Keine Bauteile erfüllen das: Es gibt nichts zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Standard Capacitance Pair in Parallel</source>
+        <translation>Genormtes Kapazitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Resonant Frequency with the Capacitance Pair in Parallel</source>
+        <translation>Resonanzfrequenz mit dem Kapazitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>1 / (6.28318 √(L C)) with the standard capacitance pair in parallel and the inductance of the calculation.</source>
+        <translation>1 / (6.28318 √(L C)) mit dem genormten Kapazitäts-Parallelpaar und der Induktivität der Berechnung.</translation>
+    </message>
+    <message>
+        <source>Frequency Error with the Capacitance Pair in Parallel</source>
+        <translation>Frequenzfehler mit dem Kapazitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>(f₀ − F) / F × 100 %: how far the resonance with the standard capacitance pair in parallel lies from the entered frequency.</source>
+        <translation>(f₀ − F) / F × 100 %: wie weit die Resonanz mit dem genormten Kapazitäts-Parallelpaar von der eingegebenen Frequenz abweicht.</translation>
+    </message>
+    <message>
+        <source>Standard Capacitance Pair in Series</source>
+        <translation>Genormtes Kapazitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>Resonant Frequency with the Capacitance Pair in Series</source>
+        <translation>Resonanzfrequenz mit dem Kapazitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>1 / (6.28318 √(L C)) with the standard capacitance pair in series and the inductance of the calculation.</source>
+        <translation>1 / (6.28318 √(L C)) mit dem genormten Kapazitäts-Reihenpaar und der Induktivität der Berechnung.</translation>
+    </message>
+    <message>
+        <source>Frequency Error with the Capacitance Pair in Series</source>
+        <translation>Frequenzfehler mit dem Kapazitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>(f₀ − F) / F × 100 %: how far the resonance with the standard capacitance pair in series lies from the entered frequency.</source>
+        <translation>(f₀ − F) / F × 100 %: wie weit die Resonanz mit dem genormten Kapazitäts-Reihenpaar von der eingegebenen Frequenz abweicht.</translation>
+    </message>
+    <message>
+        <source>Standard Inductance Pair in Parallel</source>
+        <translation>Genormtes Induktivitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Resonant Frequency with the Inductance Pair in Parallel</source>
+        <translation>Resonanzfrequenz mit dem Induktivitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>1 / (6.28318 √(L C)) with the standard inductance pair in parallel and the capacitance of the calculation.</source>
+        <translation>1 / (6.28318 √(L C)) mit dem genormten Induktivitäts-Parallelpaar und der Kapazität der Berechnung.</translation>
+    </message>
+    <message>
+        <source>Frequency Error with the Inductance Pair in Parallel</source>
+        <translation>Frequenzfehler mit dem Induktivitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>(f₀ − F) / F × 100 %: how far the resonance with the standard inductance pair in parallel lies from the entered frequency.</source>
+        <translation>(f₀ − F) / F × 100 %: wie weit die Resonanz mit dem genormten Induktivitäts-Parallelpaar von der eingegebenen Frequenz abweicht.</translation>
+    </message>
+    <message>
+        <source>Standard Inductance Pair in Series</source>
+        <translation>Genormtes Induktivitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>Resonant Frequency with the Inductance Pair in Series</source>
+        <translation>Resonanzfrequenz mit dem Induktivitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>1 / (6.28318 √(L C)) with the standard inductance pair in series and the capacitance of the calculation.</source>
+        <translation>1 / (6.28318 √(L C)) mit dem genormten Induktivitäts-Reihenpaar und der Kapazität der Berechnung.</translation>
+    </message>
+    <message>
+        <source>Frequency Error with the Inductance Pair in Series</source>
+        <translation>Frequenzfehler mit dem Induktivitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>(f₀ − F) / F × 100 %: how far the resonance with the standard inductance pair in series lies from the entered frequency.</source>
+        <translation>(f₀ − F) / F × 100 %: wie weit die Resonanz mit dem genormten Induktivitäts-Reihenpaar von der eingegebenen Frequenz abweicht.</translation>
+    </message>
+    <message>
+        <source>C₁ + C₂: the two values of the chosen series that, connected in parallel, come nearest the capacitance to be hit; every pair within three decades of it is tried. Enter or a double click puts it into the calculator.</source>
+        <translation>C₁ + C₂: die zwei Werte der gewählten Normreihe, die parallel geschaltet der zu treffenden Kapazität am nächsten kommen; jedes Paar innerhalb von drei Dekaden wird geprüft. Eingabe oder ein Doppelklick übernimmt es in den Rechner.</translation>
+    </message>
+    <message>
+        <source>C₁ C₂ / (C₁ + C₂): the two values of the chosen series that, connected in series, come nearest the capacitance to be hit; every pair within three decades of it is tried. Enter or a double click puts it into the calculator.</source>
+        <translation>C₁ C₂ / (C₁ + C₂): die zwei Werte der gewählten Normreihe, die in Reihe geschaltet der zu treffenden Kapazität am nächsten kommen; jedes Paar innerhalb von drei Dekaden wird geprüft. Eingabe oder ein Doppelklick übernimmt es in den Rechner.</translation>
+    </message>
+    <message>
+        <source>L₁ L₂ / (L₁ + L₂): the two values of the chosen series that, connected in parallel, come nearest the inductance to be hit; every pair within three decades of it is tried. Enter or a double click puts it into the calculator.</source>
+        <translation>L₁ L₂ / (L₁ + L₂): die zwei Werte der gewählten Normreihe, die parallel geschaltet der zu treffenden Induktivität am nächsten kommen; jedes Paar innerhalb von drei Dekaden wird geprüft. Eingabe oder ein Doppelklick übernimmt es in den Rechner.</translation>
+    </message>
+    <message>
+        <source>L₁ + L₂: the two values of the chosen series that, connected in series, come nearest the inductance to be hit; every pair within three decades of it is tried. Enter or a double click puts it into the calculator.</source>
+        <translation>L₁ + L₂: die zwei Werte der gewählten Normreihe, die in Reihe geschaltet der zu treffenden Induktivität am nächsten kommen; jedes Paar innerhalb von drei Dekaden wird geprüft. Eingabe oder ein Doppelklick übernimmt es in den Rechner.</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1463,310 @@ This window shows, for the last calculation, the series circuit&apos;s character
         <translation>Ondel berechnet einen Schwingkreis: eine Spule mit ihrem Reihenwiderstand und einen Kondensator.
 Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die Bandbreite und die Grenzfrequenzen des Reihenkreises, den Resonanzwiderstand im Parallelkreis, wie weit die Toleranzen der Bauteile die Resonanz verschieben, und die Bauteile der gewählten Normreihe, die den berechneten am nächsten liegen, mit der Resonanzfrequenz, die jedes ergibt, und ihrer Abweichung.</translation>
     </message>
+    <message>
+        <source>Losses and load</source>
+        <translation>Verluste und Last</translation>
+    </message>
+    <message>
+        <source>Parallel tank</source>
+        <translation>Parallelkreis</translation>
+    </message>
+    <message>
+        <source>&amp;ESR</source>
+        <translation>&amp;ESR</translation>
+    </message>
+    <message>
+        <source>Capacitor series resistance</source>
+        <translation>Serienwiderstand des Kondensators</translation>
+    </message>
+    <message>
+        <source>Out of date: a resistance typed is refused, and the last one accepted is used.</source>
+        <translation>Veraltet: Ein eingegebener Widerstand wurde abgelehnt; der zuletzt angenommene wird verwendet.</translation>
+    </message>
+    <message>
+        <source>Capacitor series resistance unit</source>
+        <translation>Einheit des Serienwiderstands des Kondensators</translation>
+    </message>
+    <message>
+        <source>E&amp;xternal R</source>
+        <translation>E&amp;xterner R</translation>
+    </message>
+    <message>
+        <source>External series resistance</source>
+        <translation>Äußerer Widerstand in Reihe</translation>
+    </message>
+    <message>
+        <source>External series resistance unit</source>
+        <translation>Einheit des äußeren Widerstands in Reihe</translation>
+    </message>
+    <message>
+        <source>Lo&amp;ad</source>
+        <translation>Las&amp;t</translation>
+    </message>
+    <message>
+        <source>Load resistance</source>
+        <translation>Lastwiderstand</translation>
+    </message>
+    <message>
+        <source>Load resistance unit</source>
+        <translation>Einheit des Lastwiderstands</translation>
+    </message>
+    <message>
+        <source>Zero phase</source>
+        <translation>Phase null</translation>
+    </message>
+    <message>
+        <source>Zero-phase frequency</source>
+        <translation>Frequenz der Phase null</translation>
+    </message>
+    <message>
+        <source>Zero-phase frequency unit</source>
+        <translation>Einheit der Frequenz der Phase null</translation>
+    </message>
+    <message>
+        <source>|Z| there</source>
+        <translation>|Z| dort</translation>
+    </message>
+    <message>
+        <source>Impedance at zero phase</source>
+        <translation>Impedanz bei Phase null</translation>
+    </message>
+    <message>
+        <source>Impedance at zero phase unit</source>
+        <translation>Einheit der Impedanz bei Phase null</translation>
+    </message>
+    <message>
+        <source>Peak f</source>
+        <translation>f am Maximum</translation>
+    </message>
+    <message>
+        <source>Frequency of the impedance maximum</source>
+        <translation>Frequenz des Impedanzmaximums</translation>
+    </message>
+    <message>
+        <source>Frequency of the impedance maximum unit</source>
+        <translation>Einheit der Frequenz des Impedanzmaximums</translation>
+    </message>
+    <message>
+        <source>|Z| peak</source>
+        <translation>|Z| maximal</translation>
+    </message>
+    <message>
+        <source>Impedance maximum</source>
+        <translation>Impedanzmaximum</translation>
+    </message>
+    <message>
+        <source>Impedance maximum unit</source>
+        <translation>Einheit des Impedanzmaximums</translation>
+    </message>
+    <message>
+        <source>Lower half-power frequency of the tank</source>
+        <translation>Untere Grenzfrequenz des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>Lower half-power frequency of the tank unit</source>
+        <translation>Einheit der unteren Grenzfrequenz des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>Upper half-power frequency of the tank</source>
+        <translation>Obere Grenzfrequenz des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>Upper half-power frequency of the tank unit</source>
+        <translation>Einheit der oberen Grenzfrequenz des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>Bandwidth of the tank</source>
+        <translation>Bandbreite des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>Bandwidth of the tank unit</source>
+        <translation>Einheit der Bandbreite des Parallelkreises</translation>
+    </message>
+    <message>
+        <source>Loaded Q</source>
+        <translation>Betriebsgüte</translation>
+    </message>
+    <message>
+        <source>Ci&amp;rcuit</source>
+        <translation>Scha&amp;ltung</translation>
+    </message>
+    <message>
+        <source>Solve for the parts</source>
+        <translation>Bauteile bestimmen</translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation>Lö&amp;sen</translation>
+    </message>
+    <message>
+        <source>The calculator</source>
+        <translation>Der Rechner</translation>
+    </message>
+    <message>
+        <source>F and Z₀</source>
+        <translation>F und Z₀</translation>
+    </message>
+    <message>
+        <source>F, R and bandwidth</source>
+        <translation>F, R und Bandbreite</translation>
+    </message>
+    <message>
+        <source>&amp;Z₀</source>
+        <translation>&amp;Z₀</translation>
+    </message>
+    <message>
+        <source>Wanted characteristic impedance</source>
+        <translation>Gewünschter Kennwiderstand</translation>
+    </message>
+    <message>
+        <source>Out of date: a value typed is refused, and the last one accepted is used.</source>
+        <translation>Veraltet: Ein eingegebener Wert wurde abgelehnt; der zuletzt angenommene wird verwendet.</translation>
+    </message>
+    <message>
+        <source>Wanted characteristic impedance unit</source>
+        <translation>Einheit des gewünschten Kennwiderstands</translation>
+    </message>
+    <message>
+        <source>&amp;BW</source>
+        <translation>&amp;BW</translation>
+    </message>
+    <message>
+        <source>Wanted bandwidth</source>
+        <translation>Gewünschte Bandbreite</translation>
+    </message>
+    <message>
+        <source>Wanted bandwidth unit</source>
+        <translation>Einheit der gewünschten Bandbreite</translation>
+    </message>
+    <message>
+        <source>L found</source>
+        <translation>L gefunden</translation>
+    </message>
+    <message>
+        <source>Inductance found</source>
+        <translation>Gefundene Induktivität</translation>
+    </message>
+    <message>
+        <source>Inductance found unit</source>
+        <translation>Einheit der gefundenen Induktivität</translation>
+    </message>
+    <message>
+        <source>C found</source>
+        <translation>C gefunden</translation>
+    </message>
+    <message>
+        <source>Capacitance found</source>
+        <translation>Gefundene Kapazität</translation>
+    </message>
+    <message>
+        <source>Capacitance found unit</source>
+        <translation>Einheit der gefundenen Kapazität</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Verwenden</translation>
+    </message>
+    <message>
+        <source>Pairs in parallel</source>
+        <translation>Paare parallel</translation>
+    </message>
+    <message>
+        <source>Pairs in series</source>
+        <translation>Paare in Reihe</translation>
+    </message>
+    <message>
+        <source>C pair</source>
+        <translation>C-Paar</translation>
+    </message>
+    <message>
+        <source>Standard capacitance pair in parallel</source>
+        <translation>Genormtes Kapazitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Standard capacitance pair in parallel unit</source>
+        <translation>Einheit des genormten Kapazitäts-Parallelpaars</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the capacitance pair in parallel</source>
+        <translation>Resonanzfrequenz mit dem Kapazitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the capacitance pair in parallel unit</source>
+        <translation>Einheit der Resonanzfrequenz mit dem Kapazitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Frequency error with the capacitance pair in parallel</source>
+        <translation>Frequenzfehler mit dem Kapazitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Standard capacitance pair in series</source>
+        <translation>Genormtes Kapazitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>Standard capacitance pair in series unit</source>
+        <translation>Einheit des genormten Kapazitäts-Reihenpaars</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the capacitance pair in series</source>
+        <translation>Resonanzfrequenz mit dem Kapazitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the capacitance pair in series unit</source>
+        <translation>Einheit der Resonanzfrequenz mit dem Kapazitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>Frequency error with the capacitance pair in series</source>
+        <translation>Frequenzfehler mit dem Kapazitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>L pair</source>
+        <translation>L-Paar</translation>
+    </message>
+    <message>
+        <source>Standard inductance pair in parallel</source>
+        <translation>Genormtes Induktivitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Standard inductance pair in parallel unit</source>
+        <translation>Einheit des genormten Induktivitäts-Parallelpaars</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the inductance pair in parallel</source>
+        <translation>Resonanzfrequenz mit dem Induktivitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the inductance pair in parallel unit</source>
+        <translation>Einheit der Resonanzfrequenz mit dem Induktivitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Frequency error with the inductance pair in parallel</source>
+        <translation>Frequenzfehler mit dem Induktivitäts-Parallelpaar</translation>
+    </message>
+    <message>
+        <source>Standard inductance pair in series</source>
+        <translation>Genormtes Induktivitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>Standard inductance pair in series unit</source>
+        <translation>Einheit des genormten Induktivitäts-Reihenpaars</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the inductance pair in series</source>
+        <translation>Resonanzfrequenz mit dem Induktivitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>Resonant frequency with the inductance pair in series unit</source>
+        <translation>Einheit der Resonanzfrequenz mit dem Induktivitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>Frequency error with the inductance pair in series</source>
+        <translation>Frequenzfehler mit dem Induktivitäts-Reihenpaar</translation>
+    </message>
 </context>
 <context>
     <name>Readout</name>
@@ -1417,6 +1929,10 @@ Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die B
     <message>
         <source>%1 other results changed</source>
         <translation>%1 weitere Ergebnisse geändert</translation>
+    </message>
+    <message>
+        <source>used %1</source>
+        <translation>%1 übernommen</translation>
     </message>
 </context>
 </TS>

@@ -10,7 +10,8 @@ std::span<const CallbackEntry> ProgramCallbacks()
         {"DisplayChart", DisplayChart}, {"CursorUpdate", CursorUpdate},
         {"SpanUpdate", SpanUpdate},     {"DisplayDesign", DisplayDesign},
         {"DesignChange", DesignChange}, {"DesignMsg", DesignMsg},
-        {"QuitCallback", QuitCallback},
+        {"QuitCallback", QuitCallback}, {"UseParts", UseParts},
+        {"UseStandard", UseStandard},
     };
     return table;
 }

@@ -40,6 +40,9 @@ void ShowChartMarkers();
 void ShowChartBands();
 // Puts a changed design's bands on a chart that is shown.
 void FollowDesignChange();
+// Draws the chart's traces again for a changed circuit of the Design window (its
+// topology, losses or load) while the chart is shown.
+void FollowCircuitChange();
 int CursorUpdate(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);
 // Draws the traces anew over the span the chart's graph has in view.
@@ -50,7 +53,7 @@ int DisplayDesign(int panel, int control, int event, void* callbackData, int eve
                   int eventData2);
 int DesignChange(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);
-// Reads the series and tolerances into the state, computes the design and shows it.
+// Reads the window's inputs into the state, computes the design and shows it.
 void DrawDesign();
 // Shows the design of a new calculation while its window is shown.
 void FollowDesign();
@@ -59,6 +62,13 @@ void FollowDesign();
 void FollowLamp(int colour);
 int DesignMsg(int panel, int control, int event, void* callbackData, int eventData1,
               int eventData2);
+// Puts the parts found into the calculator's L and C, as edits Ctrl+Z there takes
+// back, and calculates.
+int UseParts(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
+// Puts the standard value or pair asked for into the calculator's L or C, as an
+// edit Ctrl+Z there takes back, and calculates.
+int UseStandard(int panel, int control, int event, void* callbackData, int eventData1,
+                int eventData2);
 
 int QuitCallback(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);

@@ -117,6 +117,15 @@ void ShowChartBands()
     SetGraphBandValue(chartPanel, kChartGraph, kToleranceBand, 2, CTol, "%");
 }
 
+void FollowCircuitChange()
+{
+    int shown = 0;
+    // The chosen circuit's |Z| and phase are drawn again over the span in view.
+    if (GetPanelAttribute(chartPanel, kAttrVisible, &shown) == 0 && shown) {
+        SpanUpdate(chartPanel, kChartGraph, kEventCommit, nullptr, 0, 0);
+    }
+}
+
 void FollowDesignChange()
 {
     int shown = 0;

@@ -279,6 +279,15 @@ def design(ear):
     ear.step("ctrl+a", typed="20")
     check("a tolerance typed says the resonant frequencies it moves",
           ear.hears("Lowest resonant frequency"), ear.said())
+    ear.step("alt+r")
+    check("Alt+R: the circuit list says the circuit chosen",
+          ear.hears("Circuit combo box") and ear.hears("Series circuit"), ear.said())
+    ear.step("Down")
+    check("Down chooses the parallel tank, said in words",
+          ear.hears("Parallel tank"), ear.said())
+    ear.step("alt+o", "Tab")
+    check("Tab from the solve list reaches the capacitance pair in parallel",
+          ear.hears("Standard capacitance pair in parallel"), ear.said())
 
 
 def main():

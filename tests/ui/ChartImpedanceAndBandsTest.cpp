@@ -2,11 +2,13 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QApplication>
 #include <QChart>
 #include <QClipboard>
+#include <QComboBox>
 #include <QPalette>
 #include <QTest>
 
@@ -582,5 +584,37 @@ INSTANTIATE_TEST_SUITE_P(Palettes, ChartExtrasPalette,
                                            PaletteCase{"Dark", Dark, true},
                                            PaletteCase{"Black", Black, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The impedance drawn is the circuit the Design window chooses: the series
+// circuit's least at resonance, the parallel tank's greatest there.
+TEST_F(ChartExtras, TheImpedanceFollowsTheCircuitChosenInTheDesignWindow)
+{
+    PressChart();
+    Key(Qt::Key_Z);
+    QTest::mouseClick(Calc(kCalcDesignButton), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_GT(designPanel, 0);
+    const auto resonance = [] {
+        const std::vector<double> z = Inspect().traceY(pHand3);
+        const std::vector<double> x = Inspect().traceX(pHand3);
+        EXPECT_EQ(z.size(), x.size());
+        const auto nearest = std::min_element(x.begin(), x.end(), [](double a, double b) {
+            return std::abs(a - FRes) < std::abs(b - FRes);
+        });
+        const std::size_t at = static_cast<std::size_t>(nearest - x.begin());
+        return std::pair{at, z};
+    };
+    auto [at, z] = resonance();
+    EXPECT_EQ(static_cast<std::size_t>(std::min_element(z.begin(), z.end()) - z.begin()), at);
+
+    auto* circuit = static_cast<QComboBox*>(PanelControl(designPanel, kDesignTopology)->widget());
+    circuit->setFocus();
+    QTest::keyClick(circuit, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Topology, 1);
+    std::tie(at, z) = resonance();
+    EXPECT_EQ(static_cast<std::size_t>(std::max_element(z.begin(), z.end()) - z.begin()), at);
+    EXPECT_TRUE(Inspect().traceShown(pHand3)) << "the choice of traces holds";
+}
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -20,14 +21,22 @@ class DesignGlance : public DesignFixture
 };
 
 // Column by column, top to bottom: the circuit's figures, the tolerances and their
-// range, then the series and the standard parts below, then those above.
+// range, then the series and the standard parts below, then those above, then the
+// circuit's losses (the load out of use in the series circuit) and what the parts
+// are solved from (its inputs and Use out of use while they are the calculator's),
+// then the standard pairs in parallel and those in series.
 TEST_F(DesignGlance, TabGoesThroughTheFiguresThenTheTolerancesThenTheStandardParts)
 {
     const int order[] = {
-        kDesignZ0,      kDesignQCirc,  kDesignBW,      kDesignFLow,    kDesignFHigh,  kDesignRDyn,
-        kDesignLTol,    kDesignCTol,   kDesignFResMin, kDesignFResMax, kDesignSeries, kDesignCStdLo,
-        kDesignFResCLo, kDesignErrCLo, kDesignLStdLo,  kDesignFResLLo, kDesignErrLLo, kDesignCStdHi,
-        kDesignFResCHi, kDesignErrCHi, kDesignLStdHi,  kDesignFResLHi, kDesignErrLHi};
+        kDesignZ0,       kDesignQCirc,    kDesignBW,       kDesignFLow,      kDesignFHigh,
+        kDesignRDyn,     kDesignLTol,     kDesignCTol,     kDesignFResMin,   kDesignFResMax,
+        kDesignSeries,   kDesignCStdLo,   kDesignFResCLo,  kDesignErrCLo,    kDesignLStdLo,
+        kDesignFResLLo,  kDesignErrLLo,   kDesignCStdHi,   kDesignFResCHi,   kDesignErrCHi,
+        kDesignLStdHi,   kDesignFResLHi,  kDesignErrLHi,   kDesignTopology,  kDesignESR,
+        kDesignESRMult,  kDesignRExt,     kDesignRExtMult, kDesignSolveFrom, kDesignCPar,
+        kDesignFResCPar, kDesignErrCPar,  kDesignLPar,     kDesignFResLPar,  kDesignErrLPar,
+        kDesignCSer,     kDesignFResCSer, kDesignErrCSer,  kDesignLSer,      kDesignFResLSer,
+        kDesignErrLSer};
     PressDesign();
     ActivateDesign();
     Design(order[0])->setFocus();
@@ -82,12 +91,54 @@ const Help kHelp[] = {
      "(f₀ − F) / F × 100 %"},
     {kDesignErrLHi, kDesignErrLHi, "Frequency Error with the Inductance Above",
      "(f₀ − F) / F × 100 %"},
+    {kDesignFZero, kDesignFZeroIndex, "Zero-Phase Frequency of the Tank",
+     "ω² = (L − C R²) / (L C (L − C ESR²))"},
+    {kDesignZZero, kDesignZZeroIndex, "Impedance at Zero Phase",
+     "Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load)"},
+    {kDesignFPeak, kDesignFPeakIndex, "Frequency of the Impedance Maximum",
+     "Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load)"},
+    {kDesignZPeak, kDesignZPeakIndex, "Impedance Maximum",
+     "Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load)"},
+    {kDesignFPLow, kDesignFPLowIndex, "Lower Half-Power Frequency of the Tank", "the maximum / √2"},
+    {kDesignFPHigh, kDesignFPHighIndex, "Upper Half-Power Frequency of the Tank",
+     "the maximum / √2"},
+    {kDesignBWPar, kDesignBWParIndex, "Bandwidth of the Tank", "f₊ − f₋"},
+    {kDesignQLoad, kDesignQLoad, "Loaded Q", "Q = f_peak / BW"},
+    {kDesignLSolve, kDesignLSolveIndex, "Inductance Found", "L = Z₀ / (6.28318 F)"},
+    {kDesignCSolve, kDesignCSolveIndex, "Capacitance Found", "C = 1 / (6.28318 F Z₀)"},
+    {kDesignCPar, kDesignCParIndex, "Standard Capacitance Pair in Parallel", "C₁ + C₂"},
+    {kDesignFResCPar, kDesignFResCParIndex,
+     "Resonant Frequency with the Capacitance Pair in Parallel",
+     "1 / (6.28318 √(L C)) with the standard"},
+    {kDesignErrCPar, kDesignErrCPar, "Frequency Error with the Capacitance Pair in Parallel",
+     "(f₀ − F) / F × 100 %"},
+    {kDesignCSer, kDesignCSerIndex, "Standard Capacitance Pair in Series", "C₁ C₂ / (C₁ + C₂)"},
+    {kDesignFResCSer, kDesignFResCSerIndex,
+     "Resonant Frequency with the Capacitance Pair in Series",
+     "1 / (6.28318 √(L C)) with the standard"},
+    {kDesignErrCSer, kDesignErrCSer, "Frequency Error with the Capacitance Pair in Series",
+     "(f₀ − F) / F × 100 %"},
+    {kDesignLPar, kDesignLParIndex, "Standard Inductance Pair in Parallel", "L₁ L₂ / (L₁ + L₂)"},
+    {kDesignFResLPar, kDesignFResLParIndex,
+     "Resonant Frequency with the Inductance Pair in Parallel",
+     "1 / (6.28318 √(L C)) with the standard"},
+    {kDesignErrLPar, kDesignErrLPar, "Frequency Error with the Inductance Pair in Parallel",
+     "(f₀ − F) / F × 100 %"},
+    {kDesignLSer, kDesignLSerIndex, "Standard Inductance Pair in Series", "L₁ + L₂"},
+    {kDesignFResLSer, kDesignFResLSerIndex, "Resonant Frequency with the Inductance Pair in Series",
+     "1 / (6.28318 √(L C)) with the standard"},
+    {kDesignErrLSer, kDesignErrLSer, "Frequency Error with the Inductance Pair in Series",
+     "(f₀ − F) / F × 100 %"},
 };
 
 TEST_F(DesignGlance, EveryReadoutExplainsItselfWithItsFormula)
 {
     PressDesign();
     ActivateDesign();
+    // The tank's figures are shown with the tank, the parts found while solving.
+    static_cast<QComboBox*>(Design(kDesignTopology))->setCurrentIndex(1);
+    static_cast<QComboBox*>(Design(kDesignSolveFrom))->setCurrentIndex(1);
+    DrawDesign();
     int readouts = 0;
     for (const ControlDesc& c : Layout().panel(kDesignPanelResource)->controls) {
         readouts += c.as<NumericReadoutKind>() || c.as<IndexReadoutKind>();

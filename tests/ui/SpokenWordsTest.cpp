@@ -17,6 +17,8 @@
 #include "RunTimeTesting.h"
 #include "SpokenWords.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What the program says to a screen reader, read where a screen reader reads it:
@@ -249,8 +251,9 @@ TEST_F(SpokenWords, OnlyTheWindowTheUserIsInSpeaks)
     Activate(design);
     auto* series = static_cast<QComboBox*>(Design(kDesignSeries));
     Press(series, Qt::Key_Down);
+    // The other standard neighbours and the pairs the series gives move with it.
     const QString e24 =
-        QStringLiteral("E24; Standard capacitance below 24 microfarad; 5 other results changed");
+        QStringLiteral("E24; Standard capacitance below 24 microfarad; 11 other results changed");
     EXPECT_EQ(WaitToSay(design, e24), e24.toStdString());
     // A tolerance typed: the resonant frequencies it moves.
     Design(kDesignLTol)->setFocus();
@@ -267,6 +270,31 @@ TEST_F(SpokenWords, OnlyTheWindowTheUserIsInSpeaks)
         [&] { return Said(PanelWindow(calcPanel)).endsWith(u"Results up to date"); }, 5000);
     EXPECT_EQ(Said(design).toStdString(), tolerance.toStdString())
         << "the Design window followed without a word";
+}
+
+// The circuit and what the parts are solved from are said as chosen, in words,
+// with the first result that changed; a letter typed in them is no SI prefix.
+TEST_F(SpokenWords, TheCircuitAndTheSolveChoiceAreSaidAsChosen)
+{
+    QTest::mouseClick(Calc(kCalcDesignButton), Qt::LeftButton);
+    QWidget* design = PanelWindow(designPanel);
+    Activate(design);
+    auto* circuit = static_cast<QComboBox*>(Design(kDesignTopology));
+    Press(circuit, Qt::Key_Down);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Said(design).startsWith(u"Parallel tank"); }, 5000))
+        << Said(design).toStdString();
+    auto* solve = static_cast<QComboBox*>(Design(kDesignSolveFrom));
+    Press(solve, Qt::Key_Down);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Said(design).startsWith(u"F and Z₀"_s); }, 5000))
+        << Said(design).toStdString();
+    Press(solve, Qt::Key_M);
+    EXPECT_EQ(solve->currentIndex(), 1) << "m is no milli here";
+
+    // A pair put into the calculator, which says nothing from behind, is said used here.
+    Design(kDesignCPar)->setFocus();
+    Press(Design(kDesignCPar), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Said(design).startsWith(u"used "); }, 5000))
+        << Said(design).toStdString();
 }
 
 } // namespace

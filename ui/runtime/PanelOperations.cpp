@@ -6,6 +6,7 @@
 
 #include "Control.h"
 #include "FitToScreen.h"
+#include "GraphPreload.h"
 #include "ProgramText.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
@@ -95,6 +96,11 @@ int DisplayPanel(int panel)
     }
     Raise(p);
     p->activateWindow();
+    RunTimeState& state = State();
+    if (state.graphAwaited && !state.graphPreloadWatched) {
+        state.graphPreloadWatched = true;
+        PreloadGraphAfterFirstPaint(*p);
+    }
     return 0;
 }
 
@@ -129,6 +135,22 @@ int SetCtrlNoValue(int panel, int control, const char* why)
 {
     Control* c = FindControl(panel, control);
     return c && why && c->setNoValue(ProgramText(why)) ? 0 : kFailure;
+}
+
+int SetCtrlUnused(int panel, int control, const char* why)
+{
+    Control* c = FindControl(panel, control);
+    if (!c || !why) {
+        return kFailure;
+    }
+    c->setUnused(*why ? ProgramText(why) : QString());
+    return 0;
+}
+
+int ApplyCtrlVal(int panel, int control, double value)
+{
+    Control* c = FindControl(panel, control);
+    return c && c->applyValue(value) ? 0 : kFailure;
 }
 
 int SetCtrlAttribute(int panel, int control, int attribute, int value)

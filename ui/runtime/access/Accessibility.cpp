@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QScrollArea>
 #include <QTextBrowser>
 #include <QToolButton>
 
@@ -44,6 +45,15 @@ class RefusedInputSign : public QAccessibleWidget
     QStringList actionNames() const override { return {}; }
 };
 
+// A window too large for its screen scrolls its controls. Qt's own adapter of a
+// scroll area takes a child's index unchecked, so that a screen reader asking for
+// one past its last child crashes the program; this one answers none.
+class ScrollAreaAccessible : public QAccessibleWidget
+{
+  public:
+    explicit ScrollAreaAccessible(QWidget* area) : QAccessibleWidget(area, QAccessible::Client) {}
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -67,6 +77,9 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     // bar reads it from any input.
     if (dynamic_cast<ColourIndicator*>(widget)) {
         return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    }
+    if (qobject_cast<QScrollArea*>(widget)) {
+        return new ScrollAreaAccessible(widget);
     }
     if (auto* input = dynamic_cast<NumberInput*>(widget)) {
         return new NumberInputAccessible(input);

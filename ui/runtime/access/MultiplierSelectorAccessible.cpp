@@ -88,7 +88,8 @@ QString MultiplierSelectorAccessible::text(QAccessible::Text t) const
         return chosen();
     }
     if (t == QAccessible::Description) {
-        if (const QString said = SpokenUnit(chosen()); said != chosen()) {
+        const bool words = static_cast<MultiplierSelector*>(widget())->labelsAreWords();
+        if (const QString said = SpokenUnit(chosen()); !words && said != chosen()) {
             return said;
         }
     }

@@ -70,7 +70,7 @@ void AxisFrame::setView(const LogSpan& x, const LogSpan& y)
     viewX_ = x;
     viewY_ = y;
     applyRange();
-    changes_.bump();
+    changes_.bumpAll();
 }
 
 void AxisFrame::setYTitle(const QString& title)
@@ -90,7 +90,7 @@ void AxisFrame::setBlank(bool blank)
 {
     if (blank != blank_) {
         blank_ = blank;
-        changes_.bump();
+        changes_.bumpAll();
     }
 }
 
@@ -98,7 +98,7 @@ void AxisFrame::setLocale(const QLocale& locale)
 {
     if (locale != locale_) {
         locale_ = locale;
-        changes_.bump();
+        changes_.bumpAll();
     }
 }
 
@@ -198,7 +198,7 @@ void AxisFrame::arrange()
     const QRectF area = chart_.plotArea();
     if (area != arrangedFor_) {
         arrangedFor_ = area;
-        changes_.bump();
+        changes_.bumpAll();
     }
     if (area.width() <= 0 || area.height() <= 0) {
         return;
@@ -276,7 +276,7 @@ void AxisFrame::arrange()
 
 void AxisFrame::setColours(const GraphColours& colours)
 {
-    changes_.bump();
+    changes_.bumpAll();
     colours_ = colours;
     for (QValueAxis* axis : {xAxis_, yAxis_}) {
         axis->setLinePenColor(colours.axis);

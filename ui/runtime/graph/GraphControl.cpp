@@ -145,6 +145,12 @@ GraphContents& GraphControl::contents()
     });
     p.cursor.setFocused(hasFocus());
     connect(chart(), &QChart::plotAreaChanged, this, [this] { arrange(); });
+    // The chart's background is painted around the plot only, and nothing
+    // under it: every pixel of the view is the chart's, and filling the view,
+    // the chart and then the plot on a large screen took longer than the rest.
+    chart()->setBackgroundVisible(false);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     applyColours();
     return p;
 }
@@ -348,9 +354,15 @@ bool GraphControl::setMarker(int marker, double x, const QString& name)
     if (!p.markers.set(marker, x, name)) {
         return false;
     }
-    p.markers.draw(p.axes, reach());
-    placeLabels();
-    updateNote();
+    // A new chart sets its markers while its sync is on the way, which
+    // arranges the markers, the note and the labels once for all of them and
+    // for the new axes; laid out here too, each marker set would place every
+    // label over the traces again, over the axes about to change.
+    if (!syncPosted_) {
+        p.markers.draw(p.axes, reach());
+        placeLabels();
+        updateNote();
+    }
     updateDescription();
     return true;
 }
@@ -446,7 +458,7 @@ bool GraphControl::event(QEvent* event)
     // What the whole chart is drawn in: its colours, style, font and language.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange ||
         event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange) {
-        changes_.bump();
+        changes_.bumpAll();
     }
     if (event->type() == QEvent::LocaleChange) {
         contents_->axes.setLocale(locale());
@@ -456,6 +468,17 @@ bool GraphControl::event(QEvent* event)
         updateDescription();
     }
     return QChartView::event(event);
+}
+
+bool GraphControl::viewportEvent(QEvent* event)
+{
+    // The chart is drawn the same in an active window as in an inactive one,
+    // and its items take no focus: passed on to the scene, the window's
+    // activation would only have the chart repaint itself whole.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        return true;
+    }
+    return QChartView::viewportEvent(event);
 }
 
 void GraphControl::showEvent(QShowEvent* event)
@@ -480,6 +503,7 @@ void GraphControl::sync()
     // Without traces the axes stay as they are: the program deletes its traces
     // and draws before plotting the next ones.
     if (newChart_ && !p.traces.empty()) {
+        p.series.clearChanging(p.traces);
         newChart_ = false;
         if (resampling_) {
             // The same chart over the span in view, or its first view again.
@@ -616,6 +640,16 @@ void GraphControl::placeLabels()
 void GraphControl::applyColours()
 {
     GraphContents& p = *contents_;
+    // The chart takes its colours from the palette as it stands, whether its
+    // window is active or not; a view whose palette differed between the two
+    // would be painted whole again each time its window became active or
+    // stopped being, as the chart window does when it is first shown.
+    QPalette view = palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        view.setBrush(QPalette::Inactive, r, view.brush(QPalette::Active, r));
+    }
+    viewport()->setPalette(view);
     const GraphColours c = ColoursFor(palette());
     chart()->setBackgroundBrush(c.background);
     chart()->setPlotAreaBackgroundBrush(c.plot);
@@ -635,8 +669,32 @@ void GraphControl::applyColours()
 
 void GraphControl::drawBackground(QPainter* painter, const QRectF& rect)
 {
-    if (!built() || !contents_->picture.paintBackground(*painter)) {
-        QChartView::drawBackground(painter, rect);
+    if (built() && contents_->picture.paintBackground(*painter)) {
+        return;
+    }
+    QChartView::drawBackground(painter, rect);
+    if (!built()) {
+        return;
+    }
+    // The pixels the plot's background does not cover whole, which it is
+    // blended onto at its edges as it was onto the chart's own background.
+    const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
+    const QRect inside(
+        QPoint(static_cast<int>(std::ceil(plot.left())), static_cast<int>(std::ceil(plot.top()))),
+        QPoint(static_cast<int>(std::floor(plot.right())) - 1,
+               static_cast<int>(std::floor(plot.bottom())) - 1));
+    const QRegion around = QRegion(mapToScene(viewport()->rect()).boundingRect().toAlignedRect()) -
+                           (chart()->isPlotAreaBackgroundVisible() ? QRegion(inside) : QRegion());
+    for (const QRect& r : around) {
+        painter->fillRect(r, chart()->backgroundBrush());
+    }
+}
+
+void GraphControl::drawItems(QPainter* painter, int count, QGraphicsItem* items[],
+                             const QStyleOptionGraphicsItem options[])
+{
+    if (!built() || !contents_->picture.drawItems(*painter, count, items, options, viewport())) {
+        QChartView::drawItems(painter, count, items, options);
     }
 }
 
@@ -709,16 +767,20 @@ void GraphControl::contextMenuEvent(QContextMenuEvent* event)
     event->ignore();
 }
 
+// The cursor's line shows the focus, and nothing else does: the view has no
+// frame, and its items take no focus and no input method. Qt's own handling
+// would repaint the whole view for each change of focus, as the chart window
+// first shown and activated gets it.
 void GraphControl::focusInEvent(QFocusEvent* event)
 {
     contents().cursor.setFocused(true);
-    QChartView::focusInEvent(event);
+    event->accept();
 }
 
 void GraphControl::focusOutEvent(QFocusEvent* event)
 {
     contents().cursor.setFocused(false);
-    QChartView::focusOutEvent(event);
+    event->accept();
 }
 
 QPointF GraphControl::chartPoint(QPointF viewportPosition) const
@@ -766,8 +828,9 @@ void GraphControl::act(const GraphRequest& request)
         return;
     case Kind::ResetZoom:
         if (free_ && (p.axes.zoomed() || !sweepIsFirst_)) {
+            const bool anew = awaitNewSweep();
             p.zoom.reset();
-            arrange();
+            arrangeUnlessAnew(anew);
             updateDescription();
             spanChanged();
             firstViewAsked_ = true;
@@ -776,22 +839,26 @@ void GraphControl::act(const GraphRequest& request)
             updateDescription();
         }
         return;
-    case Kind::ZoomX:
+    case Kind::ZoomX: {
+        const bool anew = awaitNewSweep();
         p.zoom.zoomX(request.at, request.factor);
-        arrange();
+        arrangeUnlessAnew(anew);
         updateDescription();
         spanChanged();
         return;
+    }
     case Kind::ZoomY:
         p.zoom.zoomY(request.at, request.factor);
         arrange();
         updateDescription();
         return;
-    case Kind::Pan:
+    case Kind::Pan: {
+        const bool anew = awaitNewSweep();
         p.zoom.pan(request.fromX, request.fromY, request.dx, request.dy);
-        arrange();
+        arrangeUnlessAnew(anew);
         spanChanged();
         return;
+    }
     case Kind::MoveCursor:
         moveCursorTo(request.index);
         return;
@@ -860,10 +927,30 @@ void GraphControl::frameMarker()
             width = std::min(width, kBandsInFrame * (std::log10(band.hi) - std::log10(band.lo)));
         }
     }
+    const bool anew = awaitNewSweep();
     p.zoom.frame(std::log10(*marked), width);
-    arrange();
+    arrangeUnlessAnew(anew);
     updateDescription();
     spanChanged();
+}
+
+bool GraphControl::awaitNewSweep()
+{
+    if (!free_ || !built() || !contents_->traces.anyDrawable()) {
+        return false;
+    }
+    // The program draws the span in view anew: the old sweep is neither laid
+    // out in the new view by Qt Charts nor arranged around, only to be
+    // replaced before it is painted.
+    contents_->series.clearAll();
+    return true;
+}
+
+void GraphControl::arrangeUnlessAnew(bool anew)
+{
+    if (!anew) {
+        arrange();
+    }
 }
 
 void GraphControl::spanChanged()
@@ -877,7 +964,9 @@ void GraphControl::spanChanged()
     // all, and before the repaint they cause.
     if (!spanPosted_) {
         spanPosted_ = true;
-        QCoreApplication::postEvent(this, new QEvent(SpanEventType()), Qt::HighEventPriority);
+        // Ahead of the plot's picture, made again after the program's new
+        // sweep is in rather than once for the old sweep in the new view too.
+        QCoreApplication::postEvent(this, new QEvent(SpanEventType()), Qt::HighEventPriority + 1);
     }
 }
 
@@ -908,8 +997,10 @@ void GraphControl::reportSpan()
         }
         sync();
     } else if (!p.traces.empty()) {
-        // Nothing drawn anew: y fits what the traces there are show in view.
+        // Nothing drawn anew: y fits what the traces there are show in view,
+        // and the series emptied for a new sweep take their points again.
         p.zoom.fitSweep();
+        showTraces();
         arrange();
         updateDescription();
     }

@@ -87,6 +87,7 @@ class GraphControl : public QChartView, public GraphApi
 
   protected:
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -98,6 +99,8 @@ class GraphControl : public QChartView, public GraphApi
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void drawItems(QPainter* painter, int count, QGraphicsItem* items[],
+                   const QStyleOptionGraphicsItem options[]) override;
 
   private:
     // The traces and what the chart is drawn with, made on the first call.
@@ -137,6 +140,10 @@ class GraphControl : public QChartView, public GraphApi
     PositiveExtent legendReach() const;
     // The x span in view changed: the span callback hears of it at the next pass.
     void spanChanged();
+    // Before a change of view: true when the program will draw the new span
+    // anew, the series then emptied and the arranging left to that drawing.
+    bool awaitNewSweep();
+    void arrangeUnlessAnew(bool anew);
     // Tells the span callback now, and takes what it plotted.
     void reportSpan();
     void snapToMarker();

@@ -21,9 +21,23 @@ constexpr double kDotWidth = 1.5;
 constexpr int kPageStep = 50;
 constexpr double kCursorZ = 1000;
 
+// The cursor's line, taking the width of its dots for its repaints, so that a
+// move repaints one strip of the plot rather than the line and each dot apart.
+class CursorLine : public QGraphicsLineItem
+{
+  public:
+    using QGraphicsLineItem::QGraphicsLineItem;
+
+    QRectF boundingRect() const override
+    {
+        constexpr double reach = kDotRadius + kDotWidth;
+        return QGraphicsLineItem::boundingRect().adjusted(-reach, 0, reach, 0);
+    }
+};
+
 } // namespace
 
-GraphCursor::GraphCursor(QChart& chart) : chart_(chart), line_(new QGraphicsLineItem(&chart))
+GraphCursor::GraphCursor(QChart& chart) : chart_(chart), line_(new CursorLine(&chart))
 {
     line_->setZValue(kCursorZ);
     line_->hide();

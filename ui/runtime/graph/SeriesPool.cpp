@@ -32,6 +32,40 @@ SeriesPool::SeriesPool(QChart& chart, QAbstractAxis& x, QAbstractAxis& y, Change
 {
 }
 
+void SeriesPool::clearChanging(const TraceStore& store)
+{
+    std::size_t used = 0;
+    for (const Trace& trace : store.traces()) {
+        if (!trace.shown) {
+            continue;
+        }
+        for (const Run& run : DrawableRuns(trace)) {
+            if (used >= slots_.size()) {
+                return;
+            }
+            Slot& s = slots_[used++];
+            const std::size_t n = run.end - run.begin;
+            if (!s.x.empty() && (!SameBits({trace.x.data() + run.begin, n}, s.x) ||
+                                 !SameBits({trace.y.data() + run.begin, n}, s.y))) {
+                s.series->clear();
+                s.x.clear();
+                s.y.clear();
+            }
+        }
+    }
+}
+
+void SeriesPool::clearAll()
+{
+    for (Slot& s : slots_) {
+        if (!s.x.empty()) {
+            s.series->clear();
+            s.x.clear();
+            s.y.clear();
+        }
+    }
+}
+
 bool SeriesPool::show(const TraceStore& store)
 {
     changed_ = false;
@@ -69,8 +103,10 @@ bool SeriesPool::show(const TraceStore& store)
         chart_.removeSeries(detached.get());
         slots_.pop_back();
     }
+    // A trace runs across the whole plot: comparing a picture of it with the
+    // one before costs more, on a large window, than repainting all of it.
     if (changed_) {
-        changes_.bump();
+        changes_.bumpAll();
     }
     return changed_;
 }

@@ -24,6 +24,13 @@ class SeriesPool
     // Shows the traces as log10 of their drawable points, each in its colour
     // as drawn over the given ground; true when anything drawn changed.
     bool show(const TraceStore& traces);
+    // Empties the series that the next show gives other points, so that a
+    // change of the axes before it does not lay out the old ones for nothing:
+    // Qt Charts lays out a series' every point for each change of either.
+    void clearChanging(const TraceStore& traces);
+    // Empties every series, for traces about to be drawn anew; the next show
+    // gives them their points.
+    void clearAll();
     void setGround(const QColor& ground) { ground_ = ground; }
 
   private:

@@ -41,6 +41,14 @@ int GetCtrlAttribute(int panel, int control, int attribute, int* value);
 // A read-out with no value to show reads "none", with why as its explanation, until
 // its value is next set; either read-out of a mantissa and index pair names the pair.
 int SetCtrlNoValue(int panel, int control, const char* why);
+// Takes a control out of use, disabled and dimmed with its caption, with why as its
+// tooltip and its description to a screen reader; an empty why puts it back in use.
+int SetCtrlUnused(int panel, int control, const char* why);
+// Puts a value in its base unit into an input as an edit its user could have typed:
+// the multiplier that puts the number from 1 to below 1000, where the input's list
+// allows; its change is reported, and Ctrl+Z in the input takes it back. Fails, with
+// nothing changed, for a value the input refuses or an input out of use.
+int ApplyCtrlVal(int panel, int control, double value);
 // The value in its base unit that a mantissa and index pair was just split from,
 // which a copy of the panel gives beside what the pair shows, every digit, so that
 // a spreadsheet reads it exactly; until either read-out is next written. Either

@@ -1,13 +1,16 @@
 #include "FitToScreen.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <vector>
 
 #include "WindowFrame.h"
 
@@ -18,6 +21,14 @@ namespace {
 // reach; moved into a scroll area, all of it can still be reached and read.
 void ScrollContents(QWidget* window)
 {
+    // Controls given a new parent take their places in Tab's order afresh, in the
+    // order they were made; the order the window had is put back after the move.
+    std::vector<QWidget*> order;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus) {
+            order.push_back(w);
+        }
+    }
     auto* contents = new QWidget;
     // Takes the window's layout, and with it every control, to the contents,
     // with the margins it had around them in the window: what a window needs
@@ -34,6 +45,9 @@ void ScrollContents(QWidget* window)
     auto* outer = new QVBoxLayout(window);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(area);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 // A scroll bar along one side takes room from the other: a window whose contents

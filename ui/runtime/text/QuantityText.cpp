@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "NumberText.h"
 #include "PrefixChoice.h"
@@ -189,6 +190,12 @@ QString Unreadable(const QString& text, const QLocale& locale, const QuantityInp
     const qsizetype cut =
         text.size() > kQuoted && text[kQuoted - 1].isHighSurrogate() ? kQuoted - 1 : kQuoted;
     const QString quoted = text.size() > kQuoted ? text.left(cut) + u'…' : text;
+    if (input.none) {
+        return QCoreApplication::translate(
+                   "Input", "Cannot read %1: write a number, then a prefix or unit if you like, "
+                            "as in %2; or %3, or nothing, for none.")
+            .arg(quoted, JoinChoices(examples), NoneWord());
+    }
     return QCoreApplication::translate(
                "Input", "Cannot read %1: write a number, then a prefix or unit if you like, "
                         "as in %2.")
@@ -389,6 +396,11 @@ ParsedQuantity InBaseUnit(const Reading& reading, const QuantityInput& input)
 
 } // namespace
 
+QString NoneWord()
+{
+    return QCoreApplication::translate("Input", "none");
+}
+
 QString PrefixSymbol(int exponent)
 {
     const SiPrefix* p = FindPrefix(exponent);
@@ -402,6 +414,14 @@ ParsedQuantity ParseQuantity(const QString& text, const QLocale& locale, const Q
     QString typed = text.trimmed();
     typed.replace(QChar(0x03BC), QChar(0x00B5));
     typed.replace(QChar(0x2126), QChar(0x03A9));
+    if (input.none &&
+        (typed.isEmpty() || typed == u"∞" || typed.compare(NoneWord(), Qt::CaseInsensitive) == 0 ||
+         typed.compare(u"none", Qt::CaseInsensitive) == 0)) {
+        ParsedQuantity none;
+        none.ok = true;
+        none.number = std::numeric_limits<double>::infinity();
+        return none;
+    }
     if (typed.isEmpty()) {
         return Refuse(QCoreApplication::translate("Input", "Enter a number."));
     }

@@ -20,7 +20,14 @@ struct QuantityInput
     double minimum = -1e300;   // the range of the number as typed, before its prefix
     double maximum = 1e300;
     bool belowMaximum = false; // the maximum itself is refused
+    // The input may hold no value at all, +∞ (no load across a circuit): an empty
+    // text, NoneWord() or "∞" reads as it.
+    bool none = false;
 };
+
+// The word an input that may hold no value shows for it, and reads as it, in the
+// user's language ("none"); the English word reads so in every language.
+QString NoneWord();
 
 struct ParsedQuantity
 {

@@ -35,6 +35,18 @@ class Control
         return false;
     }
 
+    // Sets a value in its base unit as an edit its user could have made; false for
+    // a control that takes no such edit, or a value it refuses.
+    virtual bool applyValue(double v)
+    {
+        (void)v;
+        return false;
+    }
+
+    // Takes the control out of use, with why, or back into use for an empty why.
+    // Its widget is disabled, and says why in its tooltip and description.
+    virtual void setUnused(const QString& why);
+
     // Makes a control that shows values show that it has none, with why; its next
     // value undoes it. False for a control that shows no values.
     virtual bool setNoValue(const QString& why)
@@ -102,6 +114,12 @@ class Control
     void setEventSink(const QString& key, EventSink sink) { further_[key] = std::move(sink); }
 
   protected:
+    // Whether a callback takes what the control reports under the key.
+    bool reportsUnder(const QString& key) const
+    {
+        const auto it = further_.find(key);
+        return it != further_.end() && it->second;
+    }
     void report(int event) const
     {
         if (sink_) {

@@ -48,7 +48,7 @@ std::optional<int> PrefixLetter(const QString& letter)
 } // namespace
 
 MultiplierSelector::MultiplierSelector(const MultiplierSelectorKind& kind, QWidget* parent)
-    : QComboBox(parent)
+    : QComboBox(parent), words_(kind.words)
 {
     for (const auto& factor : kind.factors) {
         addItem(factor.label);
@@ -65,7 +65,7 @@ MultiplierSelector::MultiplierSelector(const MultiplierSelectorKind& kind, QWidg
         // The user's own choice is said; a choice an input makes for a typed
         // prefix is said by the input, with its number.
         if (hasFocus()) {
-            Speak(this, SpokenUnit(currentText()));
+            Speak(this, words_ ? currentText() : SpokenUnit(currentText()));
         }
     });
 }
@@ -126,7 +126,7 @@ void MultiplierSelector::keyPressEvent(QKeyEvent* event)
     // answered here, case-sensitively, and any other key is the list's.
     const Qt::KeyboardModifiers extra =
         event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (event->text().size() == 1 && extra == Qt::NoModifier) {
+    if (!words_ && event->text().size() == 1 && extra == Qt::NoModifier) {
         if (const std::optional<int> exponent = PrefixLetter(event->text())) {
             chooseExponent(*exponent);
             event->accept();

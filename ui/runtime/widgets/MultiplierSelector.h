@@ -10,8 +10,8 @@
 #include "MultiplierSelectorKind.h"
 
 // A choice of labelled factors; its value is the chosen factor. Typing an SI
-// prefix letter chooses the factor of that power of ten; Ctrl+C copies the
-// chosen label.
+// prefix letter chooses the factor of that power of ten, unless the labels are
+// words; Ctrl+C copies the chosen label.
 class MultiplierSelector : public QComboBox, public Control
 {
   public:
@@ -33,6 +33,9 @@ class MultiplierSelector : public QComboBox, public Control
     // A choice standing on its own is copied as its label.
     std::optional<ReadoutText> copiedValue() const override;
 
+    // Whether its labels are words of the program's own, not units or symbols.
+    bool labelsAreWords() const { return words_; }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -40,4 +43,5 @@ class MultiplierSelector : public QComboBox, public Control
     std::vector<double> factors_;
     std::vector<std::optional<int>> exponents_; // of each factor, when it is a power of ten
     bool scalesInput_ = false;
+    bool words_ = false;
 };

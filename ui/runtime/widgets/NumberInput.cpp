@@ -8,6 +8,8 @@
 #include <QToolTip>
 #include <QValidator>
 
+#include <limits>
+
 #include "Contrast.h"
 #include "Events.h"
 #include "FieldWidths.h"
@@ -54,6 +56,7 @@ NumberInput::NumberInput(const NumberInputKind& kind, const QString& quantity, Q
     quantity_.minimum = kind.minimum;
     quantity_.maximum = kind.maximum;
     quantity_.belowMaximum = kind.belowMaximum;
+    quantity_.none = kind.none;
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // One past the limit, so that Qt copies no more of a huge paste than it takes to
     // see that it is too long, and the validator then refuses the edit whole.
@@ -75,8 +78,87 @@ bool NumberInput::setValue(double v)
 {
     value_ = committed_ = v;
     typedPrefix_.reset();
+    undoApplied_.reset();
+    redoApplied_.reset();
     showValue();
     return true;
+}
+
+NumberInput::Entry NumberInput::current() const
+{
+    return {committed_, multiplier_ ? multiplier_->currentIndex() : -1};
+}
+
+void NumberInput::restore(const Entry& entry)
+{
+    if (multiplier_ && entry.multiplierIndex >= 0) {
+        multiplier_->setCurrentIndex(entry.multiplierIndex);
+    }
+    value_ = committed_ = entry.value;
+    typedPrefix_.reset();
+    showValue();
+}
+
+bool NumberInput::applyValue(double v)
+{
+    if (!isEnabled()) {
+        return false;
+    }
+    // Read as the shortest digits of the value typed in its base unit would be,
+    // so that the number the field shows is what a user typing it would see.
+    QString typed = FormatInputNumber(v, QLocale::c());
+    if (!quantity_.unitSymbol.isEmpty()) {
+        typed += u' ' + quantity_.unitSymbol;
+    }
+    const ParsedQuantity parsed = ParseQuantity(typed, QLocale::c(), quantity_);
+    if (!parsed.ok) {
+        return false;
+    }
+    const Entry before = current();
+    if (parsed.prefix && multiplier_) {
+        multiplier_->chooseExponent(*parsed.prefix);
+    }
+    value_ = committed_ = parsed.number;
+    typedPrefix_.reset();
+    showValue();
+    undoApplied_ = before;
+    redoApplied_.reset();
+    report(kEventValueChanged);
+    return true;
+}
+
+bool NumberInput::stepApplied(std::optional<Entry>& from, std::optional<Entry>& to)
+{
+    // The field's own history comes first: what was typed since is undone before
+    // the value applied.
+    if (!from || text() != shownNumber(committed_)) {
+        return false;
+    }
+    to = current();
+    restore(*from);
+    from.reset();
+    report(kEventValueChanged);
+    sayValue();
+    return true;
+}
+
+void NumberInput::setUnused(const QString& why)
+{
+    unused_ = why;
+    Control::setUnused(why);
+    describe();
+    if (multiplier_) {
+        multiplier_->setEnabled(why.isEmpty());
+        multiplier_->setToolTip(why);
+    }
+}
+
+QString NumberInput::shownNumber(double v) const
+{
+    if (quantity_.none && v == std::numeric_limits<double>::infinity()) {
+        return NoneWord();
+    }
+    return FormatInputNumber(v, locale());
 }
 
 void NumberInput::setMultiplier(MultiplierSelector* selector)
@@ -151,6 +233,12 @@ void NumberInput::finishEdit()
         multiplier_->chooseExponent(*typedPrefix_);
     }
     typedPrefix_.reset();
+    if (value_ != committed_ || prefixTyped) {
+        // The user's own edit comes after the value applied, which is no longer
+        // the one Ctrl+Z would take back.
+        undoApplied_.reset();
+        redoApplied_.reset();
+    }
     committed_ = value_;
     // The field shows the number that is used, in the form that reads back as
     // exactly it; rewriting it also starts a fresh undo history, which kept
@@ -199,7 +287,7 @@ void NumberInput::pointOutProblem()
 bool NumberInput::escapeUndoes(const QKeyEvent* event) const
 {
     return IsKey(KeyAction::UndoEdit, *event) &&
-           (text() != FormatInputNumber(committed_, locale()) || !isTextValid());
+           (text() != shownNumber(committed_) || !isTextValid());
 }
 
 bool NumberInput::event(QEvent* event)
@@ -214,6 +302,16 @@ bool NumberInput::event(QEvent* event)
 
 void NumberInput::keyPressEvent(QKeyEvent* event)
 {
+    if (event == QKeySequence::Undo && !isUndoAvailable() &&
+        stepApplied(undoApplied_, redoApplied_)) {
+        event->accept();
+        return;
+    }
+    if (event == QKeySequence::Redo && !isRedoAvailable() &&
+        stepApplied(redoApplied_, undoApplied_)) {
+        event->accept();
+        return;
+    }
     if (escapeUndoes(event)) {
         value_ = committed_;
         typedPrefix_.reset();
@@ -235,7 +333,7 @@ void NumberInput::write(const QString& text)
 
 void NumberInput::showValue()
 {
-    write(FormatInputNumber(value_, locale()));
+    write(shownNumber(value_));
     showProblem({});
     edited_ = false;
     refreshNote();
@@ -294,6 +392,10 @@ std::optional<Control::SizedField> NumberInput::sizedField()
 std::optional<ReadoutText> NumberInput::copiedValue() const
 {
     ReadoutText shown;
+    if (quantity_.none && value_ == std::numeric_limits<double>::infinity()) {
+        shown.number = shown.text = NoneWord();
+        return shown;
+    }
     shown.number = FormatInputNumber(value_, locale());
     shown.unit = multiplier_ ? multiplier_->currentText() : quantity_.unitSymbol;
     // The value used is the number times its factor, worked as the program works it.

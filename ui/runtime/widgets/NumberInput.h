@@ -42,6 +42,18 @@ class NumberInput : public QLineEdit, public Control
     // The selector whose factors are the prefixes this input offers.
     void setMultiplier(MultiplierSelector* selector);
 
+    // Puts a value in its base unit into the field as an edit the user could have
+    // typed, "2.2e-6 F": the multiplier that puts the number from 1 to below 1000,
+    // where the list allows, and the number rewritten for it. The edit is finished
+    // at once and reported; Ctrl+Z in the field then takes back the value and the
+    // multiplier both, and Ctrl+Shift+Z or Ctrl+Y puts them in again. False, with
+    // nothing changed, for a value the input would refuse.
+    bool applyValue(double v) override;
+
+    // Out of use, with why as its tooltip and description, or in use again for an
+    // empty why; its multiplier follows it.
+    void setUnused(const QString& why) override;
+
     // The marks of the controls that show what follows from the value, put on with
     // the note while the text is refused.
     void markWhenRefused(std::unique_ptr<StaleMarks> marks, const QString& note);
@@ -83,6 +95,18 @@ class NumberInput : public QLineEdit, public Control
   private:
     // Whether the key is an Escape that takes the field back to its value before the edit.
     bool escapeUndoes(const QKeyEvent* event) const;
+    // The number as the field shows it: the word for none, where the input may hold none.
+    QString shownNumber(double v) const;
+    // What an applied value replaced, or what an undo of it took back.
+    struct Entry
+    {
+        double value;
+        int multiplierIndex; // -1 without a multiplier
+    };
+    Entry current() const;
+    void restore(const Entry& entry);
+    // Takes back the applied value, or puts it in again; false when there is none.
+    bool stepApplied(std::optional<Entry>& from, std::optional<Entry>& to);
     void onTextChanged(const QString& text);
     void write(const QString& text);
     void showValue();
@@ -107,4 +131,8 @@ class NumberInput : public QLineEdit, public Control
     int sizedWidth_ = 0; // the field's minimum width while it shows no note
     std::unique_ptr<StaleMarks> stale_;
     QString staleNote_;
+    QString unused_; // why the input is out of use; empty while it is in use
+    // Before and after the last value applied, while no edit of the user's has
+    // come after it.
+    std::optional<Entry> undoApplied_, redoApplied_;
 };

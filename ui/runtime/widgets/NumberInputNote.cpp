@@ -98,7 +98,7 @@ void NumberInput::refreshNote()
 
 void NumberInput::describe()
 {
-    setAccessibleDescription(problem_.isEmpty() ? note_ : problem_);
+    setAccessibleDescription(!unused_.isEmpty() ? unused_ : problem_.isEmpty() ? note_ : problem_);
 }
 
 void NumberInput::paintEvent(QPaintEvent* event)

@@ -5,10 +5,13 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "EngineeringText.h"
+#include "Events.h"
 #include "FixedKeys.h"
 #include "LayoutDescription.h"
+#include "RepaintJoin.h"
 #include "SpokenText.h"
 #include "SpokenWords.h"
 #include "StaleMarks.h"
@@ -26,7 +29,7 @@ void AnnounceValue(QWidget* readout)
 } // namespace
 
 Readout::Readout(const NumericReadoutKind& kind, QWidget* parent)
-    : Readout(kind.percent ? Role::Percent : Role::Value, kind.value, kind.digits, QString(),
+    : Readout(kind.percent ? Role::Percent : Role::Value, kind.value, kind.digits, kind.unit,
               parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -134,7 +137,13 @@ QList<QString> Readout::widestTexts() const
     case Role::Value:
         break;
     }
-    return LongestReadoutTexts(ReadoutKind::Value, locale(), digits_);
+    QList<QString> texts = LongestReadoutTexts(ReadoutKind::Value, locale(), digits_);
+    if (!unit_.isEmpty()) {
+        for (QString& text : texts) {
+            text += u' ' + unit_;
+        }
+    }
+    return texts;
 }
 
 void Readout::present()
@@ -143,7 +152,7 @@ void Readout::present()
         const ReadoutText plain = noValue_ ? PresentNone(*noValue_)
                                   : role_ == Role::Percent
                                       ? PresentPercent(value_, locale())
-                                      : PresentValue(value_, QString(), locale(), digits_);
+                                      : PresentValue(value_, unit_, locale(), digits_);
         const bool changed = plain.text != shown_.text;
         showPart(plain.text, take(plain));
         if (changed) {
@@ -203,14 +212,45 @@ void Readout::showPart(const QString& text, bool explained)
     if ((written_ && role_ != Role::Index) || text != QLineEdit::text()) {
         setText(text);
         setCursorPosition(0);
+        JoinRepaint(*this);
     } else if (written_ && (hasSelectedText() || cursorPosition() != 0)) {
         setCursorPosition(0); // as setting the same text again would leave it
     }
     written_ = false;
 }
 
+bool Readout::usable() const
+{
+    static const QString key = QString::fromLatin1(NumericReadoutKind::useKey);
+    return holder().reportsUnder(key);
+}
+
+void Readout::use()
+{
+    static const QString key = QString::fromLatin1(NumericReadoutKind::useKey);
+    holder().report(key, kEventCommit);
+    // Where the value went is another window, which says nothing while the user is here.
+    Speak(this, QCoreApplication::translate("Speech", "used %1").arg(SpokenQuantity(shown_)));
+}
+
+void Readout::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (usable()) {
+        use();
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
 void Readout::keyPressEvent(QKeyEvent* event)
 {
+    // Enter on a read-out that cannot be used goes on to the window's default command.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && usable()) {
+        use();
+        event->accept();
+        return;
+    }
     // Without a selection of part of the text, a copy takes the whole value with its unit.
     if (IsKey(KeyAction::Copy, *event) && (!hasSelectedText() || selectedText() == text())) {
         QGuiApplication::clipboard()->setText(CopyText(shown_));

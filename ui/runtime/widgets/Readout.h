@@ -16,7 +16,9 @@
 // index is written, or, for a mantissa written alone, once the event pass that
 // wrote it is done: never with a new mantissa on its way to a new index. The
 // text can be selected, and Ctrl+C copies the value with its unit; a copy of the
-// panel also gives the value itself, every digit.
+// panel also gives the value itself, every digit. A read-out whose layout binds a
+// "useCallback" reports a commit there on Enter or a double click, on its number
+// or its unit alike.
 class Readout : public QLineEdit, public Control
 {
   public:
@@ -49,8 +51,13 @@ class Readout : public QLineEdit, public Control
     std::optional<SizedField> sizedField() override;
     std::optional<ReadoutText> copiedValue() const override;
 
+    // Whether the value can be used elsewhere, and asks for that as Enter would.
+    bool usable() const;
+    void use();
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     enum class Role { Value, Percent, Mantissa, Index };

@@ -10,6 +10,24 @@ auto HasHandle(int handle)
     return [handle](const Trace& trace) { return trace.handle == handle; };
 }
 
+void SetPoints(Trace& trace, const double* x, const double* y, int count)
+{
+    trace.x.assign(x, x + count);
+    trace.y.assign(y, y + count);
+    trace.drawablePoints = 0;
+    trace.xExtent = {};
+    trace.yExtent = {};
+    trace.anyDrawableX = false;
+    for (int i = 0; i < count; ++i) {
+        trace.anyDrawableX = trace.anyDrawableX || Drawable(x[i]);
+        if (Drawable(x[i], y[i])) {
+            ++trace.drawablePoints;
+            trace.xExtent.add(x[i]);
+            trace.yExtent.add(y[i]);
+        }
+    }
+}
+
 } // namespace
 
 bool Drawable(double x, double y)
@@ -44,13 +62,19 @@ int TraceStore::add(const double* x, const double* y, int count, int colour)
     Trace trace;
     trace.handle = ++lastHandle_;
     trace.colour = colour & 0xFFFFFF;
-    trace.x.assign(x, x + count);
-    trace.y.assign(y, y + count);
-    for (int i = 0; i < count; ++i) {
-        trace.drawablePoints += Drawable(x[i], y[i]);
-    }
+    SetPoints(trace, x, y, count);
     traces_.push_back(std::move(trace));
     return lastHandle_;
+}
+
+bool TraceStore::replacePoints(int handle, const double* x, const double* y, int count)
+{
+    const auto it = std::find_if(traces_.begin(), traces_.end(), HasHandle(handle));
+    if (it == traces_.end() || !x || !y || count < 1) {
+        return false;
+    }
+    SetPoints(*it, x, y, count);
+    return true;
 }
 
 bool TraceStore::remove(int handle)
@@ -112,9 +136,8 @@ bool TraceStore::anyDrawable() const
 
 bool TraceStore::anyDrawableX() const
 {
-    return std::any_of(traces_.begin(), traces_.end(), [](const Trace& t) {
-        return t.shown && std::any_of(t.x.begin(), t.x.end(), [](double x) { return Drawable(x); });
-    });
+    return std::any_of(traces_.begin(), traces_.end(),
+                       [](const Trace& t) { return t.shown && t.anyDrawableX; });
 }
 
 int TraceStore::pointCount() const
@@ -122,18 +145,14 @@ int TraceStore::pointCount() const
     return traces_.empty() ? 0 : static_cast<int>(traces_.front().x.size());
 }
 
-PositiveExtent TraceStore::extentOf(std::vector<double> Trace::*coordinate) const
+PositiveExtent TraceStore::extentOf(PositiveExtent Trace::*extent) const
 {
-    PositiveExtent extent;
+    PositiveExtent joined;
     for (const Trace& trace : traces_) {
-        if (!trace.shown) {
-            continue;
-        }
-        for (std::size_t i = 0; i < trace.x.size(); ++i) {
-            if (Drawable(trace.x[i], trace.y[i])) {
-                extent.add((trace.*coordinate)[i]);
-            }
+        if (trace.shown && !(trace.*extent).empty()) {
+            joined.add((trace.*extent).lo);
+            joined.add((trace.*extent).hi);
         }
     }
-    return extent;
+    return joined;
 }

@@ -20,6 +20,10 @@ struct Trace
     int colour = 0; // 0xRRGGBB
     std::vector<double> x, y;
     int drawablePoints = 0;
+    // Over its drawable points, worked out when its points are set, so that
+    // what asks for the chart's extents never walks the points again.
+    PositiveExtent xExtent, yExtent;
+    bool anyDrawableX = false; // some x is finite and positive, whatever its y
     // A trace that is not shown is kept, with its place in the plot order, but
     // is not drawn, fitted, copied or described.
     bool shown = true;
@@ -43,6 +47,9 @@ class TraceStore
   public:
     // The new trace's handle, or 0 when the arrays are missing or empty.
     int add(const double* x, const double* y, int count, int colour);
+    // New points for a trace, which keeps its handle, place, label and whether
+    // it is shown; false for an unknown handle or missing or empty arrays.
+    bool replacePoints(int handle, const double* x, const double* y, int count);
     bool remove(int handle);
     bool setLabel(int handle, const QString& label);
     bool setColumn(int handle, const QString& column);
@@ -61,12 +68,12 @@ class TraceStore
     int pointCount() const;
 
     // Over the drawable points of the traces shown.
-    PositiveExtent xExtent() const { return extentOf(&Trace::x); }
-    PositiveExtent yExtent() const { return extentOf(&Trace::y); }
+    PositiveExtent xExtent() const { return extentOf(&Trace::xExtent); }
+    PositiveExtent yExtent() const { return extentOf(&Trace::yExtent); }
 
   private:
-    // The extent of one coordinate over the drawable points of every trace shown.
-    PositiveExtent extentOf(std::vector<double> Trace::*coordinate) const;
+    // The traces' own extents of one coordinate, joined over the traces shown.
+    PositiveExtent extentOf(PositiveExtent Trace::*extent) const;
 
     std::vector<Trace> traces_;
     int lastHandle_ = 0;

@@ -23,4 +23,5 @@ void MultiplierSelectorKind::read(ObjectReader& r)
         factors.push_back(factor);
     }
     selected = r.integer(QStringLiteral("selected"), 0, 0, static_cast<int>(list.size()) - 1);
+    words = r.boolean(QStringLiteral("words"));
 }

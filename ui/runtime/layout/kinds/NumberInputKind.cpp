@@ -8,12 +8,14 @@ void NumberInputKind::read(ObjectReader& r)
 {
     minimum = r.number(QStringLiteral("minimum"), minimum);
     maximum = r.number(QStringLiteral("maximum"), maximum);
-    value = r.number(QStringLiteral("value"), 0.0);
+    none = r.boolean(QStringLiteral("none"));
+    value = r.number(QStringLiteral("value"), none ? std::numeric_limits<double>::infinity() : 0.0);
     belowMaximum = r.boolean(QStringLiteral("belowMaximum"));
     if (minimum > maximum || (belowMaximum && minimum == maximum)) {
         r.fail(QStringLiteral("\"minimum\" is above \"maximum\""));
     }
-    if (value < minimum || value > maximum || (belowMaximum && value == maximum)) {
+    const bool startsNone = none && value == std::numeric_limits<double>::infinity();
+    if (!startsNone && (value < minimum || value > maximum || (belowMaximum && value == maximum))) {
         r.fail(QStringLiteral("initial value %1 is outside its range %2 to %3%4")
                    .arg(value)
                    .arg(minimum)

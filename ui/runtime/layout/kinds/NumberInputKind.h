@@ -18,7 +18,7 @@ struct NumberInputKind : KindBase
     static constexpr TabGroup tabGroup = TabGroup::Entries;
     static constexpr std::array keys{"value",        "minimum",       "maximum",    "unit",
                                      "unitName",     "multiplier",    "rightClick", "resistorCode",
-                                     "belowMaximum", "staleControls", "staleNote"};
+                                     "belowMaximum", "staleControls", "staleNote",  "none"};
 
     double value = 0.0;
     double minimum = -1e300;
@@ -29,6 +29,9 @@ struct NumberInputKind : KindBase
     std::optional<int> multiplier; // the id of the selector a typed prefix chooses in
     bool editMenu = false;         // a right click opens the edit menu, not the callback
     bool resistorCode = false;     // "4k7" and "1R5" read as resistors are marked
+    // The input may hold no value, +∞, shown as the word for none; it starts so
+    // unless "value" gives a number.
+    bool none = false;
     // While the text is refused, these controls show what follows from the last
     // accepted value, and are marked with the note.
     StaleControls stale;
