@@ -828,7 +828,14 @@ def run(tally, o, args):
             elif row.check is not None:
                 problem = row.check(o, args, reply.unpack())
         if row.restore is not None:
-            row.restore(o)
+            try:
+                row.restore(o)
+            except GLib.Error as error:
+                # A refused restore is an answer: the program is still there.
+                remote = Gio.DBusError.get_remote_error(error)
+                if remote is None or remote in LOST:
+                    raise
+                problem = "what it changed could not be undone (%s)" % error.message
     except (Lost, GLib.Error) as lost:
         tally.report()
         timed_out = "Timeout" in str(lost)
