@@ -12,6 +12,7 @@
 #include "SpokenText.h"
 #include "StaleReadouts.h"
 #include "TraceStore.h"
+#include "ValueList.h"
 
 namespace {
 
@@ -59,16 +60,30 @@ QString NoteText(const GraphWords& w)
         // The x values are a sweep about the snap marker: when it has no place
         // on a logarithmic axis, neither has any of them.
         const auto about = w.markers.setTo(w.snapMarker);
+        // One sentence for each reason, as the three are said differently: a NaN has
+        // no value at all, which is not what "infinite" says.
         if (about && !Drawable(*about) && !w.snapMarkerName.isEmpty()) {
-            return QCoreApplication::translate("Chart", "No sweep: %1 is not %2")
-                .arg(w.snapMarkerName, std::isfinite(*about)
-                                           ? QCoreApplication::translate("Chart", "positive")
-                                           : QCoreApplication::translate("Chart", "finite"));
+            if (std::isnan(*about)) {
+                return QCoreApplication::translate("Chart", "No sweep: %1 is not finite",
+                                                   "the marker's value is not a number")
+                    .arg(w.snapMarkerName);
+            }
+            if (std::isinf(*about)) {
+                return QCoreApplication::translate("Chart", "No sweep: %1 is not finite",
+                                                   "the marker's value is infinite")
+                    .arg(w.snapMarkerName);
+            }
+            return QCoreApplication::translate("Chart", "No sweep: %1 is not positive")
+                .arg(w.snapMarkerName);
         }
-        return QCoreApplication::translate("Chart", "No sweep: no %1 is finite and positive")
+        return QCoreApplication::translate(
+                   "Chart", "No sweep: no %1 is finite and positive",
+                   "%1 names the axis's quantity as its title does, without its article")
             .arg(TitleInSentence(w.axes.xText().title));
     }
-    return QCoreApplication::translate("Chart", "Nothing to plot: no %1 is finite and positive")
+    return QCoreApplication::translate(
+               "Chart", "Nothing to plot: no %1 is finite and positive",
+               "%1 names the axis's quantity as its title does, without its article")
         .arg(TitleInSentence(w.axes.yText().title));
 }
 
@@ -142,7 +157,7 @@ QString CursorWords(const GraphWords& w)
                          SpokenValue(trace.y[i], w.axes.yText().unit, w.locale, 3)));
         }
     }
-    return parts.join(QStringLiteral(", "));
+    return JoinValues(parts);
 }
 
 QString ViewWords(const GraphWords& w)
