@@ -16,6 +16,9 @@ class FloorChart : public QChartView
     // Replaces both series' points with y1 and y2 against x and fits the axes to them.
     void setData(const double* x, const double* y1, const double* y2, int count);
 
+    QLogValueAxis& xAxis() { return *xAxis_; }
+    QLogValueAxis& yAxis() { return *yAxis_; }
+
   private:
     QLineSeries* first_ = nullptr;
     QLineSeries* second_ = nullptr;

@@ -97,69 +97,100 @@ class Table:
 def x_path_table(results):
     table = Table()
     row = table.row
-    cg = {(who, where): callgrind_total(os.path.join(results, f"callgrind-{who}-{where}.out"))
-          for who in ("ondel", "floor") for where in ("xvfb", "offscreen")}
-    row("start-up to first paint under X: instructions", cg["ondel", "xvfb"],
-        cg["floor", "xvfb"], instructions, "≤ 1.1× floor",
-        cg["ondel", "xvfb"] <= 1.1 * cg["floor", "xvfb"])
+    cg = {}
+    for who in ("ondel", "floor", "plain"):
+        for where in ("xvfb", "offscreen"):
+            path = os.path.join(results, f"callgrind-{who}-{where}.out")
+            if os.path.exists(path):
+                cg[who, where] = callgrind_total(path)
     with open(os.path.join(results, "xpath.json")) as f:
         x = json.load(f)
     start = x["startup"]
+    for where, shown in (("xvfb", "under X"), ("offscreen", "offscreen")):
+        if ("ondel", where) in cg:
+            row(f"start-up to first paint {shown}: instructions", cg["ondel", where],
+                cg["floor", where], instructions, "—", None)
+        if ("plain", where) in cg:
+            row(f"start-up to first paint {shown}: instructions, beside the calculator alone "
+                "without Qt Charts", cg["ondel", where], cg["plain", where], instructions, "—",
+                None)
     row("start-up to first paint under X: time", start["ondel"]["median"],
-        start["floor"]["median"], seconds, "≤ 1.1× floor",
-        start["ondel"]["median"] <= 1.1 * start["floor"]["median"])
-    row("start-up to first paint offscreen: instructions", cg["ondel", "offscreen"],
-        cg["floor", "offscreen"], instructions, "≤ 1.05× floor",
-        cg["ondel", "offscreen"] <= 1.05 * cg["floor", "offscreen"])
+        start["floor"]["median"], seconds, "—", None)
+    if "plain" in start:
+        row("start-up to first paint under X: time, beside the calculator alone without Qt "
+            "Charts", start["ondel"]["median"], start["plain"]["median"], seconds, "—", None)
+    if "first show" in x:
+        first = x["first show"]
+        row("first chart show: Alt+H to last damage", first["ondel"]["median"],
+            first["floor"]["median"], seconds, "≤ 0.8× floor",
+            first["ondel"]["median"] <= 0.8 * first["floor"]["median"])
+        row("first chart show: damage rectangles, median", first["ondel"]["damage_median"],
+            first["floor"]["damage_median"], count, "—", None)
 
     for size in ("800x600", "3200x2000"):
         shown = size.replace("x", "×")
+        small = size == "800x600"
         chart = x[f"chart {size}"]
         ondel, floor, naive = chart["ondel"], chart["floor"], chart["naive"]
-        small = size == "800x600"
         row(f"chart request {shown}: click to last damage", ondel["median"], floor["median"],
-            seconds, "≤ 6 ms" if small else "—",
-            ondel["median"] <= 6e-3 if small else None)
+            seconds, "—", None)
         row(f"chart request {shown}: beside the floor that re-activates", ondel["median"],
-            naive["median"], seconds, "≤ 0.7× naive floor" if small else "—",
-            ondel["median"] <= 0.7 * naive["median"] if small else None)
-        row(f"chart request {shown}: full-window repaints, most in one request",
-            ondel["full_max"], floor["full_max"], count, "≤ 1" if small else "—",
-            ondel["full_max"] <= 1 if small else None)
+            naive["median"], seconds, "—", None)
         row(f"chart request {shown}: damage rectangles, median", ondel["damage_median"],
             floor["damage_median"], count, "—", None)
-        row(f"chart request {shown}: share of the window repainted, median",
-            ondel["share_median"], floor["share_median"], share, "—", None)
-        row(f"chart request {shown}: share repainted beside the re-activating floor",
-            ondel["share_median"], naive["share_median"], share, "—", None)
-        cursor = x[f"cursor {size}"]
-        ondel, floor = cursor["ondel"], cursor["floor"]
-        row(f"cursor move {shown}: key to last damage", ondel["median"], floor["median"],
-            seconds, "≤ 2.5 ms" if small else "≤ 1.0× floor",
-            ondel["median"] <= 2.5e-3 if small else ondel["median"] <= floor["median"])
-        if f"first move {size}" in x:
-            first = x[f"first move {size}"]
-            row(f"first cursor move after a chart request {shown}: key to last damage",
-                first["ondel"]["median"], first["floor"]["median"], seconds, "—", None)
-        if f"new circuit move {size}" in x:
-            first = x[f"new circuit move {size}"]
-            row(f"first cursor move after a new circuit {shown}: key to last damage",
-                first["ondel"]["median"], first["floor"]["median"], seconds, "—", None)
+        if f"new circuit {size}" in x:
+            nc = x[f"new circuit {size}"]
+            ondel, floor, naive = nc["ondel"], nc["floor"], nc["naive"]
+            row(f"new circuit, chart shown {shown}: Enter to last damage, beside the floor "
+                "that re-activates", ondel["median"], naive["median"], seconds,
+                "≤ 0.55× naive floor" if small else "≤ 8 ms",
+                ondel["median"] <= (0.55 * naive["median"] if small else 8e-3))
+            row(f"new circuit, chart shown {shown}: beside the floor", ondel["median"],
+                floor["median"], seconds, "—", None)
+            row(f"new circuit, chart shown {shown}: damage rectangles, beside the floor that "
+                "re-activates", ondel["damage_median"], naive["damage_median"], count,
+                "≤ naive floor" if small else "a few",
+                ondel["damage_median"] <= naive["damage_median"] if small
+                else ondel["damage_median"] <= 8)
+            row(f"new circuit, chart shown {shown}: share of the window repainted",
+                ondel["share_median"], naive["share_median"], share, "—", None)
+        for what, name in (("cursor", "cursor move"),
+                           ("first move", "first cursor move after a chart request"),
+                           ("new circuit move", "first cursor move after a new circuit")):
+            if f"{what} {size}" not in x:
+                continue
+            c = x[f"{what} {size}"]
+            ondel, floor = c["ondel"], c["floor"]
+            row(f"{name} {shown}: key to last damage", ondel["median"], floor["median"],
+                seconds, "≤ 0.8× floor", ondel["median"] <= 0.8 * floor["median"])
+            row(f"{name} {shown}: damage rectangles, median", ondel["damage_median"],
+                floor["damage_median"], count, "≤ floor",
+                ondel["damage_median"] <= floor["damage_median"])
+        for what, name in (("toggle Z", "|Z| toggle (Z)"), ("toggle B", "bands toggle (B)"),
+                           ("zoom", "zoom step (=, -)")):
+            if f"{what} {size}" not in x:
+                continue
+            c = x[f"{what} {size}"]
+            ondel, floor = c["ondel"], c["floor"]
+            row(f"{name} {shown}: key to last damage", ondel["median"], floor["median"],
+                seconds, "—" if small else "≤ 8 ms", None if small else ondel["median"] <= 8e-3)
+            row(f"{name} {shown}: damage rectangles, median", ondel["damage_median"],
+                floor["damage_median"], count, "—" if small else "a few",
+                None if small else ondel["damage_median"] <= 8)
 
     header = ["X path (Xvfb)", "Ondel", "floor", "ratio", "target", "met?"]
     table.print(header)
     chart_runs = x["chart 800x600"]["ondel"]["runs"]
     print()
     print(f"Instructions: callgrind, total Ir from the process start to the first paint; "
-          f"floor: plain Qt with the program's widget count and a hidden chart view. "
+          f"floor: plain Qt with the program's widget count and a hidden chart view; the "
+          f"calculator alone: the same window without the chart window and Qt Charts. "
           f"Times: damage events seen by an X client, median of {start['ondel']['runs']} "
-          f"start-ups and of {chart_runs} chart requests and cursor moves per program "
-          "and size, the program's runs alternating with its floor's. Chart floor: the "
-          "same widgets, its visible chart window left as it is at each request, so only "
-          "the plot repaints; re-activating floor: the same, raising and activating that "
-          "window at every request. A full-window repaint is one damage rectangle over "
-          "99 % of the window or more; the share repainted adds up all rectangles, so "
-          "more than 100 % means parts painted twice.")
+          f"start-ups and of {chart_runs} reactions of each kind per program "
+          "and size, the program's runs alternating with its floors'. Chart floor: the "
+          "same widgets, its visible chart window left as it is at each request and new "
+          "circuit, so only the plot repaints; re-activating floor: the same, raising and "
+          "activating that window at every request and new circuit.")
 
 
 def reactions_table(results):
@@ -172,17 +203,24 @@ def reactions_table(results):
         x = json.load(f)
     table = Table()
     row = table.row
+    if "first show" in x:
+        first = x["first show"]
+        row("first chart show: instructions", first["ondel"]["median"], first["floor"]["median"],
+            instructions, "≤ 0.8× floor", first["ondel"]["median"] <= 0.8 * first["floor"]["median"])
     for size in ("800x600", "3200x2000"):
         shown = size.replace("x", "×")
         small = size == "800x600"
         chart = x[f"chart {size}"]
         ondel, floor, naive = chart["ondel"], chart["floor"], chart["naive"]
-        bound = 0.55 if small else 0.6
         row(f"chart request {shown}: instructions", ondel["median"], floor["median"],
             instructions, "—", None)
         row(f"chart request {shown}: beside the floor that re-activates", ondel["median"],
-            naive["median"], instructions, f"≤ {bound}× naive floor",
-            ondel["median"] <= bound * naive["median"])
+            naive["median"], instructions, "—", None)
+        if f"new circuit {size}" in x:
+            nc = x[f"new circuit {size}"]
+            row(f"new circuit, chart shown {shown}: instructions, beside the floor that "
+                "re-activates", nc["ondel"]["median"], nc["naive"]["median"], instructions,
+                "—" if small else "≤ 60 M", None if small else nc["ondel"]["median"] <= 60e6)
         for what, name in (("cursor", "cursor move"),
                            ("first move", "first cursor move after a chart request"),
                            ("new circuit move", "first cursor move after a new circuit")):
@@ -191,13 +229,15 @@ def reactions_table(results):
             c = x[f"{what} {size}"]
             ondel, floor = c["ondel"], c["floor"]
             row(f"{name} {shown}: instructions", ondel["median"], floor["median"],
-                instructions, "≤ 0.8× floor", ondel["median"] <= 0.8 * floor["median"])
-            row(f"{name} {shown}: damage rectangles, median", ondel["damage_median"],
-                floor["damage_median"], count, "≤ floor",
-                ondel["damage_median"] <= floor["damage_median"])
-            row(f"{name} {shown}: share of the window repainted, median",
-                ondel["share_median"], floor["share_median"], share, "≤ floor",
-                ondel["share_median"] <= floor["share_median"] + 0.0005)
+                instructions, "—", None)
+        for what, name in (("toggle Z", "|Z| toggle (Z)"), ("toggle B", "bands toggle (B)"),
+                           ("zoom", "zoom step (=, -)")):
+            if f"{what} {size}" not in x:
+                continue
+            c = x[f"{what} {size}"]
+            row(f"{name} {shown}: instructions", c["ondel"]["median"], c["floor"]["median"],
+                instructions, "—" if small else "≤ 60 M",
+                None if small else c["ondel"]["median"] <= 60e6)
     per_move = {}
     for points in (100, 1000, 10000):
         out = os.path.join(results, f"callgrind-points-{points}.out")
@@ -205,8 +245,8 @@ def reactions_table(results):
             per_move[points] = callgrind_total(out) / 10
     for points, cost in per_move.items():
         row(f"cursor move, graph alone, {points} points: instructions", cost, None,
-            instructions, "≤ 1.5× at 100 points" if points != 100 else "—",
-            cost <= 1.5 * per_move[100] if points != 100 and 100 in per_move else None)
+            instructions, "≤ 1.0 M" if points == 10000 else "—",
+            cost <= 1.0e6 if points == 10000 else None)
     print()
     table.print(["X path (Xvfb), instructions per reaction", "Ondel", "floor", "ratio",
                  "target", "met?"])

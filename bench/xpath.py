@@ -9,7 +9,12 @@ input (or the process start) was sent.
 
 - start-up: from spawning the process to the first DamageNotify on the
   calculator window after its MapNotify (the first rectangle its first paint
-  puts on the screen). The probes exit at that paint.
+  puts on the screen). The probes exit at that paint. Beside the program's
+  probe stand two floors: plain Qt with the program's widgets and a hidden
+  chart view, and the same calculator window alone, without Qt Charts.
+- first chart show: Alt+H, once the calculator is still after its start, to
+  the last DamageNotify on the chart window; the floors' chart window takes
+  the size the program's had.
 - chart request: a click on the Chart button, found as the first rectangle the
   calculator repaints after Alt+H, which opens the chart once at the start. The
   calculator window gets the input focus and the button is pressed, as a
@@ -30,6 +35,12 @@ input (or the process start) was sent.
   circuit (the read-outs are then the previous chart's, and the program marks
   them so); the chart window gets the input focus back and the next move is
   timed as above. The floor replots its chart from the new value on Enter.
+- new circuit: that Enter itself, from the press to the last DamageNotify on
+  the chart window it redraws; the naive floor also raises and activates its
+  chart window then.
+- toggles and zoom: Z (the impedance trace), B (the bands), = and - (a zoom
+  step in and out about the cursor) on the focused graph, each from the press
+  to the last DamageNotify on the chart window.
 
 With --callgrind each program runs under callgrind instead, and every reaction
 is counted in instructions: the counters are zeroed just before the input and
@@ -62,6 +73,7 @@ GIVE_UP = 5.0  # seconds; a window that stays still this long fails the run
 # Under callgrind a reaction runs some fifty times slower, with longer pauses.
 CALLGRIND_QUIET = 1.0
 CALLGRIND_GIVE_UP = 120.0
+BLINK = 0.5  # seconds between a text cursor's blinks, Qt's default
 FULL_WINDOW = 0.99  # fraction of the window a rectangle covers to count as a full repaint
 SCREEN = (4200, 2200)  # room for the calculator beside a 3200×2000 chart window
 SIZES = ((800, 600), (3200, 2000))
@@ -207,6 +219,15 @@ class Watcher:
         self.settle(window)
         if also is not None:
             self.settle(also)
+        return self.summed(first, window, start, watched)
+
+    def summed(self, first, window, start, watched=None):
+        """The reaction whose damage begins at index first: the time from
+        start to the last damage on the watched windows (window alone unless
+        given), or under callgrind the instructions since the counters were
+        zeroed; the rectangles on window, the full-window ones among them and
+        the share of window they cover together."""
+        watched = watched or {window}
         mine = [d for d in self.damage[first:] if d[1] == window]
         last = max(d[0] for d in self.damage[first:] if d[1] in watched)
         full = sum(1 for d in mine if d[4] * d[5] >= FULL_WINDOW * d[6] * d[7])
@@ -316,7 +337,9 @@ def measure_startup(watcher, command, env):
 class Session:
     """One running program with its chart window opened at a given size."""
 
-    def __init__(self, watcher, command, env, size):
+    def __init__(self, watcher, command, env, size, button=None):
+        """Given where the calculator's Chart button is, the chart is opened
+        by a click there, which is timed; otherwise by Alt+H, which finds it."""
         self.watcher = watcher
         watcher.reset()
         if watcher.counter:
@@ -331,24 +354,49 @@ class Session:
                          "the calculator's first paint")
         # The focused input's text cursor blinks until the Chart button takes the
         # focus, so under callgrind's long quiet period only time is waited.
-        still = 0 if watcher.counter else None
+        still = 0 if QUIET > BLINK else None
         watcher.settle(still)
         display = watcher.display
         calc = display.create_resource_object("window", self.calculator)
         calc.configure(x=0, y=0)
         watcher.focus(self.calculator)
         watcher.settle(still)
-        # Alt+H opens the chart; the first thing it repaints is the Chart
-        # button, pressed, which tells where later clicks should go.
         first = len(watcher.damage)
-        watcher.key(XK.XK_Alt_L, True)
-        watcher.key(XK.XK_h, True)
-        watcher.key(XK.XK_h, False)
-        watcher.key(XK.XK_Alt_L, False)
-        watcher.wait_for(lambda: watcher.window_named("Chart"), "the chart window")
+        if button is None:
+            # Alt+H opens the chart; the first thing it repaints is the Chart
+            # button, pressed, which tells where later clicks should go. A
+            # shortcut clicks its button only after showing it pressed for a
+            # while, so this opening is not timed.
+            watcher.key(XK.XK_Alt_L, True)
+            watcher.key(XK.XK_h, True)
+            watcher.key(XK.XK_h, False)
+            watcher.key(XK.XK_Alt_L, False)
+            watcher.wait_for(lambda: watcher.window_named("Chart"), "the chart window")
+            pressed = next(d for d in watcher.damage[first:] if d[1] == self.calculator)
+            self.button = (pressed[2] + pressed[4] // 2, pressed[3] + pressed[5] // 2)
+            self.first_show = None
+        else:
+            # A click on Chart, timed from the release as a chart request is.
+            self.button = button
+            watcher.display.xtest_fake_input(X.MotionNotify, x=button[0], y=button[1],
+                                             root=watcher.root)
+            watcher.display.xtest_fake_input(X.ButtonPress, 1)
+            watcher.settle(still)
+            first = len(watcher.damage)
+            self.name_next("first-show")
+            if watcher.counter:
+                watcher.counter.zero()
+            start = time.perf_counter()
+            watcher.display.xtest_fake_input(X.ButtonRelease, 1)
+            watcher.wait_for(lambda: watcher.window_named("Chart"), "the chart window")
         self.chart = watcher.window_named("Chart")
-        button = next(d for d in watcher.damage[first:] if d[1] == self.calculator)
-        self.button = (button[2] + button[4] // 2, button[3] + button[5] // 2)
+        watcher.wait_for(lambda: any(d[1] == self.chart for d in watcher.damage[first:]),
+                         "the chart's first paint")
+        watcher.settle(self.chart)
+        if button is not None:
+            self.first_show = watcher.summed(first, self.chart, start)
+        geometry = display.create_resource_object("window", self.chart).get_geometry()
+        self.shown_size = (geometry.width, geometry.height)
         width = calc.get_geometry().width
         display.create_resource_object("window", self.chart).configure(
             x=width + 20, y=0, width=size[0], height=size[1])
@@ -395,12 +443,14 @@ class Session:
         self.watcher.settle()
         return self.cursor_move(key, "first-move")
 
-    def first_move_after_new_circuit(self, key, value):
-        """A new inductance calculated, untimed, which redraws the shown
-        chart, then the chart window focused again and the next move timed."""
+    def new_circuit(self, value):
+        """A new inductance typed in the calculator and Enter, which
+        calculates and redraws the shown chart; timed from the press of Enter
+        to the chart window's last damage."""
         w = self.watcher
         w.focus(self.calculator)
         w.settle(self.chart)
+        chosen = len(w.damage)
         w.key(XK.XK_Alt_L, True)
         w.key(XK.XK_i, True)
         w.key(XK.XK_i, False)
@@ -409,18 +459,42 @@ class Session:
         w.key(XK.XK_a, True)
         w.key(XK.XK_a, False)
         w.key(XK.XK_Control_L, False)
+        w.display.flush()
+        w.wait_for(lambda: any(d[1] == self.calculator for d in w.damage[chosen:]),
+                   "the inductance chosen")
+        w.settle(0 if QUIET > BLINK else self.calculator)
+        typed = len(w.damage)
         for digit in value:
             keysym = XK.string_to_keysym(digit)
             w.key(keysym, True)
             w.key(keysym, False)
-        w.key(XK.XK_Return, True)
-        w.key(XK.XK_Return, False)
         w.display.flush()
-        # The focused input's text cursor blinks, so only the chart is waited on.
-        w.settle(self.chart)
+        # The typed text on the screen, then the focused input's text cursor
+        # blinks, so under callgrind's long quiet period only time is waited;
+        # otherwise the calculator.
+        w.wait_for(lambda: any(d[1] == self.calculator for d in w.damage[typed:]),
+                   "the typed inductance")
+        w.settle(0 if QUIET > BLINK else self.calculator)
+        self.name_next("new-circuit")
+        start = time.perf_counter()
+
+        def enter():
+            w.key(XK.XK_Return, True)
+            w.key(XK.XK_Return, False)
+
+        return w.reaction(self.chart, start, enter)
+
+    def first_move_after_new_circuit(self, key):
+        """After a new circuit, the chart window focused again and the next
+        move timed."""
+        w = self.watcher
         w.focus(self.chart)
         w.settle()
         return self.cursor_move(key, "new-circuit-move")
+
+    def graph_key(self, keysym, what):
+        """A key on the focused graph, timed to the chart window's last damage."""
+        return self.cursor_move(keysym, what)
 
     def focus_graph(self):
         w = self.watcher
@@ -452,36 +526,68 @@ def summary(samples):
 
 
 def measure_sessions(watcher, programs, env, sessions, requests, results):
+    """Each program in turn, sessions times per window size. The naive floor
+    differs from the floor only in its chart requests and new circuits, so
+    only those are measured on it."""
+    first_show = {name: [] for name in programs if name != "naive"}
+    # Where each program's Chart button is and the size of the program's chart
+    # window, from a session of each, uncounted.
+    buttons = {}
+    counter, watcher.counter = watcher.counter, None
+    shown_size = None
+    for name, command in programs.items():
+        if name != "ondel" and shown_size:
+            command = command + ["--chart-size", f"{shown_size[0]}x{shown_size[1]}"]
+        s = Session(watcher, command, env, SIZES[0])
+        buttons[name] = s.button
+        if name == "ondel":
+            shown_size = s.shown_size
+        s.close()
+    watcher.counter = counter
     for size in SIZES:
         label = f"{size[0]}x{size[1]}"
-        charts = {name: [] for name in programs}
-        cursors = {name: [] for name in programs}
-        firsts = {name: [] for name in programs}
-        new_circuit = {name: [] for name in programs}
+        kinds = ("chart", "cursor", "first move", "new circuit", "new circuit move", "toggle Z",
+                 "toggle B", "zoom")
+        samples = {kind: {name: [] for name in programs} for kind in kinds}
         for _ in range(sessions):
             for name, command in programs.items():
                 if watcher.counter:
                     watcher.counter = Callgrind(watcher.counter.folder, f"{name}-{label}")
-                s = Session(watcher, command, env, size)
+                if name != "ondel" and shown_size:
+                    command = command + ["--chart-size", f"{shown_size[0]}x{shown_size[1]}"]
+                s = Session(watcher, command, env, size, buttons[name])
+                if name in first_show:
+                    first_show[name].append(s.first_show)
                 for _ in range(requests):
-                    charts[name].append(s.chart_request())
-                s.focus_graph()
-                # The first move also shows the read-outs; it is not timed.
-                s.cursor_move(XK.XK_Right)
-                for i in range(requests):
-                    cursors[name].append(s.cursor_move(XK.XK_Left if i % 2 else XK.XK_Right))
-                for i in range(requests):
-                    firsts[name].append(
-                        s.first_move_after_request(XK.XK_Left if i % 2 else XK.XK_Right))
+                    samples["chart"][name].append(s.chart_request())
+                naive = name == "naive"
+                if not naive:
+                    s.focus_graph()
+                    # The first move also shows the read-outs; it is not timed.
+                    s.cursor_move(XK.XK_Right)
+                    for i in range(requests):
+                        samples["cursor"][name].append(
+                            s.cursor_move(XK.XK_Left if i % 2 else XK.XK_Right))
+                    for i in range(requests):
+                        samples["first move"][name].append(
+                            s.first_move_after_request(XK.XK_Left if i % 2 else XK.XK_Right))
                 # The example circuit's 1 mH, then 2 mH, and back.
                 for i in range(requests):
-                    new_circuit[name].append(s.first_move_after_new_circuit(
-                        XK.XK_Left if i % 2 else XK.XK_Right, "2" if i % 2 == 0 else "1"))
+                    samples["new circuit"][name].append(s.new_circuit("2" if i % 2 == 0 else "1"))
+                    if not naive:
+                        samples["new circuit move"][name].append(
+                            s.first_move_after_new_circuit(XK.XK_Left if i % 2 else XK.XK_Right))
+                if not naive:
+                    for kind, keys in (("toggle Z", (XK.XK_z, XK.XK_z)),
+                                       ("toggle B", (XK.XK_b, XK.XK_b)),
+                                       ("zoom", (XK.XK_equal, XK.XK_minus))):
+                        what = kind.replace(" ", "-")
+                        for i in range(requests):
+                            samples[kind][name].append(s.graph_key(keys[i % 2], what))
                 s.close()
-        results[f"chart {label}"] = {n: summary(v) for n, v in charts.items()}
-        results[f"cursor {label}"] = {n: summary(v) for n, v in cursors.items()}
-        results[f"first move {label}"] = {n: summary(v) for n, v in firsts.items()}
-        results[f"new circuit move {label}"] = {n: summary(v) for n, v in new_circuit.items()}
+        for kind, by_program in samples.items():
+            results[f"{kind} {label}"] = {n: summary(v) for n, v in by_program.items() if v}
+    results["first show"] = {n: summary(v) for n, v in first_show.items()}
 
 
 def main():
@@ -495,6 +601,8 @@ def main():
                         help="program starts per program and window size")
     parser.add_argument("--requests", type=int, default=None,
                         help="chart requests and cursor moves per session (20; 3 with --callgrind)")
+    parser.add_argument("--probe", default=None,
+                        help="the program's start-up probe (the bench build's by default)")
     parser.add_argument("--callgrind", action="store_true",
                         help="count each reaction's instructions instead of timing it "
                              "(no start-up; one session, --requests 3 unless given)")
@@ -515,8 +623,9 @@ def main():
             watcher.counter = Callgrind(out_dir, "session")
             measure_sessions(watcher, programs, env, 1, args.requests or 3, results)
         else:
-            probes = {"ondel": [os.path.join(args.bin, "ondel_startup_probe")],
-                      "floor": [os.path.join(args.bin, "startup_floor40")]}
+            probes = {"ondel": [args.probe or os.path.join(args.bin, "ondel_startup_probe")],
+                      "floor": [os.path.join(args.bin, "startup_floor40")],
+                      "plain": [os.path.join(args.bin, "startup_floor_plain")]}
             startup = {name: [] for name in probes}
             for _ in range(args.runs):
                 for name, command in probes.items():

@@ -24,7 +24,7 @@ double spanMin, spanMax, spanK, spanAt;
 int spanIndex, resIndex;
 
 std::int32_t calcPanel, chartPanel, designPanel;
-std::int32_t pHand1, pHand2, pHand3;
+std::int32_t pHand1, pHand2, pHand3, pHand4;
 
 // The Design window's defaults, in force until its controls are first read.
 double Series = 12, LTol = 10, CTol = 5;

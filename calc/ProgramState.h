@@ -44,7 +44,7 @@ extern int spanIndex, resIndex;
 
 // Panel and trace handles; a trace handle is 0 while its trace is not on the graph.
 extern std::int32_t calcPanel, chartPanel, designPanel;
-extern std::int32_t pHand1, pHand2, pHand3;
+extern std::int32_t pHand1, pHand2, pHand3, pHand4;
 
 // The circuit design: the series circuit's figures, the standard parts nearest
 // CRes and LRes with the frequencies they give, and the tolerance range of FRes.

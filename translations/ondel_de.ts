@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Bug tracker:</source>
-        <translation>Fehlermeldungen:</translation>
+        <translation>Fehlerverfolgung:</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
@@ -34,26 +34,6 @@
         <source>lower</source>
         <comment>how an axis title is written inside a sentence: &quot;lower&quot; for lower case, any other word to keep it as written</comment>
         <translation>unverändert</translation>
-    </message>
-    <message>
-        <source>No sweep: %1 is not %2</source>
-        <translation>Kein Frequenzdurchlauf, denn %1 ist nicht %2</translation>
-    </message>
-    <message>
-        <source>positive</source>
-        <translation>positiv</translation>
-    </message>
-    <message>
-        <source>finite</source>
-        <translation>endlich</translation>
-    </message>
-    <message>
-        <source>No sweep: no %1 is finite and positive</source>
-        <translation>Kein Frequenzdurchlauf: Keiner der Werte für %1 ist endlich und positiv</translation>
-    </message>
-    <message>
-        <source>Nothing to plot: no %1 is finite and positive</source>
-        <translation>Nichts darzustellen: Keiner der Werte für %1 ist endlich und positiv</translation>
     </message>
     <message>
         <source>Nothing plotted</source>
@@ -117,7 +97,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Bands hidden</source>
-        <translation>Bänder ausgeblendet</translation>
+        <translation>Bereiche ausgeblendet</translation>
     </message>
     <message>
         <source>%1 shown</source>
@@ -146,6 +126,34 @@ Sie den Cursor</translation>
         <source>Cursor read-outs are from the previous chart</source>
         <translation>Cursor-Anzeigen vom vorigen Diagramm</translation>
     </message>
+    <message>
+        <source>No sweep: %1 is not finite</source>
+        <comment>the marker&apos;s value is not a number</comment>
+        <translation>Kein Frequenzdurchlauf, denn %1 ist nicht definiert</translation>
+    </message>
+    <message>
+        <source>No sweep: %1 is not finite</source>
+        <comment>the marker&apos;s value is infinite</comment>
+        <translation>Kein Frequenzdurchlauf, denn %1 ist unendlich</translation>
+    </message>
+    <message>
+        <source>No sweep: %1 is not positive</source>
+        <translation>Kein Frequenzdurchlauf, denn %1 ist nicht positiv</translation>
+    </message>
+    <message>
+        <source>No sweep: no %1 is finite and positive</source>
+        <comment>%1 names the axis&apos;s quantity as its title does, without its article</comment>
+        <translation>Kein Frequenzdurchlauf: Kein Wert der Größe „%1“ ist endlich und positiv</translation>
+    </message>
+    <message>
+        <source>Nothing to plot: no %1 is finite and positive</source>
+        <comment>%1 names the axis&apos;s quantity as its title does, without its article</comment>
+        <translation>Nichts darzustellen: Kein Wert der Größe „%1“ ist endlich und positiv</translation>
+    </message>
+    <message>
+        <source> %1 on the right from %2 to %3.</source>
+        <translation> %1 rechts von %2 bis %3.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -165,24 +173,12 @@ Sie den Cursor</translation>
 <context>
     <name>Input</name>
     <message>
-        <source>point</source>
-        <translation>der Punkt</translation>
-    </message>
-    <message>
-        <source>comma</source>
-        <translation>das Komma</translation>
-    </message>
-    <message>
         <source>%1 could mean %2 or %3: write %2 or %3 (digits are not grouped here).</source>
-        <translation>%1 könnte %2 oder %3 bedeuten: Schreiben Sie %2 oder %3 (Ziffern werden hier nicht gruppiert).</translation>
-    </message>
-    <message>
-        <source>In %1 the %2 is not a decimal mark here: write %3.</source>
-        <translation>In %1 ist %2 hier kein Dezimaltrennzeichen: Schreiben Sie %3.</translation>
+        <translation>%1 könnte %2 oder %3 bedeuten: Schreiben Sie %2 oder %3 (Tausendertrennzeichen sind hier nicht vorgesehen).</translation>
     </message>
     <message>
         <source>%1 groups its digits: write %2 (digits are not grouped here).</source>
-        <translation>%1 gruppiert die Ziffern: Schreiben Sie %2 (Ziffern werden hier nicht gruppiert).</translation>
+        <translation>%1 enthält Tausendertrennzeichen: Schreiben Sie %2 (Tausendertrennzeichen sind hier nicht vorgesehen).</translation>
     </message>
     <message>
         <source>%1 has more than one decimal mark.</source>
@@ -194,7 +190,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Too small: the smallest nonzero magnitude is 2.2e-308; enter 0 or a larger value.</source>
-        <translation>Zu klein: Der kleinste Betrag außer null ist 2,2e-308; geben Sie 0 oder einen größeren Wert ein.</translation>
+        <translation>Zu klein: Der kleinste Betrag außer null ist 2,2e-308; geben Sie 0 oder einen Wert mit größerem Betrag ein.</translation>
     </message>
     <message>
         <source>Too large: %1</source>
@@ -221,28 +217,12 @@ Sie den Cursor</translation>
         <translation>keinen Vorsatz</translation>
     </message>
     <message>
-        <source>The unit here</source>
-        <translation>Der Wert hier</translation>
-    </message>
-    <message>
-        <source>%1 is in %2: use %3.</source>
-        <translation>%1 wird in %2 angegeben: Verwenden Sie %3.</translation>
-    </message>
-    <message>
-        <source>This value</source>
-        <translation>Dieser Wert</translation>
-    </message>
-    <message>
-        <source>%1 needs a prefix here: use %2.</source>
-        <translation>%1 braucht hier einen Vorsatz: Verwenden Sie %2.</translation>
-    </message>
-    <message>
         <source>%1 (%2) is not offered here: use %3.</source>
-        <translation>%1 (%2) wird hier nicht angeboten: Verwenden Sie %3.</translation>
+        <translation>Der Vorsatz %1 (%2) ist hier nicht vorgesehen: Verwenden Sie %3.</translation>
     </message>
     <message>
         <source>Cannot read %1: write a number, then a prefix or unit if you like, as in %2.</source>
-        <translation>%1 ist nicht lesbar: Schreiben Sie eine Zahl, nach Wunsch gefolgt von einem Vorsatz oder einer Einheit, etwa %2.</translation>
+        <translation>„%1“ ist keine gültige Eingabe: Schreiben Sie eine Zahl, nach Wunsch gefolgt von einem Vorsatz oder einer Einheit, etwa %2.</translation>
     </message>
     <message>
         <source>%1 has two prefixes, %2 and %3: use one.</source>
@@ -258,11 +238,11 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Not taken: an input holds at most %1 characters, and the text would be longer; none of it was read.</source>
-        <translation>Nicht übernommen: Ein Eingabefeld fasst höchstens %1 Zeichen, und der Text wäre länger; nichts davon wurde gelesen.</translation>
+        <translation>Nicht übernommen: Ein Eingabefeld fasst höchstens %1 Zeichen, und der Text wäre länger; nichts davon wurde übernommen.</translation>
     </message>
     <message>
         <source>Refused input</source>
-        <translation>Abgelehnte Eingabe</translation>
+        <translation>Ungültige Eingabe</translation>
     </message>
     <message>
         <source>enter a value from %1 to below %2.</source>
@@ -333,8 +313,48 @@ Sie den Cursor</translation>
         <translation>Yotta</translation>
     </message>
     <message>
+        <source>In %1 the point is not a decimal mark here: write %2.</source>
+        <translation>In %1 ist der Punkt hier kein Dezimaltrennzeichen: Schreiben Sie %2.</translation>
+    </message>
+    <message>
+        <source>In %1 the comma is not a decimal mark here: write %2.</source>
+        <translation>In %1 ist das Komma hier kein Dezimaltrennzeichen: Schreiben Sie %2.</translation>
+    </message>
+    <message>
+        <source>In %1 the &apos;%2&apos; is not a decimal mark here: write %3.</source>
+        <translation>In %1 ist „%2“ hier kein Dezimaltrennzeichen: Schreiben Sie %3.</translation>
+    </message>
+    <message>
+        <source>The unit here is in %1: use %2.</source>
+        <translation>Die Einheit ist hier %1: Verwenden Sie %2.</translation>
+    </message>
+    <message>
+        <source>%1 is in %2: use %3.</source>
+        <comment>%1 names a quantity as its label does (&quot;Inductance&quot;), without its article</comment>
+        <translation>Die Größe „%1“ wird in %2 angegeben: Verwenden Sie %3.</translation>
+    </message>
+    <message>
+        <source>This value needs a prefix here: use %1.</source>
+        <translation>Dieser Wert braucht hier einen Vorsatz: Verwenden Sie %1.</translation>
+    </message>
+    <message>
+        <source>%1 needs a prefix here: use %2.</source>
+        <comment>%1 names a quantity as its label does (&quot;Inductance&quot;), without its article</comment>
+        <translation>Für die Größe „%1“ ist hier ein Vorsatz nötig: Verwenden Sie %2.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between prefixes or units of a list of choices</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between numbers of a list of examples</comment>
+        <translation>; </translation>
+    </message>
+    <message>
         <source>Cannot read %1: write a number, then a prefix or unit if you like, as in %2; or %3, or nothing, for none.</source>
-        <translation>%1 ist nicht lesbar: Schreiben Sie eine Zahl, nach Wunsch gefolgt von einem Vorsatz oder einer Einheit, etwa %2; oder %3 oder nichts für keinen Wert.</translation>
+        <translation>„%1“ ist keine gültige Eingabe: Schreiben Sie eine Zahl, nach Wunsch gefolgt von einem Vorsatz oder einer Einheit, etwa %2. Für keinen Wert schreiben Sie „%3“ oder lassen das Feld leer.</translation>
     </message>
     <message>
         <source>none</source>
@@ -349,11 +369,11 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Centres the view on %1, its band a third of the view wide.</source>
-        <translation>Zentriert die Ansicht auf %1; das zugehörige Band nimmt ein Drittel der Ansicht ein.</translation>
+        <translation>Zentriert die Ansicht auf %1; der Bereich der Bandbreite nimmt ein Drittel der Ansicht ein.</translation>
     </message>
     <message>
         <source>Shows or hides the shaded bands.</source>
-        <translation>Blendet die schattierten Bänder ein oder aus.</translation>
+        <translation>Blendet die schattierten Bereiche ein oder aus.</translation>
     </message>
     <message>
         <source>Shows or hides the trace %1.</source>
@@ -369,7 +389,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>About Ondel: version, licence, home page, bug tracker and About Qt.</source>
-        <translation>„Über Ondel“: Version, Lizenz, Homepage, Fehlermeldungen und „Über Qt“.</translation>
+        <translation>„Über Ondel“: Version, Lizenz, Homepage, Fehlerverfolgung und „Über Qt“.</translation>
     </message>
     <message>
         <source>Closes the window.</source>
@@ -389,7 +409,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>In an edited input: restores its last accepted value.</source>
-        <translation>In einer geänderten Eingabe: stellt den zuletzt angenommenen Wert wieder her.</translation>
+        <translation>In einer geänderten Eingabe: stellt den zuletzt gültigen Wert wieder her.</translation>
     </message>
     <message>
         <source>Moves to the next or the previous control.</source>
@@ -481,7 +501,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Shows or hides that trace or band.</source>
-        <translation>Blendet diese Kurve oder dieses Band ein oder aus.</translation>
+        <translation>Blendet diese Kurve oder diesen Bereich ein oder aus.</translation>
     </message>
     <message>
         <source>In a unit list: chooses the unit with that prefix.</source>
@@ -544,11 +564,11 @@ Sie den Cursor</translation>
     <name>Ondel</name>
     <message>
         <source>Resistance in Series with Inductor</source>
-        <translation>Widerstand in Reihe zur Spule</translation>
+        <translation>Reihenwiderstand der Spule</translation>
     </message>
     <message>
         <source>Inductor series resistance.</source>
-        <translation>Reihenwiderstand der Spule.</translation>
+        <translation>Der Verlustwiderstand der Spule, in Reihe zu ihrer Induktivität.</translation>
     </message>
     <message>
         <source>Resonant Frequency</source>
@@ -596,7 +616,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Inductive Q calculated from inductive reactance and entered resistance.</source>
-        <translation>Spulengüte, berechnet aus dem induktiven Blindwiderstand und dem eingegebenen Widerstand.</translation>
+        <translation>Spulengüte, berechnet aus dem induktiven Blindwiderstand und dem eingegebenen Reihenwiderstand.</translation>
     </message>
     <message>
         <source>Inductive</source>
@@ -608,7 +628,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Impedance</source>
-        <translation>Impedanz</translation>
+        <translation>Scheinwiderstand |Z|</translation>
     </message>
     <message>
         <source>Bandwidth</source>
@@ -628,11 +648,11 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Bandwidth not drawn: with a negative resistance the half-power frequencies are undefined</source>
-        <translation>Bandbreite nicht gezeichnet: Bei negativem Widerstand sind die Grenzfrequenzen nicht definiert</translation>
+        <translation>Bandbreite nicht gezeichnet: Bei negativem Reihenwiderstand sind die Grenzfrequenzen nicht definiert</translation>
     </message>
     <message>
         <source>There is none: the next value of the series is past the largest number the calculator holds.</source>
-        <translation>Es gibt keinen: Der nächste Wert der Reihe liegt jenseits der größten Zahl, die der Rechner darstellen kann.</translation>
+        <translation>Es gibt keinen: Der nächste Wert der Normreihe liegt jenseits der größten Zahl, die der Rechner darstellen kann.</translation>
     </message>
     <message>
         <source>Characteristic Impedance</source>
@@ -652,7 +672,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>BW = f₀ / Q, with f₀ = 1 / (6.28318 √(L C)): the width of the band between the half-power frequencies.</source>
-        <translation>BW = f₀ / Q mit f₀ = 1 / (6,28318 √(L C)): die Breite des Bandes zwischen den beiden Grenzfrequenzen.</translation>
+        <translation>BW = f₀ / Q mit f₀ = 1 / (6,28318 √(L C)): die Breite des Frequenzbereichs zwischen den beiden Grenzfrequenzen.</translation>
     </message>
     <message>
         <source>Lower Half-Power Frequency</source>
@@ -676,7 +696,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>L / (C R): the impedance at resonance of the inductor, with its series resistance, and the capacitor in parallel.</source>
-        <translation>L / (C R): die Impedanz bei Resonanz der Spule mit ihrem Reihenwiderstand und dem Kondensator parallel dazu.</translation>
+        <translation>L / (C R): der Scheinwiderstand bei Resonanz, wenn die Spule mit ihrem Reihenwiderstand und der Kondensator parallel geschaltet sind.</translation>
     </message>
     <message>
         <source>Lowest Resonant Frequency</source>
@@ -684,7 +704,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>1 / (6.28318 √(L (1 + tL) C (1 + tC))): the resonance with both parts at the top of their tolerances tL and tC.</source>
-        <translation>1 / (6,28318 √(L (1 + tL) C (1 + tC))): die Resonanz mit beiden Bauteilen am oberen Ende ihrer Toleranzen tL und tC.</translation>
+        <translation>1 / (6,28318 √(L (1 + tL) C (1 + tC))): die Resonanz mit beiden Bauteilen am oberen Ende ihres Toleranzbereichs (tL und tC).</translation>
     </message>
     <message>
         <source>Highest Resonant Frequency</source>
@@ -692,7 +712,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>1 / (6.28318 √(L (1 − tL) C (1 − tC))): the resonance with both parts at the bottom of their tolerances tL and tC.</source>
-        <translation>1 / (6,28318 √(L (1 − tL) C (1 − tC))): die Resonanz mit beiden Bauteilen am unteren Ende ihrer Toleranzen tL und tC.</translation>
+        <translation>1 / (6,28318 √(L (1 − tL) C (1 − tC))): die Resonanz mit beiden Bauteilen am unteren Ende ihres Toleranzbereichs (tL und tC).</translation>
     </message>
     <message>
         <source>Standard Capacitance Below</source>
@@ -700,7 +720,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>The largest value of the series at most the capacitance for resonance, 1 / ((6.28318 F)² L); one that reads as a series value is that value.</source>
-        <translation>Der größte Wert der Normreihe, der die Kapazität für Resonanz, 1 / ((6,28318 F)² L), nicht übersteigt; eine Kapazität, die als Wert der Reihe angezeigt wird, ist dieser Wert.</translation>
+        <translation>Der größte Wert der Normreihe, der die Kapazität für Resonanz, 1 / ((6,28318 F)² L), nicht übersteigt; eine Kapazität, die als Wert der Normreihe angezeigt wird, ist dieser Wert.</translation>
     </message>
     <message>
         <source>Standard Capacitance Above</source>
@@ -708,11 +728,11 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>The smallest value of the series at least the capacitance for resonance, 1 / ((6.28318 F)² L); one that reads as a series value is that value.</source>
-        <translation>Der kleinste Wert der Normreihe, der die Kapazität für Resonanz, 1 / ((6,28318 F)² L), nicht unterschreitet; eine Kapazität, die als Wert der Reihe angezeigt wird, ist dieser Wert.</translation>
+        <translation>Der kleinste Wert der Normreihe, der die Kapazität für Resonanz, 1 / ((6,28318 F)² L), nicht unterschreitet; eine Kapazität, die als Wert der Normreihe angezeigt wird, ist dieser Wert.</translation>
     </message>
     <message>
         <source>Resonant Frequency with the Capacitance Below</source>
-        <translation>Resonanzfrequenz mit der kleineren Kapazität</translation>
+        <translation>Resonanzfrequenz mit der nächstkleineren Normkapazität</translation>
     </message>
     <message>
         <source>1 / (6.28318 √(L C)) with the entered inductance and the standard capacitance below.</source>
@@ -720,7 +740,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Resonant Frequency with the Capacitance Above</source>
-        <translation>Resonanzfrequenz mit der größeren Kapazität</translation>
+        <translation>Resonanzfrequenz mit der nächstgrößeren Normkapazität</translation>
     </message>
     <message>
         <source>1 / (6.28318 √(L C)) with the entered inductance and the standard capacitance above.</source>
@@ -728,7 +748,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Frequency Error with the Capacitance Below</source>
-        <translation>Frequenzabweichung mit der kleineren Kapazität</translation>
+        <translation>Frequenzabweichung mit der nächstkleineren Normkapazität</translation>
     </message>
     <message>
         <source>(f₀ − F) / F × 100 %: how far the resonance with the standard capacitance below lies from the entered frequency.</source>
@@ -736,7 +756,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Frequency Error with the Capacitance Above</source>
-        <translation>Frequenzabweichung mit der größeren Kapazität</translation>
+        <translation>Frequenzabweichung mit der nächstgrößeren Normkapazität</translation>
     </message>
     <message>
         <source>(f₀ − F) / F × 100 %: how far the resonance with the standard capacitance above lies from the entered frequency.</source>
@@ -748,7 +768,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>The largest value of the series at most the inductance for resonance, 1 / ((6.28318 F)² C); one that reads as a series value is that value.</source>
-        <translation>Der größte Wert der Normreihe, der die Induktivität für Resonanz, 1 / ((6,28318 F)² C), nicht übersteigt; eine Induktivität, die als Wert der Reihe angezeigt wird, ist dieser Wert.</translation>
+        <translation>Der größte Wert der Normreihe, der die Induktivität für Resonanz, 1 / ((6,28318 F)² C), nicht übersteigt; eine Induktivität, die als Wert der Normreihe angezeigt wird, ist dieser Wert.</translation>
     </message>
     <message>
         <source>Standard Inductance Above</source>
@@ -756,11 +776,11 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>The smallest value of the series at least the inductance for resonance, 1 / ((6.28318 F)² C); one that reads as a series value is that value.</source>
-        <translation>Der kleinste Wert der Normreihe, der die Induktivität für Resonanz, 1 / ((6,28318 F)² C), nicht unterschreitet; eine Induktivität, die als Wert der Reihe angezeigt wird, ist dieser Wert.</translation>
+        <translation>Der kleinste Wert der Normreihe, der die Induktivität für Resonanz, 1 / ((6,28318 F)² C), nicht unterschreitet; eine Induktivität, die als Wert der Normreihe angezeigt wird, ist dieser Wert.</translation>
     </message>
     <message>
         <source>Resonant Frequency with the Inductance Below</source>
-        <translation>Resonanzfrequenz mit der kleineren Induktivität</translation>
+        <translation>Resonanzfrequenz mit der nächstkleineren Norminduktivität</translation>
     </message>
     <message>
         <source>1 / (6.28318 √(L C)) with the standard inductance below and the entered capacitance.</source>
@@ -768,7 +788,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Resonant Frequency with the Inductance Above</source>
-        <translation>Resonanzfrequenz mit der größeren Induktivität</translation>
+        <translation>Resonanzfrequenz mit der nächstgrößeren Norminduktivität</translation>
     </message>
     <message>
         <source>1 / (6.28318 √(L C)) with the standard inductance above and the entered capacitance.</source>
@@ -776,7 +796,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Frequency Error with the Inductance Below</source>
-        <translation>Frequenzabweichung mit der kleineren Induktivität</translation>
+        <translation>Frequenzabweichung mit der nächstkleineren Norminduktivität</translation>
     </message>
     <message>
         <source>(f₀ − F) / F × 100 %: how far the resonance with the standard inductance below lies from the entered frequency.</source>
@@ -784,11 +804,11 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Frequency Error with the Inductance Above</source>
-        <translation>Frequenzabweichung mit der größeren Induktivität</translation>
+        <translation>Frequenzabweichung mit der nächstgrößeren Norminduktivität</translation>
     </message>
     <message>
         <source>Tolerance ±%1 L, ±%2 C</source>
-        <translation>Toleranz ±%1 L, ±%2 C</translation>
+        <translation>Toleranzbereich L ±%1; C ±%2</translation>
     </message>
     <message>
         <source>Reactance</source>
@@ -800,23 +820,23 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Zero-Phase Frequency of the Tank</source>
-        <translation>Frequenz der Phase null des Parallelkreises</translation>
+        <translation>Frequenz bei Phase null des Parallelkreises</translation>
     </message>
     <message>
         <source>ω / 6.28318 with ω² = (L − C R²) / (L C (L − C ESR²)): where the parallel tank&apos;s impedance is a pure resistance; not defined where ω² is not positive and finite. The load across the tank does not move it.</source>
-        <translation>ω / 6.28318 mit ω² = (L − C R²) / (L C (L − C ESR²)): wo die Impedanz des Parallelkreises ein reiner Widerstand ist; nicht definiert, wo ω² nicht positiv und endlich ist. Die Last am Kreis verschiebt sie nicht.</translation>
+        <translation>ω / 6,28318 mit ω² = (L − C R²) / (L C (L − C ESR²)): wo die Impedanz des Parallelkreises ein reiner Widerstand ist; nicht definiert, wo ω² nicht positiv und endlich ist. Die Last am Kreis verschiebt sie nicht.</translation>
     </message>
     <message>
         <source>Impedance at Zero Phase</source>
-        <translation>Impedanz bei Phase null</translation>
+        <translation>Scheinwiderstand bei Phase null</translation>
     </message>
     <message>
         <source>|Z| at the zero-phase frequency, with Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load); with no ESR and no load, the dynamic resistance L / (C R).</source>
-        <translation>|Z| bei der Frequenz der Phase null, mit Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load); ohne ESR und ohne Last der Resonanzwiderstand L / (C R).</translation>
+        <translation>|Z| bei der Frequenz bei Phase null, mit Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load); ohne ESR und ohne Last der Resonanzwiderstand L / (C R).</translation>
     </message>
     <message>
         <source>Frequency of the Impedance Maximum</source>
-        <translation>Frequenz des Impedanzmaximums</translation>
+        <translation>Frequenz des größten Scheinwiderstands</translation>
     </message>
     <message>
         <source>Where |Z| of the parallel tank is largest, Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load), found by bracketing the maximum down to neighbouring doubles.</source>
@@ -824,7 +844,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Impedance Maximum</source>
-        <translation>Impedanzmaximum</translation>
+        <translation>Größter Scheinwiderstand</translation>
     </message>
     <message>
         <source>The largest |Z| of the parallel tank, at the frequency of the maximum, with Z = 1 / (1/(R + jωL) + 1/(ESR + 1/(jωC)) + 1/R_load).</source>
@@ -852,7 +872,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>f₊ − f₋: the width of the band between the tank&apos;s half-power frequencies.</source>
-        <translation>f₊ − f₋: die Breite des Bandes zwischen den Grenzfrequenzen des Parallelkreises.</translation>
+        <translation>f₊ − f₋: die Breite des Frequenzbereichs zwischen den Grenzfrequenzen des Parallelkreises.</translation>
     </message>
     <message>
         <source>Loaded Q</source>
@@ -860,15 +880,15 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Q = f_peak / BW: the frequency of the impedance maximum over the tank&apos;s bandwidth, with its losses and its load.</source>
-        <translation>Q = f_peak / BW: die Frequenz des Impedanzmaximums durch die Bandbreite des Parallelkreises, mit seinen Verlusten und seiner Last.</translation>
+        <translation>Q = f_peak / BW: die Frequenz des größten Scheinwiderstands geteilt durch die Bandbreite des Parallelkreises, mit seinen Verlusten und seiner Last.</translation>
     </message>
     <message>
         <source>The parallel tank has no resistance in series outside it: choose the series circuit to use it.</source>
-        <translation>Der Parallelkreis hat keinen äußeren Widerstand in Reihe: Wählen Sie den Reihenschwingkreis, um ihn zu verwenden.</translation>
+        <translation>Der Parallelkreis hat keinen äußeren Reihenwiderstand: Wählen Sie den Reihenschwingkreis, um ihn zu verwenden.</translation>
     </message>
     <message>
         <source>Only the parallel tank has a load across it: choose the parallel tank to use it.</source>
-        <translation>Nur der Parallelkreis hat eine Last parallel zu sich: Wählen Sie den Parallelkreis, um sie zu verwenden.</translation>
+        <translation>Nur am Parallelkreis liegt eine Last: Wählen Sie den Parallelkreis, um sie zu verwenden.</translation>
     </message>
     <message>
         <source>Inductance Found</source>
@@ -876,7 +896,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>L = Z₀ / (6.28318 F), with Z₀ wanted, or Z₀ = Q R and Q = F / BW from the wanted bandwidth; for the parallel tank, solved on its exact impedance with its load.</source>
-        <translation>L = Z₀ / (6.28318 F) mit dem gewünschten Z₀, oder Z₀ = Q R und Q = F / BW aus der gewünschten Bandbreite; für den Parallelkreis auf seiner exakten Impedanz mit seiner Last gelöst.</translation>
+        <translation>L = Z₀ / (6,28318 F) mit dem gewünschten Z₀, oder Z₀ = Q R und Q = F / BW aus der gewünschten Bandbreite; für den Parallelkreis auf seiner exakten Impedanz mit seiner Last gelöst.</translation>
     </message>
     <message>
         <source>Capacitance Found</source>
@@ -884,7 +904,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>C = 1 / (6.28318 F Z₀), with Z₀ wanted, or Z₀ = Q R and Q = F / BW from the wanted bandwidth; for the parallel tank, solved on its exact impedance with its load.</source>
-        <translation>C = 1 / (6.28318 F Z₀) mit dem gewünschten Z₀, oder Z₀ = Q R und Q = F / BW aus der gewünschten Bandbreite; für den Parallelkreis auf seiner exakten Impedanz mit seiner Last gelöst.</translation>
+        <translation>C = 1 / (6,28318 F Z₀) mit dem gewünschten Z₀, oder Z₀ = Q R und Q = F / BW aus der gewünschten Bandbreite; für den Parallelkreis auf seiner exakten Impedanz mit seiner Last gelöst.</translation>
     </message>
     <message>
         <source>Used only to solve from F and Z₀: choose that under Solve to use it.</source>
@@ -912,11 +932,11 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>1 / (6.28318 √(L C)) with the standard capacitance pair in parallel and the inductance of the calculation.</source>
-        <translation>1 / (6.28318 √(L C)) mit dem genormten Kapazitäts-Parallelpaar und der Induktivität der Berechnung.</translation>
+        <translation>1 / (6,28318 √(L C)) mit dem genormten Kapazitäts-Parallelpaar und der Induktivität der Berechnung.</translation>
     </message>
     <message>
         <source>Frequency Error with the Capacitance Pair in Parallel</source>
-        <translation>Frequenzfehler mit dem Kapazitäts-Parallelpaar</translation>
+        <translation>Frequenzabweichung mit dem Kapazitäts-Parallelpaar</translation>
     </message>
     <message>
         <source>(f₀ − F) / F × 100 %: how far the resonance with the standard capacitance pair in parallel lies from the entered frequency.</source>
@@ -932,11 +952,11 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>1 / (6.28318 √(L C)) with the standard capacitance pair in series and the inductance of the calculation.</source>
-        <translation>1 / (6.28318 √(L C)) mit dem genormten Kapazitäts-Reihenpaar und der Induktivität der Berechnung.</translation>
+        <translation>1 / (6,28318 √(L C)) mit dem genormten Kapazitäts-Reihenpaar und der Induktivität der Berechnung.</translation>
     </message>
     <message>
         <source>Frequency Error with the Capacitance Pair in Series</source>
-        <translation>Frequenzfehler mit dem Kapazitäts-Reihenpaar</translation>
+        <translation>Frequenzabweichung mit dem Kapazitäts-Reihenpaar</translation>
     </message>
     <message>
         <source>(f₀ − F) / F × 100 %: how far the resonance with the standard capacitance pair in series lies from the entered frequency.</source>
@@ -952,11 +972,11 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>1 / (6.28318 √(L C)) with the standard inductance pair in parallel and the capacitance of the calculation.</source>
-        <translation>1 / (6.28318 √(L C)) mit dem genormten Induktivitäts-Parallelpaar und der Kapazität der Berechnung.</translation>
+        <translation>1 / (6,28318 √(L C)) mit dem genormten Induktivitäts-Parallelpaar und der Kapazität der Berechnung.</translation>
     </message>
     <message>
         <source>Frequency Error with the Inductance Pair in Parallel</source>
-        <translation>Frequenzfehler mit dem Induktivitäts-Parallelpaar</translation>
+        <translation>Frequenzabweichung mit dem Induktivitäts-Parallelpaar</translation>
     </message>
     <message>
         <source>(f₀ − F) / F × 100 %: how far the resonance with the standard inductance pair in parallel lies from the entered frequency.</source>
@@ -972,11 +992,11 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>1 / (6.28318 √(L C)) with the standard inductance pair in series and the capacitance of the calculation.</source>
-        <translation>1 / (6.28318 √(L C)) mit dem genormten Induktivitäts-Reihenpaar und der Kapazität der Berechnung.</translation>
+        <translation>1 / (6,28318 √(L C)) mit dem genormten Induktivitäts-Reihenpaar und der Kapazität der Berechnung.</translation>
     </message>
     <message>
         <source>Frequency Error with the Inductance Pair in Series</source>
-        <translation>Frequenzfehler mit dem Induktivitäts-Reihenpaar</translation>
+        <translation>Frequenzabweichung mit dem Induktivitäts-Reihenpaar</translation>
     </message>
     <message>
         <source>(f₀ − F) / F × 100 %: how far the resonance with the standard inductance pair in series lies from the entered frequency.</source>
@@ -997,6 +1017,14 @@ Sie den Cursor</translation>
     <message>
         <source>L₁ + L₂: the two values of the chosen series that, connected in series, come nearest the inductance to be hit; every pair within three decades of it is tried. Enter or a double click puts it into the calculator.</source>
         <translation>L₁ + L₂: die zwei Werte der gewählten Normreihe, die in Reihe geschaltet der zu treffenden Induktivität am nächsten kommen; jedes Paar innerhalb von drei Dekaden wird geprüft. Eingabe oder ein Doppelklick übernimmt es in den Rechner.</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>φ (°)</source>
+        <translation>φ (°)</translation>
     </message>
 </context>
 <context>
@@ -1075,15 +1103,15 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>&amp;Resistance</source>
-        <translation>&amp;Widerstand</translation>
+        <translation>&amp;Reihenwiderstand</translation>
     </message>
     <message>
         <source>Resistance</source>
-        <translation>Widerstand</translation>
+        <translation>Reihenwiderstand</translation>
     </message>
     <message>
         <source>Resistance unit</source>
-        <translation>Einheit des Widerstands</translation>
+        <translation>Einheit des Reihenwiderstands</translation>
     </message>
     <message>
         <source>&amp;Inductance</source>
@@ -1303,27 +1331,27 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Resonant frequency with the capacitance below</source>
-        <translation>Resonanzfrequenz mit der kleineren Kapazität</translation>
+        <translation>Resonanzfrequenz mit der nächstkleineren Normkapazität</translation>
     </message>
     <message>
         <source>Resonant frequency with the capacitance below unit</source>
-        <translation>Einheit der Resonanzfrequenz mit der kleineren Kapazität</translation>
+        <translation>Einheit der Resonanzfrequenz mit der nächstkleineren Normkapazität</translation>
     </message>
     <message>
         <source>Resonant frequency with the capacitance above</source>
-        <translation>Resonanzfrequenz mit der größeren Kapazität</translation>
+        <translation>Resonanzfrequenz mit der nächstgrößeren Normkapazität</translation>
     </message>
     <message>
         <source>Resonant frequency with the capacitance above unit</source>
-        <translation>Einheit der Resonanzfrequenz mit der größeren Kapazität</translation>
+        <translation>Einheit der Resonanzfrequenz mit der nächstgrößeren Normkapazität</translation>
     </message>
     <message>
         <source>Frequency error with the capacitance below</source>
-        <translation>Frequenzabweichung mit der kleineren Kapazität</translation>
+        <translation>Frequenzabweichung mit der nächstkleineren Normkapazität</translation>
     </message>
     <message>
         <source>Frequency error with the capacitance above</source>
-        <translation>Frequenzabweichung mit der größeren Kapazität</translation>
+        <translation>Frequenzabweichung mit der nächstgrößeren Normkapazität</translation>
     </message>
     <message>
         <source>Standard inductance below</source>
@@ -1343,27 +1371,27 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Resonant frequency with the inductance below</source>
-        <translation>Resonanzfrequenz mit der kleineren Induktivität</translation>
+        <translation>Resonanzfrequenz mit der nächstkleineren Norminduktivität</translation>
     </message>
     <message>
         <source>Resonant frequency with the inductance below unit</source>
-        <translation>Einheit der Resonanzfrequenz mit der kleineren Induktivität</translation>
+        <translation>Einheit der Resonanzfrequenz mit der nächstkleineren Norminduktivität</translation>
     </message>
     <message>
         <source>Resonant frequency with the inductance above</source>
-        <translation>Resonanzfrequenz mit der größeren Induktivität</translation>
+        <translation>Resonanzfrequenz mit der nächstgrößeren Norminduktivität</translation>
     </message>
     <message>
         <source>Resonant frequency with the inductance above unit</source>
-        <translation>Einheit der Resonanzfrequenz mit der größeren Induktivität</translation>
+        <translation>Einheit der Resonanzfrequenz mit der nächstgrößeren Norminduktivität</translation>
     </message>
     <message>
         <source>Frequency error with the inductance below</source>
-        <translation>Frequenzabweichung mit der kleineren Induktivität</translation>
+        <translation>Frequenzabweichung mit der nächstkleineren Norminduktivität</translation>
     </message>
     <message>
         <source>Frequency error with the inductance above</source>
-        <translation>Frequenzabweichung mit der größeren Induktivität</translation>
+        <translation>Frequenzabweichung mit der nächstgrößeren Norminduktivität</translation>
     </message>
     <message>
         <source>%</source>
@@ -1379,11 +1407,11 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Lower −3 dB</source>
-        <translation>Untere −3 dB</translation>
+        <translation>−3 dB unten</translation>
     </message>
     <message>
         <source>Upper −3 dB</source>
-        <translation>Obere −3 dB</translation>
+        <translation>−3 dB oben</translation>
     </message>
     <message>
         <source>Dynamic R</source>
@@ -1391,7 +1419,7 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Out of date: a tolerance typed is refused, and the last one accepted is used.</source>
-        <translation>Veraltet: Eine eingegebene Toleranz wurde abgelehnt; die zuletzt angenommene wird verwendet.</translation>
+        <translation>Veraltet: Die eingegebene Toleranz ist ungültig; die zuletzt gültige wird verwendet.</translation>
     </message>
     <message>
         <source>&amp;Capacitance</source>
@@ -1431,15 +1459,15 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Impedance</source>
-        <translation>Impedanz</translation>
+        <translation>Scheinwiderstand</translation>
     </message>
     <message>
         <source>Cursor impedance</source>
-        <translation>Impedanz am Cursor</translation>
+        <translation>Scheinwiderstand am Cursor</translation>
     </message>
     <message>
         <source>Cursor impedance unit</source>
-        <translation>Einheit der Impedanz am Cursor</translation>
+        <translation>Einheit des Scheinwiderstands am Cursor</translation>
     </message>
     <message>
         <source>f₀ with L</source>
@@ -1447,15 +1475,9 @@ Sie den Cursor</translation>
     </message>
     <message>
         <source>Ondel computes a resonant circuit: an inductor with its series resistance, and a capacitor.
-This window plots the inductive and capacitive reactance over 1000 points across the decade holding the resonant frequency and the decade below it, for the last calculation; the traces cross at resonance. Lines mark the resonant frequency f₀ and the entered frequency F, and the cursor reads out the frequency and the reactances at its point. The impedance trace and the bands are shown on request.</source>
-        <translation>Ondel berechnet einen Schwingkreis: eine Spule mit ihrem Reihenwiderstand und einen Kondensator.
-Dieses Fenster zeigt den induktiven und den kapazitiven Blindwiderstand der letzten Berechnung an 1000 Punkten über die Dekade, in der die Resonanzfrequenz liegt, und die Dekade darunter; die Kurven schneiden sich bei Resonanz. Linien markieren die Resonanzfrequenz f₀ und die eingegebene Frequenz F, und der Cursor zeigt die Frequenz und die Blindwiderstände an seinem Punkt. Die Kurve der Impedanz und die Bänder erscheinen auf Wunsch.</translation>
-    </message>
-    <message>
-        <source>Ondel computes a resonant circuit: an inductor with its series resistance, and a capacitor.
 Type the resistance, inductance, capacitance and frequency, each with its unit, and press Calculate: the calculator shows the resonant frequency, the inductive and capacitive reactance at the entered frequency, the inductance and the capacitance that would resonate there, and the inductor&apos;s Q. The lamp says whether the results are those of the inputs as they stand. Chart and Design open the other two windows.</source>
         <translation>Ondel berechnet einen Schwingkreis: eine Spule mit ihrem Reihenwiderstand und einen Kondensator.
-Geben Sie Widerstand, Induktivität, Kapazität und Frequenz ein, jeweils mit ihrer Einheit, und drücken Sie „Berechnen“: Der Rechner zeigt die Resonanzfrequenz, den induktiven und den kapazitiven Blindwiderstand bei der eingegebenen Frequenz, die Induktivität und die Kapazität, die bei ihr in Resonanz wären, und die Spulengüte. Die Lampe zeigt, ob die Ergebnisse zu den Eingaben passen, wie sie jetzt stehen. „Diagramm“ und „Auslegung“ öffnen die beiden anderen Fenster.</translation>
+Geben Sie Reihenwiderstand, Induktivität, Kapazität und Frequenz ein, jeweils mit ihrer Einheit, und drücken Sie „Berechnen“: Der Rechner zeigt die Resonanzfrequenz, den induktiven und den kapazitiven Blindwiderstand bei der eingegebenen Frequenz, die Induktivität und die Kapazität, die bei ihr in Resonanz wären, und die Spulengüte. Die Lampe zeigt, ob die Ergebnisse zu den Eingaben passen, wie sie jetzt stehen. „Diagramm“ und „Auslegung“ öffnen die beiden anderen Fenster.</translation>
     </message>
     <message>
         <source>Ondel computes a resonant circuit: an inductor with its series resistance, and a capacitor.
@@ -1477,15 +1499,15 @@ Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die B
     </message>
     <message>
         <source>Capacitor series resistance</source>
-        <translation>Serienwiderstand des Kondensators</translation>
+        <translation>Reihenwiderstand des Kondensators</translation>
     </message>
     <message>
         <source>Out of date: a resistance typed is refused, and the last one accepted is used.</source>
-        <translation>Veraltet: Ein eingegebener Widerstand wurde abgelehnt; der zuletzt angenommene wird verwendet.</translation>
+        <translation>Veraltet: Der eingegebene Widerstand ist ungültig; der zuletzt gültige wird verwendet.</translation>
     </message>
     <message>
         <source>Capacitor series resistance unit</source>
-        <translation>Einheit des Serienwiderstands des Kondensators</translation>
+        <translation>Einheit des Reihenwiderstands des Kondensators</translation>
     </message>
     <message>
         <source>E&amp;xternal R</source>
@@ -1493,11 +1515,11 @@ Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die B
     </message>
     <message>
         <source>External series resistance</source>
-        <translation>Äußerer Widerstand in Reihe</translation>
+        <translation>Äußerer Reihenwiderstand</translation>
     </message>
     <message>
         <source>External series resistance unit</source>
-        <translation>Einheit des äußeren Widerstands in Reihe</translation>
+        <translation>Einheit des äußeren Reihenwiderstands</translation>
     </message>
     <message>
         <source>Lo&amp;ad</source>
@@ -1517,11 +1539,11 @@ Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die B
     </message>
     <message>
         <source>Zero-phase frequency</source>
-        <translation>Frequenz der Phase null</translation>
+        <translation>Frequenz bei Phase null</translation>
     </message>
     <message>
         <source>Zero-phase frequency unit</source>
-        <translation>Einheit der Frequenz der Phase null</translation>
+        <translation>Einheit der Frequenz bei Phase null</translation>
     </message>
     <message>
         <source>|Z| there</source>
@@ -1529,11 +1551,11 @@ Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die B
     </message>
     <message>
         <source>Impedance at zero phase</source>
-        <translation>Impedanz bei Phase null</translation>
+        <translation>Scheinwiderstand bei Phase null</translation>
     </message>
     <message>
         <source>Impedance at zero phase unit</source>
-        <translation>Einheit der Impedanz bei Phase null</translation>
+        <translation>Einheit des Scheinwiderstands bei Phase null</translation>
     </message>
     <message>
         <source>Peak f</source>
@@ -1541,11 +1563,11 @@ Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die B
     </message>
     <message>
         <source>Frequency of the impedance maximum</source>
-        <translation>Frequenz des Impedanzmaximums</translation>
+        <translation>Frequenz des größten Scheinwiderstands</translation>
     </message>
     <message>
         <source>Frequency of the impedance maximum unit</source>
-        <translation>Einheit der Frequenz des Impedanzmaximums</translation>
+        <translation>Einheit der Frequenz des größten Scheinwiderstands</translation>
     </message>
     <message>
         <source>|Z| peak</source>
@@ -1553,11 +1575,11 @@ Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die B
     </message>
     <message>
         <source>Impedance maximum</source>
-        <translation>Impedanzmaximum</translation>
+        <translation>Größter Scheinwiderstand</translation>
     </message>
     <message>
         <source>Impedance maximum unit</source>
-        <translation>Einheit des Impedanzmaximums</translation>
+        <translation>Einheit des größten Scheinwiderstands</translation>
     </message>
     <message>
         <source>Lower half-power frequency of the tank</source>
@@ -1621,7 +1643,7 @@ Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die B
     </message>
     <message>
         <source>Out of date: a value typed is refused, and the last one accepted is used.</source>
-        <translation>Veraltet: Ein eingegebener Wert wurde abgelehnt; der zuletzt angenommene wird verwendet.</translation>
+        <translation>Veraltet: Der eingegebene Wert ist ungültig; der zuletzt gültige wird verwendet.</translation>
     </message>
     <message>
         <source>Wanted characteristic impedance unit</source>
@@ -1689,7 +1711,7 @@ Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die B
     </message>
     <message>
         <source>Parts</source>
-        <translation>Teile</translation>
+        <translation>Bauteile</translation>
     </message>
     <message>
         <source>Resonant frequency with the capacitance pair in parallel</source>
@@ -1701,7 +1723,7 @@ Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die B
     </message>
     <message>
         <source>Frequency error with the capacitance pair in parallel</source>
-        <translation>Frequenzfehler mit dem Kapazitäts-Parallelpaar</translation>
+        <translation>Frequenzabweichung mit dem Kapazitäts-Parallelpaar</translation>
     </message>
     <message>
         <source>Standard capacitance pair in series</source>
@@ -1721,7 +1743,7 @@ Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die B
     </message>
     <message>
         <source>Frequency error with the capacitance pair in series</source>
-        <translation>Frequenzfehler mit dem Kapazitäts-Reihenpaar</translation>
+        <translation>Frequenzabweichung mit dem Kapazitäts-Reihenpaar</translation>
     </message>
     <message>
         <source>L pair</source>
@@ -1745,7 +1767,7 @@ Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die B
     </message>
     <message>
         <source>Frequency error with the inductance pair in parallel</source>
-        <translation>Frequenzfehler mit dem Induktivitäts-Parallelpaar</translation>
+        <translation>Frequenzabweichung mit dem Induktivitäts-Parallelpaar</translation>
     </message>
     <message>
         <source>Standard inductance pair in series</source>
@@ -1765,14 +1787,32 @@ Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die B
     </message>
     <message>
         <source>Frequency error with the inductance pair in series</source>
-        <translation>Frequenzfehler mit dem Induktivitäts-Reihenpaar</translation>
+        <translation>Frequenzabweichung mit dem Induktivitäts-Reihenpaar</translation>
+    </message>
+    <message>
+        <source>Ondel computes a resonant circuit: an inductor with its series resistance, and a capacitor.
+This window plots the inductive and capacitive reactance over 1000 points across the decade holding the resonant frequency and the decade below it, for the last calculation; the traces cross at resonance. Lines mark the resonant frequency f₀ and the entered frequency F, and the cursor reads out the frequency and the reactances at its point. The impedance and phase traces and the bands are shown on request; the phase is read against its own axis in degrees on the right.</source>
+        <translation>Ondel berechnet einen Schwingkreis: eine Spule mit ihrem Reihenwiderstand und einen Kondensator.
+Dieses Fenster zeigt den induktiven und den kapazitiven Blindwiderstand der letzten Berechnung an 1000 Punkten über die Dekade, in der die Resonanzfrequenz liegt, und die Dekade darunter; die Kurven schneiden sich bei Resonanz. Linien markieren die Resonanzfrequenz f₀ und die eingegebene Frequenz F, und der Cursor zeigt die Frequenz und die Blindwiderstände an seinem Punkt. Die Kurven des Scheinwiderstands und der Phase und die Bereiche erscheinen auf Wunsch; die Phase wird an ihrer eigenen Achse in Grad rechts abgelesen.</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Cursor phase angle</source>
+        <translation>Phasenwinkel am Cursor</translation>
+    </message>
+    <message>
+        <source>Cursor phase angle unit</source>
+        <translation>Einheit des Phasenwinkels am Cursor</translation>
     </message>
 </context>
 <context>
     <name>Readout</name>
     <message>
         <source>undefined</source>
-        <translation>undefiniert</translation>
+        <translation>nicht definiert</translation>
     </message>
     <message>
         <source>The inputs make this result infinite.</source>
@@ -1789,7 +1829,12 @@ Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die B
     <message>
         <source>none</source>
         <comment>a result that has no value at all</comment>
-        <translation>keiner</translation>
+        <translation>kein Wert</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between quantities written with their values, as in L = 1 mH, C = 1 µF</comment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -1933,6 +1978,10 @@ Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die B
     <message>
         <source>used %1</source>
         <translation>%1 übernommen</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>Grad</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,9 @@ void PaintPlot()
         if (trace.key) {
             SetPlotAttribute(chartPanel, kChartGraph, *trace.handle, kAttrTraceKey, trace.key);
         }
+        if (trace.side) {
+            SetPlotAttribute(chartPanel, kChartGraph, *trace.handle, kAttrTraceAxis, "side");
+        }
     }
 }
 
@@ -175,5 +178,8 @@ int CursorUpdate(int, int, int event, void*, int, int)
     ShowScaled(chartPanel, XCc[i], kChartCursorXC, kChartCursorXCIndex);
     // Written whether shown or not: the graph shows it with the impedance trace.
     ShowScaled(chartPanel, ZSc[i], kChartCursorZ, kChartCursorZIndex);
+    // Degrees take no prefix: the phase is written as it is, between -90 and 90.
+    SetCtrlVal(chartPanel, kChartCursorPhi, PhiSc[i]);
+    SetCtrlVal(chartPanel, kChartCursorPhiIndex, 0);
     return 0;
 }

@@ -15,6 +15,8 @@ struct ChartTrace
     // The key, a letter, that shows or hides a trace drawn only on request;
     // nullptr for a trace always shown.
     const char* key;
+    // Drawn against the graph's side axis, in degrees, rather than the value axis.
+    bool side;
 };
 
 // The chart's traces in the order they are plotted: the inductive and the

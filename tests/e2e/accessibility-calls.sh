@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every call AT-SPI documents for the program's objects, with edge arguments, on
-# every object of its three windows and the application's root, through raw D-Bus
-# on a private session bus under a private Xvfb: each call answered within its
+# every object of its three windows, their helps, the About box and the
+# application's root, through raw D-Bus on a private session bus under a private
+# Xvfb: each call answered within its
 # bounds or refused within 5 s, and nothing written to stderr. A call that hangs
 # or kills the program fails; the program is then started again and the calls go
 # on from the next one, so that one run names every such call, up to six.

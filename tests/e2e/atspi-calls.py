@@ -1,5 +1,6 @@
 """Makes every call AT-SPI documents for the program's objects, with edge arguments,
-on every object of its three windows and on the application's root, over raw
+on every object of its three windows, their helps and the About box, and on the
+application's root, over raw
 D-Bus so that each call is bounded by BOUND seconds and no client library
 smooths an answer over. A call passes when it is answered within the bounds
 its interface gives (or, where a row says so, with the exact answer) or refused
@@ -12,6 +13,7 @@ dies the client prints "next: N" and exits 3, so that the calling script can
 start the program again and go on with call N."""
 import math
 import os
+import subprocess
 import sys
 import time
 import xml.etree.ElementTree as ElementTree
@@ -29,6 +31,7 @@ ROOT = "/org/a11y/atspi/accessible/root"
 CALC_TITLE = "Ondel — Resonant Circuit Calculator"
 CHART_TITLE = "Ondel — Reactance Chart"
 DESIGN_TITLE = "Ondel — Circuit Design"
+ABOUT_TITLE = "About Ondel"
 LOST = ("org.freedesktop.DBus.Error.NoReply", "org.freedesktop.DBus.Error.ServiceUnknown",
         "org.freedesktop.DBus.Error.Disconnected", "org.freedesktop.DBus.Error.NameHasNoOwner")
 
@@ -171,6 +174,24 @@ for command, title in (("Chart", CHART_TITLE), ("Design", DESIGN_TITLE)):
     until("the window %s" % title, lambda t=title: True if t in frames() else None)
 # The chart makes its graph and scroll bars once shown; the tree is read once it is whole.
 until("the graph", lambda: find("chart", "Reactance chart"))
+
+
+def press(title, keys):
+    """Keys pressed in the window of that title, as a user presses them."""
+    ids = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                          "^%s$" % title], capture_output=True, text=True,
+                         timeout=WAIT).stdout.split()
+    subprocess.run(["xdotool", "windowfocus", "--sync", ids[0]], timeout=WAIT, check=True)
+    subprocess.run(["xdotool", "key", keys], timeout=WAIT, check=True)
+
+
+# F1 opens each window's help and Ctrl+F1 the About box, which only keys open.
+for title, keys, opened in ((CALC_TITLE, "F1", "Help: " + CALC_TITLE),
+                            (CHART_TITLE, "F1", "Help: " + CHART_TITLE),
+                            (DESIGN_TITLE, "F1", "Help: " + DESIGN_TITLE),
+                            (CALC_TITLE, "ctrl+F1", ABOUT_TITLE)):
+    press(title, keys)
+    until("the window %s" % opened, lambda t=opened: True if t in frames() else None)
 objects = [Object(p, w) for p, w in walk()]
 root = objects[0]
 
@@ -293,11 +314,28 @@ def ranges_check(o, args, answer):
 def whole_text_within_extents(o, args, answer):
     """The object's own box holds all of its text, which no edge cuts; a hidden
     object (the chart's cursor read-outs before the cursor first moves) has no box
-    and shows its text nowhere."""
+    and shows its text nowhere. A text taller than its box (a help, opened at its
+    top) shows one run from its start, up to the first character the box's lower
+    edge leaves out or cuts, as that character's own box says."""
     covered = [(s, e) for s, e, _, _ in answer[0]]
     shown = o.width > 0 and o.height > 0 and o.count > 0
-    return None if covered == ([(0, o.count)] if shown else []) else \
-        "its box holds %r, not %s" % (covered, "the whole text" if shown else "nothing")
+    bottom = args[1] + args[3]
+    last = ask(o.path, ATSPI + "Text", "GetCharacterExtents", "iu", (o.count - 1, 0)) \
+        if shown else None
+    if not shown or last[1] + last[3] <= bottom:
+        return None if covered == ([(0, o.count)] if shown else []) else \
+            "its box holds %r, not %s" % (covered, "the whole text" if shown else "nothing")
+    if len(covered) != 1 or covered[0][0] != 0 or not 0 < covered[0][1] < o.count:
+        return "its box holds %r, not one run from the start of a text that scrolls" % (covered,)
+    end = covered[0][1]
+    _, y, _, height = ask(o.path, ATSPI + "Text", "GetCharacterExtents", "iu", (end, 0))
+    _, y_in, _, height_in = ask(o.path, ATSPI + "Text", "GetCharacterExtents", "iu",
+                                (end - 1, 0))
+    if y + height <= bottom or y_in >= bottom:
+        return "its box holds 0 to %d, but character %d lies from %d to %d and %d from %d " \
+            "to %d, the box ending at %d" % (end, end, y, y + height, end - 1, y_in,
+                                            y_in + height_in, bottom)
+    return None
 
 
 def character_boxes(o):
@@ -512,6 +550,13 @@ def starts_with_sign(o):
     return o.count > 1 and o.text[0] in "+−-" and not o.text[1].isspace()
 
 
+def last_sentence(o):
+    """The run of the last sentence: every text here ends in a line of one sentence, a
+    read-out's or input's whole text, a help's closing line."""
+    start = o.text.rfind("\n", 0, o.count - 1) + 1
+    return (o.text[start:], start, o.count)
+
+
 def one_word(o):
     return o.count > 0 and all(c.isdigit() or c == "." for c in o.text)
 
@@ -542,8 +587,7 @@ ROWS = [
     Row("Text", "GetTextAtOffset", "iu", lambda o: [(o.count, WORD_START)],
         "(sii)", exact(lambda o: (o.text, 0, o.count)), only=one_word, answered=True),
     Row("Text", "GetTextAtOffset", "iu", lambda o: [(o.count, SENTENCE_START)],
-        "(sii)", exact(lambda o: (o.text, 0, o.count)), only=lambda o: o.count > 0,
-        answered=True),
+        "(sii)", exact(last_sentence), only=lambda o: o.count > 0, answered=True),
     Row("Text", "GetTextAtOffset", "iu", lambda o: [(0, WORD_START)],
         "(sii)", exact(lambda o: (o.text[0], 0, 1)), only=starts_with_sign, answered=True),
     Row("Text", "GetBoundedRanges", "iiiiuuu", own_box, "(a(iisv))", whole_text_within_extents,
@@ -784,7 +828,14 @@ def run(tally, o, args):
             elif row.check is not None:
                 problem = row.check(o, args, reply.unpack())
         if row.restore is not None:
-            row.restore(o)
+            try:
+                row.restore(o)
+            except GLib.Error as error:
+                # A refused restore is an answer: the program is still there.
+                remote = Gio.DBusError.get_remote_error(error)
+                if remote is None or remote in LOST:
+                    raise
+                problem = "what it changed could not be undone (%s)" % error.message
     except (Lost, GLib.Error) as lost:
         tally.report()
         timed_out = "Timeout" in str(lost)

@@ -67,6 +67,9 @@ if text is not None:
     said = poll(lambda: text_of(text) or None) or ""
     for part in ("F1", "Shift+F1", "Ctrl+F1", "Alt+C", "Ctrl+Q", "man ondel"):
         report(part in said, "the help's text interface reads %r" % part, said[:200])
+    marks = sorted({"U+%04X" % ord(c) for c in said if 0xFDD0 <= ord(c) <= 0xFDEF})
+    report(not marks, "the help's text holds no document marks, which a reader would say",
+           marks)
     report(text.getState().contains(pyatspi.STATE_READ_ONLY) or
            not text.getState().contains(pyatspi.STATE_EDITABLE),
            "the help's text is not editable")

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Qt Charts comes with the chart module, which the program loads when the chart
-# is first asked for, not at start, from its one path and never from another.
-# A program whose module is missing, damaged, for another machine or of another
-# build says so in one line when the chart is asked for, runs nothing of it,
-# and goes on calculating.
+# Qt Charts comes with the chart module, which the program loads once it is
+# idle after its first paint (chart_module_tests holds that it is not loaded
+# before), so that the first chart does not wait for it, from its one path and
+# never from another. A program whose module is missing, damaged, for another
+# machine or of another build says so in one line when the chart is asked for,
+# runs nothing of it, and goes on calculating.
 set -uo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 PATH-TO-ONDEL FIXTURE-MODULES-DIR" >&2; exit 2; }
 program=$1
@@ -14,9 +15,6 @@ start_xvfb
 # Whether the running program has a file whose path matches $1 mapped.
 mapped() {
   grep -q -- "$1" "/proc/$program_pid/maps"
-}
-not_mapped() {
-  ! mapped "$1"
 }
 chart_maps() {
   find_window "$CHART_TITLE" >/dev/null
@@ -30,13 +28,13 @@ loads_nothing_in() {
 LD_DEBUG=files LD_DEBUG_OUTPUT="$work/loader" start_calculator "$program"
 check_eq "at start, the calculator shows its results" \
   "$(read_field "$calc" $TAB_RESONANT_FREQUENCY)" "5.03293 kHz"
-check "at start, Qt Charts is not loaded" not_mapped 'libQt6Charts\.so'
-check "nor the chart module" not_mapped '/ondel/chart\.so$'
+check "idle after its first paint, the program loads the chart module" \
+  poll mapped '/ondel/chart\.so$'
+check "and Qt Charts with it" mapped 'libQt6Charts\.so'
+check "without showing the chart" eval '! window_shown "$CHART_TITLE"'
 focus "$calc"
 xdotool key alt+h
 check "Alt+H maps the chart window" chart_maps
-check "the chart request loaded the chart module" mapped '/ondel/chart\.so$'
-check "and Qt Charts with it" mapped 'libQt6Charts\.so'
 # Where the module lies, from the folder above the program's.
 module=$(grep -o '/[^ ]*/ondel/chart\.so$' "/proc/$program_pid/maps" | head -n1)
 module_folder=$(dirname "$module")

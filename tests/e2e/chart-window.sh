@@ -74,6 +74,8 @@ pixels_near() {
 }
 # The impedance trace's magenta, and the tolerance range's teal as shaded on a white plot.
 impedance='#B000B0'
+# The phase trace's dark orange.
+phase='#C06000'
 tolerance='#C7EAED'
 
 # The impedance trace and the bands are hidden at first; Z and B on the chart show them.
@@ -96,6 +98,14 @@ if start_calculator "$program"; then
     shaded=$(pixels_near "$work/extras.png" "$tolerance")
     check "B shades the tolerance range ($shaded pixels)" test "$shaded" -gt 1000
     keep_screenshot "$work/extras.png" chart-impedance.png
+    # P adds the phase against its own axis; the picture above is without it.
+    check_eq "phase pixels before P" "$(pixels_near "$work/extras.png" "$phase")" 0
+    xdotool key p
+    poll eval 'import -window "$chart" "$work/phase.png" 2>/dev/null &&
+      [ "$(pixels_near "$work/phase.png" "$phase")" -gt 300 ]'
+    grab_settled "$chart" "$work/phase.png" || fail "the chart did not settle for a grab"
+    drawn=$(pixels_near "$work/phase.png" "$phase")
+    check "P draws the phase trace ($drawn pixels)" test "$drawn" -gt 300
   else
     fail "Alt+H mapped no chart window"
   fi

@@ -54,7 +54,7 @@ row() {
 }
 
 table=$(copied_table)
-check_eq "the resistance row" "$(row "$table" Widerstand)" "Widerstand | 1 | Ω"
+check_eq "the resistance row" "$(row "$table" Reihenwiderstand)" "Reihenwiderstand | 1 | Ω"
 check_eq "the resonant frequency row, with a decimal comma" \
   "$(row "$table" Resonanzfrequenz)" "Resonanzfrequenz | 5,03293 | kHz"
 check_eq "the capacitive reactance row" \
@@ -70,6 +70,17 @@ check_eq "4,7 typed into the inductance reads as 4.7" \
   "$(row "$table" Induktivität)" "Induktivität | 4,7 | mH"
 check_eq "and the resonant frequency follows it" \
   "$(row "$table" Resonanzfrequenz)" "Resonanzfrequenz | 2,32152 | kHz"
+
+# Alt+R, the German series resistance label's mnemonic (Alt+R in English too, of
+# another word); 2,2 Ω read with the comma, and the Q follows it: 6.28318 · 1 kHz ·
+# 4.7 mH / 2.2 Ω.
+focus "$calc"
+xdotool key alt+r ctrl+a && xdotool type '2,2'
+xdotool key Return
+table=$(copied_table)
+check_eq "2,2 typed into the series resistance reads as 2.2" \
+  "$(row "$table" Reihenwiderstand)" "Reihenwiderstand | 2,2 | Ω"
+check_eq "and the inductive Q follows it" "$(row "$table" Spulengüte)" "Spulengüte | 13,4232 | "
 
 # Alt+D, the German chart command's mnemonic, opens the chart under its German title.
 focus "$calc"

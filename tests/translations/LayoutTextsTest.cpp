@@ -26,8 +26,8 @@ QStringList TextsOf(PanelDesc panel)
 }
 
 // The chart's texts: its title, its help, the graph's label, axis titles, x
-// column and marker name, then the captions' and read-outs' labels; its units
-// are none.
+// column, marker name and side axis title, then the captions' and read-outs'
+// labels; its units are none.
 TEST(LayoutTexts, AreTheTitleLabelsAndKindTextsButNoUnits)
 {
     const PanelDesc chart = ReadPanel(1);
@@ -40,10 +40,12 @@ TEST(LayoutTexts, AreTheTitleLabelsAndKindTextsButNoUnits)
                             QStringLiteral("Reactance"),
                             QStringLiteral("f (Hz)"),
                             QStringLiteral("the resonant frequency"),
+                            QStringLiteral("Phase"),
                             QStringLiteral("Frequency")};
     EXPECT_EQ(texts.mid(0, first.size()), first);
     EXPECT_FALSE(texts.contains(QStringLiteral("Hz")));
     EXPECT_FALSE(texts.contains(QStringLiteral("Ω")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("°")));
 }
 
 TEST(LayoutTexts, IncludeTheLampsStatesButNotItsGlyphsOrTheFactors)

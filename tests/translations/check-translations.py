@@ -6,7 +6,10 @@
 lupdate is run, as the build's update target runs it, on a copy of each .ts file;
 the check fails for a text without a finished translation, for an entry whose
 text the program no longer has, and for a translation that drops or adds a
-placeholder (%1), a mnemonic (&) or a line break of its source.
+placeholder (%1), a mnemonic (&) or a line break of its source. Where a text's
+comment says that a placeholder names something "without its article", the
+translation must quote it (as an apposition after a noun that has its article),
+since a bare name would make the sentence without the article the language needs.
 """
 
 import re
@@ -24,6 +27,19 @@ def lines(path):
 
 def mnemonics(text):
     return len(re.findall(r"&(?!&)", text.replace("&&", "")))
+
+
+# A placeholder quoted in any of the usual ways: „%1“, "%1", «%1», ‚%1‘.
+QUOTES = ("„“", '""', "«»", "»«", "‚‘", "“”")
+
+
+def bare_names(comment, text):
+    """The placeholders the comment says stand without their article and the text leaves bare."""
+    bare = []
+    for placeholder in re.findall(r"(%\d)[^%]*without its article", comment or ""):
+        if not any(f"{o}{placeholder}{c}" in text for o, c in QUOTES):
+            bare.append(placeholder)
+    return bare
 
 
 def faults_of(ts_path):
@@ -48,6 +64,8 @@ def faults_of(ts_path):
                     faults.append(f"mnemonics differ: {where} -> {text!r}")
                 if source.count("\n") != text.count("\n"):
                     faults.append(f"line breaks differ: {where} -> {text!r}")
+                for placeholder in bare_names(message.findtext("comment"), text):
+                    faults.append(f"{placeholder} stands without its article: {where} -> {text!r}")
     return faults
 
 

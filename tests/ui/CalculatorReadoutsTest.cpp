@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -319,6 +321,44 @@ INSTANTIATE_TEST_SUITE_P(Readouts, PairsOfACalculation,
                                            Calculation{"ZeroFrequency", "1", "1", "1", "0"},
                                            Calculation{"NegativeInductance", "1", "-1", "1", "1"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What a widget was asked to paint of itself, all of it, since it was watched.
+class PaintedRegion : public QObject
+{
+  public:
+    explicit PaintedRegion(QWidget& w) { w.installEventFilter(this); }
+    QRegion region;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            region += static_cast<QPaintEvent*>(event)->region();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A calculation repaints its results as the one block they stand in, not as a
+// rectangle for each read-out and each edge where a value's height meets its
+// unit's: the window system takes each rectangle as a request of its own.
+TEST_F(CalculatorReadouts, ACalculationRepaintsItsResultsAsOneBlock)
+{
+    const std::array results = {
+        kCalcResonantFreq, kCalcResonantFreqIndex, kCalcXL,   kCalcXLIndex,  kCalcXC, kCalcXCIndex,
+        kCalcLRes,         kCalcLResIndex,         kCalcCRes, kCalcCResIndex};
+    QWidget* panel = Calc(kCalcXL)->parentWidget();
+    QRect block;
+    for (const int id : results) {
+        ASSERT_EQ(Calc(id)->parentWidget(), panel);
+        block |= Calc(id)->geometry();
+    }
+    PaintedRegion painted(*panel);
+    Enter("1", "2", "1", "1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (QRegion(block) - painted.region).isEmpty(); }))
+        << "the block was not repainted whole";
+    EXPECT_EQ((painted.region & block).rectCount(), 1);
+}
 
 TEST_F(CalculatorReadouts, CtrlCCopiesTheValueWithItsPrefixAndUnit)
 {

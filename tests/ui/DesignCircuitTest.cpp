@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTest>
@@ -95,6 +96,31 @@ TEST_F(DesignCircuit, TheTankChosenShowsItsFiguresAndTakesTheSeriesResistanceOut
 
 // The tank's figures as the core leaves them, shown with their units; one that
 // is not defined says so.
+// The tank's figures stand between the losses and the pairs only while the tank is chosen:
+// under the series circuit the pairs follow the load's row, with no empty band between.
+TEST_F(DesignCircuit, TheTanksFiguresTakeRoomOnlyWhileTheTankIsChosen)
+{
+    PressDesign();
+    QWidget* load = Design(kDesignRLoad);
+    QWidget* pair = Design(kDesignCPar);
+    const auto gap = [&] { return pair->geometry().top() - load->geometry().bottom(); };
+    const int seriesGap = gap();
+    EXPECT_LT(seriesGap, 3 * load->height()) << "a heading's room at most";
+
+    ChooseTank();
+    pair->parentWidget()->layout()->activate();
+    QCoreApplication::processEvents();
+    const QRect loaded = Design(kDesignQLoad)->geometry();
+    EXPECT_GT(loaded.top(), load->geometry().bottom());
+    EXPECT_GT(pair->geometry().top(), loaded.bottom());
+    EXPECT_GT(gap(), seriesGap + 8 * load->height()) << "the tank's eight rows between";
+
+    ChooseSeries();
+    pair->parentWidget()->layout()->activate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gap(), seriesGap);
+}
+
 TEST_F(DesignCircuit, TheTanksFiguresReadWithTheirUnits)
 {
     PressDesign();

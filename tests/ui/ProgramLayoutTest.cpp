@@ -206,7 +206,8 @@ class ProgramNeedsTest : public ::testing::Test
                     c.remove(QLatin1String(reference));
                 }
             }
-            for (const char* list : {"cursorReadouts", "staleControls", "traceReadouts"}) {
+            for (const char* list :
+                 {"cursorReadouts", "staleControls", "traceReadouts", "traceReadouts2"}) {
                 if (c.contains(QLatin1String(list))) {
                     QJsonArray followers;
                     for (const QJsonValue follower : c[QLatin1String(list)].toArray()) {

@@ -226,6 +226,13 @@ TEST_F(SpokenWords, TheChartSaysItsCursorZoomAndToggles)
         {Qt::Key_B, "Bandwidth, Tolerance ±10 percent L, ±5 percent C shown"},
         {Qt::Key_B, "Bands hidden"},
         {Qt::Key_Z, "Impedance hidden; 5.033 kilohertz, inductive 31.6 ohm, capacitive 31.6 ohm"},
+        // F put the cursor on f₀ itself, where the reactances cancel: no phase.
+        {Qt::Key_P, "Phase shown; 5.033 kilohertz, inductive 31.6 ohm, capacitive 31.6 ohm, "
+                    "phase 0.0 degrees"},
+        // At 100 Hz, atan((0.628 - 1591.6) / 1) is -89.96 degrees.
+        {Qt::Key_Home, "100 hertz, inductive 628 milliohm, capacitive 1.59 kiloohm, phase minus "
+                       "90.0 degrees"},
+        {Qt::Key_P, "Phase hidden; 100 hertz, inductive 628 milliohm, capacitive 1.59 kiloohm"},
     };
     for (const Step& s : steps) {
         Press(Graph(), s.key);

@@ -49,6 +49,13 @@ int SetPlotAttribute(int panel, int control, int plot, int attribute, const char
     case kAttrTraceKey:
         // A key is pressed, not read: it is never translated.
         return g->setPlotKey(plot, QString::fromUtf8(value)) ? 0 : kFailure;
+    case kAttrTraceAxis: {
+        const QString axis = QString::fromUtf8(value);
+        if (axis != u"side" && axis != u"value") {
+            return kFailure;
+        }
+        return g->setPlotSide(plot, axis == u"side") ? 0 : kFailure;
+    }
     default:
         return kFailure;
     }

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "GraphKind.h"
 #include "LayoutFile.h"
 #include "LayoutFileBytes.h"
 #include "LayoutTexts.h"
@@ -154,6 +156,9 @@ int LoadPanel(int parent, const char* fileName, int resource)
         ReportError(QStringLiteral("%1: has no panel %2").arg(path).arg(resource));
         return kFailure;
     }
+    state.graphAwaited =
+        state.graphAwaited || std::any_of(desc->controls.begin(), desc->controls.end(),
+                                          [](const ControlDesc& c) { return c.as<GraphKind>(); });
     const int handle = state.nextPanel++;
     // Translated as each panel is built, in the languages of the translations installed now.
     state.panels[handle] =

@@ -6,6 +6,7 @@
 
 #include "Control.h"
 #include "FitToScreen.h"
+#include "GraphPreload.h"
 #include "ProgramText.h"
 #include "RunTime.h"
 #include "RunTimeState.h"
@@ -95,6 +96,11 @@ int DisplayPanel(int panel)
     }
     Raise(p);
     p->activateWindow();
+    RunTimeState& state = State();
+    if (state.graphAwaited && !state.graphPreloadWatched) {
+        state.graphPreloadWatched = true;
+        PreloadGraphAfterFirstPaint(*p);
+    }
     return 0;
 }
 

@@ -53,6 +53,10 @@ struct RunTimeState
         LayoutDesc layout;
     };
     std::optional<CachedLayout> lastLayout;
+    // A panel loaded holds a graph, whose module is loaded ahead of it once
+    // the first window shown has been painted.
+    bool graphAwaited = false;
+    bool graphPreloadWatched = false; // a window's first paint is watched for it
 };
 
 RunTimeState& State();

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QScrollArea>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include "AccessibilityGuard.h"
@@ -11,6 +12,7 @@
 #include "ColourIndicator.h"
 #include "GraphAccessible.h"
 #include "GraphApi.h"
+#include "HelpTextAccessible.h"
 #include "MultiplierSelector.h"
 #include "MultiplierSelectorAccessible.h"
 #include "NumberInput.h"
@@ -81,6 +83,10 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     }
     if (auto* input = dynamic_cast<NumberInput*>(widget)) {
         return new NumberInputAccessible(input);
+    }
+    // The one text browser is a help window's text.
+    if (auto* help = qobject_cast<QTextBrowser*>(widget)) {
+        return new HelpTextAccessible(help);
     }
     if (qobject_cast<QToolButton*>(widget) && dynamic_cast<NumberInput*>(widget->parentWidget())) {
         return new RefusedInputSign(widget);

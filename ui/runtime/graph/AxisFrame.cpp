@@ -9,6 +9,7 @@
 #include <QValueAxis>
 
 #include "GridLines.h"
+#include "NumberText.h"
 #include "RoundSteps.h"
 
 namespace {
@@ -25,6 +26,15 @@ constexpr int kLowestPrefix = -8;   // yocto, as powers of 1000
 constexpr int kHighestPrefix = 8;   // yotta
 
 } // namespace
+
+QString SideAxisNumber(double value, const QLocale& locale, int decimals)
+{
+    QString text = decimals < 0 ? locale.toString(value) : locale.toString(value, 'f', decimals);
+    if (text.startsWith(locale.negativeSign())) {
+        text.replace(0, locale.negativeSign().size(), kMinus);
+    }
+    return text;
+}
 
 AxisFrame::AxisFrame(QChart& chart, const AxisText& x, const AxisText& y, ChangeCount& changes)
     : chart_(chart), changes_(changes), xAxis_(new QValueAxis(&chart)),
@@ -54,6 +64,89 @@ AxisFrame::AxisFrame(QChart& chart, const AxisText& x, const AxisText& y, Change
     applyRange();
 }
 
+void AxisFrame::setSide(const SideAxisText& side)
+{
+    if (sideAxis_ || !side.exists()) {
+        return;
+    }
+    sideText_ = side;
+    sideAxis_ = new QValueAxis(&chart_);
+    sideAxis_->setLabelsVisible(false);
+    sideAxis_->setGridLineVisible(false);
+    sideAxis_->setMinorGridLineVisible(false);
+    sideAxis_->setTitleVisible(false);
+    sideAxis_->setTickCount(2);
+    sideAxis_->setRange(side.lo, side.hi);
+    sideAxis_->setLinePenColor(colours_.axis);
+    // Hidden, it takes no room: the chart without its traces is drawn as before.
+    sideAxis_->setVisible(false);
+    chart_.addAxis(sideAxis_, Qt::AlignRight);
+    sideTitle_ = new QGraphicsSimpleTextItem(side.title, &chart_);
+    sideTitle_->setRotation(90);
+    sideTitle_->setZValue(kLabelZ);
+    sideTitle_->setBrush(colours_.text);
+    sideTitle_->hide();
+}
+
+void AxisFrame::setSideShown(bool shown)
+{
+    shown = shown && sideAxis_;
+    if (shown == sideShown_) {
+        return;
+    }
+    sideShown_ = shown;
+    sideAxis_->setVisible(shown);
+    sideTitle_->setVisible(shown);
+    // The right margin follows the side axis both ways.
+    marginsFollowData_ = true;
+    changes_.bump();
+}
+
+double AxisFrame::chartSideY(double value) const
+{
+    const QRectF area = chart_.plotArea();
+    return area.bottom() - (value - sideText_.lo) / (sideText_.hi - sideText_.lo) * area.height();
+}
+
+std::vector<double> AxisFrame::sideTicks() const
+{
+    std::vector<double> ticks;
+    if (!sideText_.exists()) {
+        return ticks;
+    }
+    // Counted in whole steps, so that no sum of steps drifts off a round value.
+    const auto steps =
+        static_cast<int>(std::floor((sideText_.hi - sideText_.lo) / sideText_.step + 1e-9));
+    for (int k = 0; k <= steps; ++k) {
+        ticks.push_back(sideText_.lo + k * sideText_.step);
+    }
+    return ticks;
+}
+
+double AxisFrame::arrangeSide(const QRectF& area)
+{
+    const std::vector<double> ticks = sideShown_ && !blank_ ? sideTicks() : std::vector<double>{};
+    double widest = 0;
+    for (std::size_t k = 0; k < ticks.size(); ++k) {
+        QGraphicsSimpleTextItem* item = label(sideLabels_, k);
+        item->setText(SideAxisNumber(ticks[k], locale_) + sideText_.unit);
+        const QRectF box = item->boundingRect();
+        widest = std::max(widest, box.width());
+        item->setPos(area.right() + kGap, chartSideY(ticks[k]) - box.height() / 2);
+        item->show();
+    }
+    for (std::size_t k = ticks.size(); k < sideLabels_.size(); ++k) {
+        sideLabels_[k]->hide();
+    }
+    if (!sideShown_) {
+        return 0;
+    }
+    const double line = QFontMetricsF(chart_.font()).height();
+    sideTitle_->setPos(area.right() + 2 * kGap + widest + line + kGap,
+                       area.center().y() - sideTitle_->boundingRect().width() / 2);
+    return 3 * kGap + widest + line + kGap;
+}
+
 void AxisFrame::setWhole(const LogSpan& x, const LogSpan& y)
 {
     wholeX_ = x;
@@ -70,7 +163,7 @@ void AxisFrame::setView(const LogSpan& x, const LogSpan& y)
     viewX_ = x;
     viewY_ = y;
     applyRange();
-    changes_.bump();
+    changes_.bumpAll();
 }
 
 void AxisFrame::setYTitle(const QString& title)
@@ -90,7 +183,7 @@ void AxisFrame::setBlank(bool blank)
 {
     if (blank != blank_) {
         blank_ = blank;
-        changes_.bump();
+        changes_.bumpAll();
     }
 }
 
@@ -98,7 +191,7 @@ void AxisFrame::setLocale(const QLocale& locale)
 {
     if (locale != locale_) {
         locale_ = locale;
-        changes_.bump();
+        changes_.bumpAll();
     }
 }
 
@@ -198,7 +291,7 @@ void AxisFrame::arrange()
     const QRectF area = chart_.plotArea();
     if (area != arrangedFor_) {
         arrangedFor_ = area;
-        changes_.bump();
+        changes_.bumpAll();
     }
     if (area.width() <= 0 || area.height() <= 0) {
         return;
@@ -250,6 +343,8 @@ void AxisFrame::arrange()
         yLabels_[k]->hide();
     }
 
+    const double side = arrangeSide(area);
+
     const double line = metrics.height();
     xTitle_->setPos(area.center().x() - xTitle_->boundingRect().width() / 2,
                     labelTop + line + kGap);
@@ -259,7 +354,8 @@ void AxisFrame::arrange()
     // Room around the plot for what we draw there; once the data is set it only
     // grows, so that a relayout cannot swing back and forth between two widths.
     const QMargins wanted(static_cast<int>(std::ceil(3 * kGap + widestY + line + kGap)),
-                          chart_.margins().top(), static_cast<int>(std::ceil(widestX / 2 + kGap)),
+                          chart_.margins().top(),
+                          static_cast<int>(std::ceil(std::max(widestX / 2 + kGap, side))),
                           static_cast<int>(std::ceil(3 * kGap + 2 * line)));
     const QMargins now = chart_.margins();
     QMargins next = wanted;
@@ -276,10 +372,12 @@ void AxisFrame::arrange()
 
 void AxisFrame::setColours(const GraphColours& colours)
 {
-    changes_.bump();
+    changes_.bumpAll();
     colours_ = colours;
-    for (QValueAxis* axis : {xAxis_, yAxis_}) {
-        axis->setLinePenColor(colours.axis);
+    for (QValueAxis* axis : {xAxis_, yAxis_, sideAxis_}) {
+        if (axis) {
+            axis->setLinePenColor(colours.axis);
+        }
     }
     for (auto* item : textItems()) {
         item->setBrush(colours.text);
@@ -292,7 +390,11 @@ std::vector<QGraphicsSimpleTextItem*> AxisFrame::textItems() const
 {
     std::vector<QGraphicsSimpleTextItem*> items(xLabels_.begin(), xLabels_.end());
     items.insert(items.end(), yLabels_.begin(), yLabels_.end());
+    items.insert(items.end(), sideLabels_.begin(), sideLabels_.end());
     items.push_back(xTitle_);
     items.push_back(yTitle_);
+    if (sideTitle_) {
+        items.push_back(sideTitle_);
+    }
     return items;
 }

@@ -21,6 +21,20 @@ struct AxisText
     QString title, unit;
 };
 
+// A linear axis on the plot's right, for the traces marked for it: its title
+// and unit, its ends and the step between its labels. A graph without one has
+// step 0.
+struct SideAxisText
+{
+    QString title, unit;
+    double lo = 0, hi = 0, step = 0;
+    bool exists() const { return step > 0 && lo < hi && (hi - lo) / step <= 100; }
+};
+
+// A value of the side axis as its labels write it: as the locale writes the
+// number, with the minus sign the read-outs write ("−45").
+QString SideAxisNumber(double value, const QLocale& locale, int decimals = -1);
+
 // The chart's two logarithmic axes and what frames the plot with them: the
 // mapping between decades and the plot, the labels, titles, grid lines and the
 // margins they take. Qt Charts gets log10 of the data on linear axes, which
@@ -35,6 +49,19 @@ class AxisFrame
 
     QValueAxis* xAxis() const { return xAxis_; }
     QValueAxis* yAxis() const { return yAxis_; }
+    // The side axis, made by setSide; null while the graph has none.
+    QValueAxis* sideAxis() const { return sideAxis_; }
+
+    // Makes the side axis, hidden until shown; once only.
+    void setSide(const SideAxisText& side);
+    const SideAxisText& sideText() const { return sideText_; }
+    // Shown while a trace drawn against it is.
+    void setSideShown(bool shown);
+    bool sideShown() const { return sideShown_; }
+    // Chart y of a value on the side axis, which always spans its ends.
+    double chartSideY(double value) const;
+    // The values of the side axis's labels, from its low end up.
+    std::vector<double> sideTicks() const;
 
     // The spans of the data; the view returns to them.
     void setWhole(const LogSpan& x, const LogSpan& y);
@@ -67,6 +94,8 @@ class AxisFrame
 
   private:
     std::vector<QGraphicsSimpleTextItem*> textItems() const;
+    // Places the side axis's labels and title right of the plot; the room they take.
+    double arrangeSide(const QRectF& area);
     void applyRange();
     LogAxisLayout layoutFor(double length, bool horizontal) const;
     LogAxisTicks ticksFor(const LogSpan& span, double length, bool horizontal) const;
@@ -84,7 +113,11 @@ class AxisFrame
     QGraphicsSimpleTextItem* yTitle_;
     GridLines* minorGrid_;
     GridLines* majorGrid_;
-    std::vector<QGraphicsSimpleTextItem*> xLabels_, yLabels_;
+    std::vector<QGraphicsSimpleTextItem*> xLabels_, yLabels_, sideLabels_;
+    QValueAxis* sideAxis_ = nullptr;
+    QGraphicsSimpleTextItem* sideTitle_ = nullptr;
+    SideAxisText sideText_;
+    bool sideShown_ = false;
     bool marginsFollowData_ = true;
     bool blank_ = false;
     QRectF arrangedFor_; // the plot area the labels and grid were last placed in

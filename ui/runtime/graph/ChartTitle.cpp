@@ -3,6 +3,8 @@
 #include <QChart>
 #include <QStringList>
 
+#include "ValueList.h"
+
 bool ChartTitle::set(int part, const QString& text)
 {
     QString& now = parts_[part];
@@ -24,5 +26,5 @@ QString ChartTitle::text() const
     for (const auto& [part, text] : parts_) {
         parts << text;
     }
-    return parts.join(QStringLiteral(", "));
+    return JoinValues(parts);
 }

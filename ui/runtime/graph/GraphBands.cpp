@@ -24,6 +24,14 @@ constexpr double kEdgeZ = 1.6;
 // A band of no width (a circuit without resistance has no bandwidth) still
 // shows as a line.
 constexpr double kNarrowestPixels = 1.0;
+// Pixels beyond a band's rectangle that drawing it may touch.
+constexpr double kEdgePixels = 3.0;
+
+// What an item and its children draw on, in the scene's coordinates.
+QRectF DrawnArea(const QGraphicsItem& item)
+{
+    return item.mapRectToScene(item.boundingRect() | item.childrenBoundingRect());
+}
 
 QPen EdgePen(const QColor& colour)
 {
@@ -198,14 +206,19 @@ void GraphBands::draw(const AxisFrame& axes, const PositiveExtent& data)
         }
     }
     bool changed = false;
+    QRectF where; // what the bands drew before and draw now, where they changed
     for (auto& [id, b] : bands_) {
         const auto it = drawn.find(id);
         const bool shown = it != drawn.end();
         if (shown != b.rect->isVisible() || (shown && it->second.rect != b.rect->rect())) {
             changed = true;
+            if (b.rect->isVisible()) {
+                where |= DrawnArea(*b.rect);
+            }
             b.rect->setVisible(shown);
             if (shown) {
                 b.rect->setRect(it->second.rect);
+                where |= DrawnArea(*b.rect);
             }
         }
         for (std::size_t e = 0; e < 2; ++e) {
@@ -214,13 +227,20 @@ void GraphBands::draw(const AxisFrame& axes, const PositiveExtent& data)
             const QLineF line = x ? QLineF(*x, area.top(), *x, area.bottom()) : QLineF();
             if (edge.isVisible() != x.has_value() || (x && edge.line() != line)) {
                 changed = true;
+                if (edge.isVisible()) {
+                    where |= DrawnArea(edge);
+                }
                 edge.setVisible(x.has_value());
                 edge.setLine(line);
+                if (x) {
+                    where |= DrawnArea(edge);
+                }
             }
         }
     }
     if (changed) {
-        changes_.bump();
+        // Wider by a few pixels, for what is drawn at the bands' edges.
+        changes_.bumpWithin(where.adjusted(-kEdgePixels, -kEdgePixels, kEdgePixels, kEdgePixels));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QKeySequence>
 #include <QLegend>
 #include <QMouseEvent>
+#include <QValueAxis>
 #include <QWheelEvent>
 
 #include "Events.h"
@@ -106,8 +107,9 @@ const QString& SpanKey()
 GraphControl::GraphControl(const ControlDesc& desc, const GraphKind& kind, QWidget* parent)
     : QChartView(parent), xColumn_(kind.xColumn), yMargin_(kind.yMargin),
       free_(!kind.spanCallback.isEmpty()), snapMarker_(kind.snapMarker), frameBand_(kind.frameBand),
-      snapMarkerName_(kind.snapMarkerName), xText_{kind.xTitle, kind.xUnit}, yText_{kind.yTitle,
-                                                                                    kind.yUnit},
+      snapMarkerName_(kind.snapMarkerName), xText_{kind.xTitle, kind.xUnit},
+      yText_{kind.yTitle, kind.yUnit}, sideText_{kind.sideTitle, kind.sideUnit, kind.sideLow,
+                                                 kind.sideHigh, kind.sideStep},
       toggles_(KeyOf(kind.bandsKey), KeyOf(kind.snapKey), KeyOf(kind.frameKey)),
       input_(toggles_, KeyOf(kind.snapKey), KeyOf(kind.frameKey)), title_(*chart(), changes_),
       layoutKeys_(LayoutKeys(kind))
@@ -136,6 +138,8 @@ GraphContents& GraphControl::contents()
     contents_ = std::make_unique<GraphContents>(*this, xText_, yText_, yMargin_, free_,
                                                 cursorReadouts_, changes_);
     GraphContents& p = *contents_;
+    p.axes.setSide(sideText_);
+    p.series.setSideAxis(p.axes.sideAxis());
     p.axes.setLocale(locale());
     p.bands.setLocale(locale());
     // Later: a click may change the legend whose entry sent it.
@@ -145,6 +149,12 @@ GraphContents& GraphControl::contents()
     });
     p.cursor.setFocused(hasFocus());
     connect(chart(), &QChart::plotAreaChanged, this, [this] { arrange(); });
+    // The chart's background is painted around the plot only, and nothing
+    // under it: every pixel of the view is the chart's, and filling the view,
+    // the chart and then the plot on a large screen took longer than the rest.
+    chart()->setBackgroundVisible(false);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     applyColours();
     return p;
 }
@@ -217,6 +227,22 @@ bool GraphControl::setPlotKey(int handle, const QString& key)
     toggles_.applyTo(contents_->traces);
     // Traces plotted since the last sync are fitted then; one drawn already is
     // taken out of the axes and the legend now.
+    if (newChart_) {
+        scheduleSync();
+        updateDescription();
+    } else {
+        refitShown();
+    }
+    return true;
+}
+
+bool GraphControl::setPlotSide(int handle, bool side)
+{
+    GraphContents* p = built() ? contents_.get() : nullptr;
+    if (!p || !p->axes.sideAxis() || !p->traces.setSide(handle, side)) {
+        return false;
+    }
+    // Drawn since the last sync, the trace is fitted then; one drawn already now.
     if (newChart_) {
         scheduleSync();
         updateDescription();
@@ -348,9 +374,15 @@ bool GraphControl::setMarker(int marker, double x, const QString& name)
     if (!p.markers.set(marker, x, name)) {
         return false;
     }
-    p.markers.draw(p.axes, reach());
-    placeLabels();
-    updateNote();
+    // A new chart sets its markers while its sync is on the way, which
+    // arranges the markers, the note and the labels once for all of them and
+    // for the new axes; laid out here too, each marker set would place every
+    // label over the traces again, over the axes about to change.
+    if (!syncPosted_) {
+        p.markers.draw(p.axes, reach());
+        placeLabels();
+        updateNote();
+    }
     updateDescription();
     return true;
 }
@@ -399,8 +431,9 @@ void GraphControl::setCursorReadouts(std::vector<QPointer<QWidget>> readouts)
 
 void GraphControl::setTraceReadouts(const QString& key, std::vector<QPointer<QWidget>> controls)
 {
-    traceReadoutsKey_ = KeyOf(key);
-    traceReadouts_ = std::move(controls);
+    const int letter = KeyOf(key);
+    std::erase_if(traceReadouts_, [letter](const auto& group) { return group.first == letter; });
+    traceReadouts_.emplace_back(letter, std::move(controls));
     showTraceReadouts();
 }
 
@@ -409,10 +442,12 @@ void GraphControl::showTraceReadouts()
     // The cursor read-outs appear with the first cursor move, from the program.
     const bool cursorShown =
         !cursorReadouts_.empty() && cursorReadouts_.front() && !cursorReadouts_.front()->isHidden();
-    const bool shown = cursorShown && toggles_.keyShown(traceReadoutsKey_);
-    for (const QPointer<QWidget>& w : traceReadouts_) {
-        if (w && w->isHidden() == shown) {
-            w->setVisible(shown);
+    for (const auto& [key, controls] : traceReadouts_) {
+        const bool shown = cursorShown && toggles_.keyShown(key);
+        for (const QPointer<QWidget>& w : controls) {
+            if (w && w->isHidden() == shown) {
+                w->setVisible(shown);
+            }
         }
     }
 }
@@ -446,7 +481,7 @@ bool GraphControl::event(QEvent* event)
     // What the whole chart is drawn in: its colours, style, font and language.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange ||
         event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange) {
-        changes_.bump();
+        changes_.bumpAll();
     }
     if (event->type() == QEvent::LocaleChange) {
         contents_->axes.setLocale(locale());
@@ -456,6 +491,17 @@ bool GraphControl::event(QEvent* event)
         updateDescription();
     }
     return QChartView::event(event);
+}
+
+bool GraphControl::viewportEvent(QEvent* event)
+{
+    // The chart is drawn the same in an active window as in an inactive one,
+    // and its items take no focus: passed on to the scene, the window's
+    // activation would only have the chart repaint itself whole.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        return true;
+    }
+    return QChartView::viewportEvent(event);
 }
 
 void GraphControl::showEvent(QShowEvent* event)
@@ -480,6 +526,7 @@ void GraphControl::sync()
     // Without traces the axes stay as they are: the program deletes its traces
     // and draws before plotting the next ones.
     if (newChart_ && !p.traces.empty()) {
+        p.series.clearChanging(p.traces);
         newChart_ = false;
         if (resampling_) {
             // The same chart over the span in view, or its first view again.
@@ -522,6 +569,7 @@ void GraphControl::sync()
 void GraphControl::showTraces()
 {
     GraphContents& p = *contents_;
+    p.axes.setSideShown(p.traces.anySideShown());
     p.series.show(p.traces);
     p.legend.show(p.traces, p.bands.legendEntries(legendReach()));
     p.axes.setYTitle(QuantitiesTitle(p.traces, yText_.title));
@@ -616,6 +664,16 @@ void GraphControl::placeLabels()
 void GraphControl::applyColours()
 {
     GraphContents& p = *contents_;
+    // The chart takes its colours from the palette as it stands, whether its
+    // window is active or not; a view whose palette differed between the two
+    // would be painted whole again each time its window became active or
+    // stopped being, as the chart window does when it is first shown.
+    QPalette view = palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        view.setBrush(QPalette::Inactive, r, view.brush(QPalette::Active, r));
+    }
+    viewport()->setPalette(view);
     const GraphColours c = ColoursFor(palette());
     chart()->setBackgroundBrush(c.background);
     chart()->setPlotAreaBackgroundBrush(c.plot);
@@ -635,8 +693,32 @@ void GraphControl::applyColours()
 
 void GraphControl::drawBackground(QPainter* painter, const QRectF& rect)
 {
-    if (!built() || !contents_->picture.paintBackground(*painter)) {
-        QChartView::drawBackground(painter, rect);
+    if (built() && contents_->picture.paintBackground(*painter)) {
+        return;
+    }
+    QChartView::drawBackground(painter, rect);
+    if (!built()) {
+        return;
+    }
+    // The pixels the plot's background does not cover whole, which it is
+    // blended onto at its edges as it was onto the chart's own background.
+    const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
+    const QRect inside(
+        QPoint(static_cast<int>(std::ceil(plot.left())), static_cast<int>(std::ceil(plot.top()))),
+        QPoint(static_cast<int>(std::floor(plot.right())) - 1,
+               static_cast<int>(std::floor(plot.bottom())) - 1));
+    const QRegion around = QRegion(mapToScene(viewport()->rect()).boundingRect().toAlignedRect()) -
+                           (chart()->isPlotAreaBackgroundVisible() ? QRegion(inside) : QRegion());
+    for (const QRect& r : around) {
+        painter->fillRect(r, chart()->backgroundBrush());
+    }
+}
+
+void GraphControl::drawItems(QPainter* painter, int count, QGraphicsItem* items[],
+                             const QStyleOptionGraphicsItem options[])
+{
+    if (!built() || !contents_->picture.drawItems(*painter, count, items, options, viewport())) {
+        QChartView::drawItems(painter, count, items, options);
     }
 }
 
@@ -709,16 +791,20 @@ void GraphControl::contextMenuEvent(QContextMenuEvent* event)
     event->ignore();
 }
 
+// The cursor's line shows the focus, and nothing else does: the view has no
+// frame, and its items take no focus and no input method. Qt's own handling
+// would repaint the whole view for each change of focus, as the chart window
+// first shown and activated gets it.
 void GraphControl::focusInEvent(QFocusEvent* event)
 {
     contents().cursor.setFocused(true);
-    QChartView::focusInEvent(event);
+    event->accept();
 }
 
 void GraphControl::focusOutEvent(QFocusEvent* event)
 {
     contents().cursor.setFocused(false);
-    QChartView::focusOutEvent(event);
+    event->accept();
 }
 
 QPointF GraphControl::chartPoint(QPointF viewportPosition) const
@@ -766,8 +852,9 @@ void GraphControl::act(const GraphRequest& request)
         return;
     case Kind::ResetZoom:
         if (free_ && (p.axes.zoomed() || !sweepIsFirst_)) {
+            const bool anew = awaitNewSweep();
             p.zoom.reset();
-            arrange();
+            arrangeUnlessAnew(anew);
             updateDescription();
             spanChanged();
             firstViewAsked_ = true;
@@ -776,22 +863,26 @@ void GraphControl::act(const GraphRequest& request)
             updateDescription();
         }
         return;
-    case Kind::ZoomX:
+    case Kind::ZoomX: {
+        const bool anew = awaitNewSweep();
         p.zoom.zoomX(request.at, request.factor);
-        arrange();
+        arrangeUnlessAnew(anew);
         updateDescription();
         spanChanged();
         return;
+    }
     case Kind::ZoomY:
         p.zoom.zoomY(request.at, request.factor);
         arrange();
         updateDescription();
         return;
-    case Kind::Pan:
+    case Kind::Pan: {
+        const bool anew = awaitNewSweep();
         p.zoom.pan(request.fromX, request.fromY, request.dx, request.dy);
-        arrange();
+        arrangeUnlessAnew(anew);
         spanChanged();
         return;
+    }
     case Kind::MoveCursor:
         moveCursorTo(request.index);
         return;
@@ -860,10 +951,30 @@ void GraphControl::frameMarker()
             width = std::min(width, kBandsInFrame * (std::log10(band.hi) - std::log10(band.lo)));
         }
     }
+    const bool anew = awaitNewSweep();
     p.zoom.frame(std::log10(*marked), width);
-    arrange();
+    arrangeUnlessAnew(anew);
     updateDescription();
     spanChanged();
+}
+
+bool GraphControl::awaitNewSweep()
+{
+    if (!free_ || !built() || !contents_->traces.anyDrawable()) {
+        return false;
+    }
+    // The program draws the span in view anew: the old sweep is neither laid
+    // out in the new view by Qt Charts nor arranged around, only to be
+    // replaced before it is painted.
+    contents_->series.clearAll();
+    return true;
+}
+
+void GraphControl::arrangeUnlessAnew(bool anew)
+{
+    if (!anew) {
+        arrange();
+    }
 }
 
 void GraphControl::spanChanged()
@@ -877,7 +988,9 @@ void GraphControl::spanChanged()
     // all, and before the repaint they cause.
     if (!spanPosted_) {
         spanPosted_ = true;
-        QCoreApplication::postEvent(this, new QEvent(SpanEventType()), Qt::HighEventPriority);
+        // Ahead of the plot's picture, made again after the program's new
+        // sweep is in rather than once for the old sweep in the new view too.
+        QCoreApplication::postEvent(this, new QEvent(SpanEventType()), Qt::HighEventPriority + 1);
     }
 }
 
@@ -908,8 +1021,10 @@ void GraphControl::reportSpan()
         }
         sync();
     } else if (!p.traces.empty()) {
-        // Nothing drawn anew: y fits what the traces there are show in view.
+        // Nothing drawn anew: y fits what the traces there are show in view,
+        // and the series emptied for a new sweep take their points again.
         p.zoom.fitSweep();
+        showTraces();
         arrange();
         updateDescription();
     }

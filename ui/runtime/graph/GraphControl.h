@@ -51,6 +51,7 @@ class GraphControl : public QChartView, public GraphApi
     bool setPlotColumn(int handle, const QString& column) override;
     bool setPlotQuantity(int handle, const QString& quantity) override;
     bool setPlotKey(int handle, const QString& key) override;
+    bool setPlotSide(int handle, bool side) override;
     // Only cursor 1 exists; false while no trace is plotted.
     bool cursorIndex(int cursor, int& plotHandle, int& index) const override;
     std::optional<Span> span() const override;
@@ -87,6 +88,7 @@ class GraphControl : public QChartView, public GraphApi
 
   protected:
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -98,6 +100,8 @@ class GraphControl : public QChartView, public GraphApi
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void drawItems(QPainter* painter, int count, QGraphicsItem* items[],
+                   const QStyleOptionGraphicsItem options[]) override;
 
   private:
     // The traces and what the chart is drawn with, made on the first call.
@@ -137,6 +141,10 @@ class GraphControl : public QChartView, public GraphApi
     PositiveExtent legendReach() const;
     // The x span in view changed: the span callback hears of it at the next pass.
     void spanChanged();
+    // Before a change of view: true when the program will draw the new span
+    // anew, the series then emptied and the arranging left to that drawing.
+    bool awaitNewSweep();
+    void arrangeUnlessAnew(bool anew);
     // Tells the span callback now, and takes what it plotted.
     void reportSpan();
     void snapToMarker();
@@ -166,13 +174,14 @@ class GraphControl : public QChartView, public GraphApi
     int frameBand_;
     QString snapMarkerName_;
     AxisText xText_, yText_; // for the axes, when they are made
+    SideAxisText sideText_;
     GraphToggles toggles_;
     GraphInput input_;
     ChangeCount changes_; // of what the plot's picture shows; outlives the parts
     ChartTitle title_;
     std::vector<QPointer<QWidget>> cursorReadouts_;
-    int traceReadoutsKey_ = 0;
-    std::vector<QPointer<QWidget>> traceReadouts_;
+    // Under each trace key, the controls of the cursor read-out shown with its traces.
+    std::vector<std::pair<int, std::vector<QPointer<QWidget>>>> traceReadouts_;
     std::unique_ptr<GraphContents> contents_; // also a child of this, for what reads the graph
     // The first sweep of the chart the program last wrote the read-outs on,
     // and the x of the point it wrote them for.

@@ -21,9 +21,23 @@ constexpr double kDotWidth = 1.5;
 constexpr int kPageStep = 50;
 constexpr double kCursorZ = 1000;
 
+// The cursor's line, taking the width of its dots for its repaints, so that a
+// move repaints one strip of the plot rather than the line and each dot apart.
+class CursorLine : public QGraphicsLineItem
+{
+  public:
+    using QGraphicsLineItem::QGraphicsLineItem;
+
+    QRectF boundingRect() const override
+    {
+        constexpr double reach = kDotRadius + kDotWidth;
+        return QGraphicsLineItem::boundingRect().adjusted(-reach, 0, reach, 0);
+    }
+};
+
 } // namespace
 
-GraphCursor::GraphCursor(QChart& chart) : chart_(chart), line_(new QGraphicsLineItem(&chart))
+GraphCursor::GraphCursor(QChart& chart) : chart_(chart), line_(new CursorLine(&chart))
 {
     line_->setZValue(kCursorZ);
     line_->hide();
@@ -91,16 +105,17 @@ void GraphCursor::draw(const TraceStore& traces, const AxisFrame& axes)
     for (std::size_t t = 0; t < dots_.size(); ++t) {
         QGraphicsEllipseItem* dot = dots_[t];
         const Trace* trace = t < traces.traces().size() ? &traces.traces()[t] : nullptr;
-        const bool on = shown && trace && trace->shown && i < trace->y.size() &&
-                        Drawable(trace->x[i], trace->y[i]) &&
-                        axes.viewY().contains(std::log10(trace->y[i]));
+        const bool on =
+            shown && trace && trace->shown && i < trace->y.size() && PointDrawable(*trace, i) &&
+            (trace->side ? axes.sideShown() : axes.viewY().contains(std::log10(trace->y[i])));
         dot->setVisible(on);
         if (on) {
             // The dot's ring in its trace's colour as the trace is drawn.
             QPen pen(TraceColour(trace->colour, ground_), kDotWidth);
             pen.setCosmetic(true);
             dot->setPen(pen);
-            dot->setPos(lineX, axes.chartY(std::log10(trace->y[i])));
+            dot->setPos(lineX, trace->side ? axes.chartSideY(trace->y[i])
+                                           : axes.chartY(std::log10(trace->y[i])));
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "SpokenText.h"
 #include "StaleReadouts.h"
 #include "TraceStore.h"
+#include "ValueList.h"
 
 namespace {
 
@@ -21,6 +22,21 @@ QString ValueText(double value, const QString& unit, const QLocale& locale)
         return QuantityLabel(value, unit, locale, 6);
     }
     return FormatNumber(value, 6) + u' ' + unit;
+}
+
+// A value on the side axis, which is linear: a plain number, no prefix ("-45.0°").
+QString SideValueText(double value, const QString& unit, const QLocale& locale)
+{
+    return (std::isfinite(value) ? SideAxisNumber(value, locale, 1) : FormatNumber(value, 6)) +
+           unit;
+}
+
+// A trace's value as the axis it is drawn against writes it.
+QString TraceValueText(const Trace& trace, double value, const AxisFrame& axes,
+                       const QLocale& locale)
+{
+    return trace.side ? SideValueText(value, axes.sideText().unit, locale)
+                      : ValueText(value, axes.yText().unit, locale);
 }
 
 // An axis title inside a sentence: English writes it in lower case, while a
@@ -59,16 +75,30 @@ QString NoteText(const GraphWords& w)
         // The x values are a sweep about the snap marker: when it has no place
         // on a logarithmic axis, neither has any of them.
         const auto about = w.markers.setTo(w.snapMarker);
+        // One sentence for each reason, as the three are said differently: a NaN has
+        // no value at all, which is not what "infinite" says.
         if (about && !Drawable(*about) && !w.snapMarkerName.isEmpty()) {
-            return QCoreApplication::translate("Chart", "No sweep: %1 is not %2")
-                .arg(w.snapMarkerName, std::isfinite(*about)
-                                           ? QCoreApplication::translate("Chart", "positive")
-                                           : QCoreApplication::translate("Chart", "finite"));
+            if (std::isnan(*about)) {
+                return QCoreApplication::translate("Chart", "No sweep: %1 is not finite",
+                                                   "the marker's value is not a number")
+                    .arg(w.snapMarkerName);
+            }
+            if (std::isinf(*about)) {
+                return QCoreApplication::translate("Chart", "No sweep: %1 is not finite",
+                                                   "the marker's value is infinite")
+                    .arg(w.snapMarkerName);
+            }
+            return QCoreApplication::translate("Chart", "No sweep: %1 is not positive")
+                .arg(w.snapMarkerName);
         }
-        return QCoreApplication::translate("Chart", "No sweep: no %1 is finite and positive")
+        return QCoreApplication::translate(
+                   "Chart", "No sweep: no %1 is finite and positive",
+                   "%1 names the axis's quantity as its title does, without its article")
             .arg(TitleInSentence(w.axes.xText().title));
     }
-    return QCoreApplication::translate("Chart", "Nothing to plot: no %1 is finite and positive")
+    return QCoreApplication::translate(
+               "Chart", "Nothing to plot: no %1 is finite and positive",
+               "%1 names the axis's quantity as its title does, without its article")
         .arg(TitleInSentence(w.axes.yText().title));
 }
 
@@ -76,7 +106,9 @@ QString QuantitiesTitle(const TraceStore& traces, const QString& title)
 {
     QStringList quantities;
     for (const Trace& trace : traces.traces()) {
-        if (trace.shown && !trace.quantity.isEmpty() && !quantities.contains(trace.quantity)) {
+        // A side trace's quantity is the side axis's to name.
+        if (trace.shown && !trace.side && !trace.quantity.isEmpty() &&
+            !quantities.contains(trace.quantity)) {
             quantities << trace.quantity;
         }
     }
@@ -120,7 +152,7 @@ QString CursorSummary(const GraphWords& w)
     for (const Trace& trace : w.traces.traces()) {
         if (trace.shown && i < trace.y.size()) {
             text += QCoreApplication::translate("Chart", "; %1 %2")
-                        .arg(trace.label, ValueText(trace.y[i], w.axes.yText().unit, w.locale));
+                        .arg(trace.label, TraceValueText(trace, trace.y[i], w.axes, w.locale));
         }
     }
     return text;
@@ -139,10 +171,16 @@ QString CursorWords(const GraphWords& w)
             parts.append(
                 QCoreApplication::translate("Chart", "%1 %2", "a trace's value at the cursor")
                     .arg(TitleInSentence(trace.label),
-                         SpokenValue(trace.y[i], w.axes.yText().unit, w.locale, 3)));
+                         trace.side
+                             ? SpokenQuantity(ReadoutText{SideAxisNumber(trace.y[i], w.locale, 1),
+                                                          w.axes.sideText().unit,
+                                                          {},
+                                                          {},
+                                                          {}})
+                             : SpokenValue(trace.y[i], w.axes.yText().unit, w.locale, 3)));
         }
     }
-    return parts.join(QStringLiteral(", "));
+    return JoinValues(parts);
 }
 
 QString ViewWords(const GraphWords& w)
@@ -182,6 +220,12 @@ QString Describe(const GraphWords& w)
                                 ValueLabel(x.hi, xText.unit, w.locale), w.axes.yTitle(),
                                 ValueLabel(y.lo, yText.unit, w.locale),
                                 ValueLabel(y.hi, yText.unit, w.locale));
+        if (w.axes.sideShown()) {
+            const SideAxisText& side = w.axes.sideText();
+            description += QCoreApplication::translate("Chart", " %1 on the right from %2 to %3.")
+                               .arg(side.title, SideAxisNumber(side.lo, w.locale) + side.unit,
+                                    SideAxisNumber(side.hi, w.locale) + side.unit);
+        }
     }
     for (int id = 1; id <= GraphMarkers::kMaxId; ++id) {
         if (const QString marker = w.markers.shownText(id); !marker.isEmpty()) {

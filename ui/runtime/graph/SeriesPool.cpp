@@ -32,18 +32,56 @@ SeriesPool::SeriesPool(QChart& chart, QAbstractAxis& x, QAbstractAxis& y, Change
 {
 }
 
+void SeriesPool::clearChanging(const TraceStore& store)
+{
+    std::size_t used = 0, usedSide = 0;
+    for (const Trace& trace : store.traces()) {
+        if (!trace.shown || (trace.side && !side_)) {
+            continue;
+        }
+        std::vector<Slot>& pool = trace.side ? sideSlots_ : slots_;
+        std::size_t& next = trace.side ? usedSide : used;
+        for (const Run& run : DrawableRuns(trace)) {
+            if (next >= pool.size()) {
+                break;
+            }
+            Slot& s = pool[next++];
+            const std::size_t n = run.end - run.begin;
+            if (!s.x.empty() && (!SameBits({trace.x.data() + run.begin, n}, s.x) ||
+                                 !SameBits({trace.y.data() + run.begin, n}, s.y))) {
+                s.series->clear();
+                s.x.clear();
+                s.y.clear();
+            }
+        }
+    }
+}
+
+void SeriesPool::clearAll()
+{
+    for (std::vector<Slot>* pool : {&slots_, &sideSlots_}) {
+        for (Slot& s : *pool) {
+            if (!s.x.empty()) {
+                s.series->clear();
+                s.x.clear();
+                s.y.clear();
+            }
+        }
+    }
+}
+
 bool SeriesPool::show(const TraceStore& store)
 {
     changed_ = false;
-    std::size_t used = 0;
+    std::size_t used = 0, usedSide = 0;
     for (const Trace& trace : store.traces()) {
-        if (!trace.shown) {
+        if (!trace.shown || (trace.side && !side_)) {
             continue;
         }
         const QColor colour = TraceColour(trace.colour, ground_);
         const auto runs = DrawableRuns(trace);
         for (std::size_t r = 0; r < runs.size(); ++r) {
-            Slot& s = slot(used++);
+            Slot& s = trace.side ? slot(sideSlots_, usedSide++, *side_) : slot(slots_, used++, y_);
             const std::size_t n = runs[r].end - runs[r].begin;
             const std::span<const double> x(trace.x.data() + runs[r].begin, n);
             const std::span<const double> y(trace.y.data() + runs[r].begin, n);
@@ -51,7 +89,7 @@ bool SeriesPool::show(const TraceStore& store)
                 QList<QPointF> points;
                 points.reserve(static_cast<qsizetype>(n));
                 for (std::size_t i = 0; i < n; ++i) {
-                    points.append(QPointF(std::log10(x[i]), std::log10(y[i])));
+                    points.append(QPointF(std::log10(x[i]), trace.side ? y[i] : std::log10(y[i])));
                 }
                 s.series->replace(points);
                 s.x.assign(x.begin(), x.end());
@@ -61,33 +99,41 @@ bool SeriesPool::show(const TraceStore& store)
             setLine(s, colour);
         }
     }
-    for (std::size_t k = used; k < slots_.size(); ++k) {
-        clearPoints(slots_[k]);
-    }
-    while (slots_.size() > used + kSpareSeries) {
-        std::unique_ptr<QLineSeries> detached(slots_.back().series);
-        chart_.removeSeries(detached.get());
-        slots_.pop_back();
-    }
+    trim(slots_, used);
+    trim(sideSlots_, usedSide);
+    // A trace runs across the whole plot: comparing a picture of it with the
+    // one before costs more, on a large window, than repainting all of it.
     if (changed_) {
-        changes_.bump();
+        changes_.bumpAll();
     }
     return changed_;
 }
 
-SeriesPool::Slot& SeriesPool::slot(std::size_t index)
+void SeriesPool::trim(std::vector<Slot>& pool, std::size_t used)
 {
-    if (index == slots_.size()) {
+    for (std::size_t k = used; k < pool.size(); ++k) {
+        clearPoints(pool[k]);
+    }
+    while (pool.size() > used + kSpareSeries) {
+        std::unique_ptr<QLineSeries> detached(pool.back().series);
+        chart_.removeSeries(detached.get());
+        pool.pop_back();
+    }
+}
+
+SeriesPool::Slot& SeriesPool::slot(std::vector<Slot>& pool, std::size_t index, QAbstractAxis& y)
+{
+    if (index == pool.size()) {
         auto* series = new QLineSeries(&chart_);
         chart_.addSeries(series);
         series->attachAxis(&x_);
-        series->attachAxis(&y_);
-        slots_.emplace_back().series = series;
+        series->attachAxis(&y);
+        pool.emplace_back().series = series;
         // The legend drawn is the graph's own, which wraps its rows where Qt's
         // would cut names short; Qt's keeps only the room for it.
         chart_.legend()->markers(series).value(0)->setVisible(false);
     }
-    return slots_[index];
+    return pool[index];
 }
 
 void SeriesPool::clearPoints(Slot& s)

@@ -24,7 +24,16 @@ class SeriesPool
     // Shows the traces as log10 of their drawable points, each in its colour
     // as drawn over the given ground; true when anything drawn changed.
     bool show(const TraceStore& traces);
+    // Empties the series that the next show gives other points, so that a
+    // change of the axes before it does not lay out the old ones for nothing:
+    // Qt Charts lays out a series' every point for each change of either.
+    void clearChanging(const TraceStore& traces);
+    // Empties every series, for traces about to be drawn anew; the next show
+    // gives them their points.
+    void clearAll();
     void setGround(const QColor& ground) { ground_ = ground; }
+    // The axis the side traces are drawn against, as their values are, linearly.
+    void setSideAxis(QAbstractAxis* side) { side_ = side; }
 
   private:
     // A series and what it shows: the points as given, before their
@@ -37,7 +46,8 @@ class SeriesPool
         QColor colour;
     };
 
-    Slot& slot(std::size_t index);
+    Slot& slot(std::vector<Slot>& pool, std::size_t index, QAbstractAxis& y);
+    void trim(std::vector<Slot>& pool, std::size_t used);
     void clearPoints(Slot& s);
     void setLine(Slot& s, const QColor& colour);
 
@@ -45,7 +55,9 @@ class SeriesPool
     QAbstractAxis& x_;
     QAbstractAxis& y_;
     ChangeCount& changes_;
-    std::vector<Slot> slots_; // in the chart's series order
+    QAbstractAxis* side_ = nullptr;
+    std::vector<Slot> slots_;     // in the chart's series order
+    std::vector<Slot> sideSlots_; // the side traces', drawn over the others
     QColor ground_ = Qt::white;
     bool changed_ = false; // anything drawn, during one show
 };

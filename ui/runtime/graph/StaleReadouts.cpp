@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "LabelBox.h"
+#include "RepaintJoin.h"
 #include "StaleMarks.h"
 
 namespace {
@@ -157,6 +158,7 @@ void StaleReadouts::markStale(bool cursorMoves)
         QPalette dim = w->palette();
         dim.setColor(QPalette::Text, DimmedText(dim));
         w->setPalette(dim);
+        JoinRepaint(*w);
         w->setToolTip(hint);
         w->setAccessibleDescription(hint);
     }
@@ -173,6 +175,7 @@ void StaleReadouts::markFresh()
             continue;
         }
         s.widget->setPalette(s.palette);
+        JoinRepaint(*s.widget);
         // What the read-out said of itself meanwhile is newer than what was kept.
         if (s.widget->toolTip() == marked_) {
             s.widget->setToolTip(s.toolTip);

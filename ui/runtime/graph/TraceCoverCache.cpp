@@ -32,9 +32,10 @@ const TraceCover& TraceCoverCache::of(const TraceStore& traces, const AxisFrame&
         std::vector<QPointF>& points = lines.emplace_back();
         points.reserve(trace.x.size());
         for (std::size_t i = 0; i < trace.x.size(); ++i) {
-            points.push_back(Drawable(trace.x[i], trace.y[i])
+            points.push_back(PointDrawable(trace, i)
                                  ? QPointF(axes.chartX(std::log10(trace.x[i])),
-                                           axes.chartY(std::log10(trace.y[i])))
+                                           trace.side ? axes.chartSideY(trace.y[i])
+                                                      : axes.chartY(std::log10(trace.y[i])))
                                  : QPointF(kBreak, kBreak));
         }
     }

@@ -21,3 +21,6 @@ inline constexpr int kAttrTraceKey = 20002;
 // What a trace's values are, as the y axis names them ("Reactance"): the axis
 // names the quantities of the traces shown, each once, in the traces' order.
 inline constexpr int kAttrTraceQuantity = 20003;
+// The axis a trace is drawn against: "side" for the graph's linear side axis,
+// "value" for its value axis, which every trace is drawn against until then.
+inline constexpr int kAttrTraceAxis = 20004;

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kKeys[] = {
     "panels", "comment",  "resource",  "title", "closeCallback", "copyAll", "controls",
     "id",     "kind",     "label",     "row",   "column",        "rowSpan", "columnSpan",
-    "hidden", "callback", "copyFirst", "name",  "tabByHeadings", "help",
+    "hidden", "callback", "copyFirst", "name",  "tabByHeadings", "help",    "collapses",
 };
 
 using FieldsReader = KindFields (*)(ObjectReader& r);
@@ -90,6 +90,7 @@ ControlDesc ReadControl(const QJsonValue& value, const LayoutPlace& where,
     c.rowSpan = r.integer(QStringLiteral("rowSpan"), 1, 1, kMaxGridLine + 1 - c.row);
     c.columnSpan = r.integer(QStringLiteral("columnSpan"), 1, 1, kMaxGridLine + 1 - c.column);
     c.hidden = r.boolean(QStringLiteral("hidden"));
+    c.collapses = r.boolean(QStringLiteral("collapses"));
     c.callback = r.string(QStringLiteral("callback"), QString());
     if (!c.callback.isEmpty() && !callbackKnown(c.callback)) {
         r.fail(QStringLiteral("unknown callback %1").arg(Quoted(c.callback)));

@@ -243,9 +243,10 @@ void Panel::addControl(const ControlDesc& desc, const CallbackLookup& lookup)
     w->setAccessibleName(QString(desc.label).remove(u'&'));
     grid_->addWidget(w, desc.row, desc.column, desc.rowSpan, desc.columnSpan);
     if (desc.hidden) {
-        // Its place is kept from the start, so nothing moves when it appears.
+        // Its place is kept from the start, so nothing moves when it appears, unless it is a
+        // section that only some choices show, whose room would stand empty under the others.
         QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
+        policy.setRetainSizeWhenHidden(!desc.collapses);
         w->setSizePolicy(policy);
         w->hide();
     }

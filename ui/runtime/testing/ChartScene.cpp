@@ -74,6 +74,33 @@ QStringList AxisLabels(const QChart& chart, Qt::Orientation axis)
     return texts;
 }
 
+std::vector<std::pair<QString, double>> SideAxisLabels(const QChart& chart)
+{
+    const QRectF area = chart.plotArea();
+    std::vector<std::pair<QString, double>> labels;
+    for (const auto* item : OnChart<QGraphicsSimpleTextItem>(chart)) {
+        const QRectF box = item->mapRectToParent(item->boundingRect());
+        if (item->isVisible() && item->rotation() == 0 && box.left() >= area.right()) {
+            labels.emplace_back(item->text(), box.center().y());
+        }
+    }
+    std::sort(labels.begin(), labels.end(),
+              [](const auto& a, const auto& b) { return a.second > b.second; });
+    return labels;
+}
+
+QString SideAxisTitle(const QChart& chart)
+{
+    const QRectF area = chart.plotArea();
+    for (const auto* item : OnChart<QGraphicsSimpleTextItem>(chart)) {
+        const QRectF box = item->mapRectToParent(item->boundingRect());
+        if (item->isVisible() && item->rotation() == 90 && box.left() >= area.right()) {
+            return item->text();
+        }
+    }
+    return QString();
+}
+
 int LinesIn(const GridLines& grid)
 {
     // Each line is one move and one line in the item's path.
@@ -108,6 +135,17 @@ std::vector<QColor> CursorDotColours(const QChart& chart)
         }
     }
     return colours;
+}
+
+std::vector<std::pair<QColor, QPointF>> CursorDots(const QChart& chart)
+{
+    std::vector<std::pair<QColor, QPointF>> dots;
+    for (const auto* dot : OnChart<QGraphicsEllipseItem>(chart)) {
+        if (dot->isVisible()) {
+            dots.emplace_back(dot->pen().color(), dot->mapToParent(dot->rect().center()));
+        }
+    }
+    return dots;
 }
 
 QColor MarkerLineColour(const QChart& chart)

@@ -20,6 +20,10 @@ class QChart;
 // The labels along the x axis from left to right, or along the y axis from
 // bottom to top, without the axis titles.
 QStringList AxisLabels(const QChart& chart, Qt::Orientation axis);
+// The labels right of the plot, upright, from the bottom up, each with the
+// chart y of its middle; and the title turned along that side, empty without one.
+std::vector<std::pair<QString, double>> SideAxisLabels(const QChart& chart);
+QString SideAxisTitle(const QChart& chart);
 // The minor or the major grid lines drawn; the minor grid lies under the major.
 int GridLineCount(const QChart& chart, bool minor);
 int LinesIn(const GridLines& grid);
@@ -28,6 +32,8 @@ int LinesIn(const GridLines& grid);
 QColor CursorLineColour(const QChart& chart);
 // The ring colour of each of the cursor's dots shown, in trace order.
 std::vector<QColor> CursorDotColours(const QChart& chart);
+// The cursor's dots shown, each its ring's colour and its centre on the chart.
+std::vector<std::pair<QColor, QPointF>> CursorDots(const QChart& chart);
 // The colour of the markers' dashed lines; invalid while there is no marker.
 QColor MarkerLineColour(const QChart& chart);
 

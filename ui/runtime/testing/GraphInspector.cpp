@@ -151,6 +151,21 @@ QStringList GraphInspector::yLabels() const
     return AxisLabels(*graph_.chart(), Qt::Vertical);
 }
 
+std::vector<std::pair<QString, double>> GraphInspector::sideLabels() const
+{
+    return SideAxisLabels(*graph_.chart());
+}
+
+QString GraphInspector::sideTitle() const
+{
+    return SideAxisTitle(*graph_.chart());
+}
+
+std::vector<std::pair<QColor, QPointF>> GraphInspector::cursorDots() const
+{
+    return CursorDots(*graph_.chart());
+}
+
 int GraphInspector::gridLines(bool minor) const
 {
     return GridLineCount(*graph_.chart(), minor);

@@ -92,6 +92,11 @@ class GraphInspector
     std::vector<QColor> drawnTraceColours() const;
     QColor cursorLineColour() const;
     std::vector<QColor> cursorDotColours() const;
+    std::vector<std::pair<QColor, QPointF>> cursorDots() const;
+    // The side axis's labels from the bottom up, with the chart y of each
+    // one's middle, and its title, while it is shown.
+    std::vector<std::pair<QString, double>> sideLabels() const;
+    QString sideTitle() const;
     QColor markerLineColour() const;
     // The boxes of the shown markers' names and the stale hint, with their
     // fill; the x of every shown marker line and of the cursor's line.

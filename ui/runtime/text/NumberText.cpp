@@ -28,11 +28,23 @@ QChar GroupMark(const QLocale& locale)
     return c == u'.' || c == u',' ? c : QChar();
 }
 
-QString MarkName(QChar mark)
+// One whole sentence for each mark, so that a translation gives the mark's name its
+// own article and case.
+QString NotADecimalMark(const QString& typed, QChar mark, const QString& fixed)
 {
-    return mark == u'.'   ? QCoreApplication::translate("Input", "point")
-           : mark == u',' ? QCoreApplication::translate("Input", "comma")
-                          : QStringLiteral("'%1'").arg(mark);
+    if (mark == u'.') {
+        return QCoreApplication::translate("Input",
+                                           "In %1 the point is not a decimal mark here: write %2.")
+            .arg(typed, fixed);
+    }
+    if (mark == u',') {
+        return QCoreApplication::translate("Input",
+                                           "In %1 the comma is not a decimal mark here: write %2.")
+            .arg(typed, fixed);
+    }
+    return QCoreApplication::translate("Input",
+                                       "In %1 the '%2' is not a decimal mark here: write %3.")
+        .arg(typed, QString(mark), fixed);
 }
 
 // The decimal reading of intDigits.fracDigits with the exponent, through the plain
@@ -203,9 +215,7 @@ ScannedNumber ScanNumber(const QString& text, const QLocale& locale)
         if (!isDecimal(mark)) {
             QString fixed = typed;
             fixed.replace(mark, decimal);
-            return Refused(QCoreApplication::translate(
-                               "Input", "In %1 the %2 is not a decimal mark here: write %3.")
-                               .arg(typed, MarkName(mark), fixed));
+            return Refused(NotADecimalMark(typed, mark, fixed));
         }
         return Convert(negative, segments[0], segments[1], exponent, i);
     }

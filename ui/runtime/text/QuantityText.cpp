@@ -95,13 +95,27 @@ bool IsAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-QString JoinChoices(const QStringList& items)
+QString JoinChoices(const QStringList& items, const QString& separator)
 {
     if (items.size() <= 1) {
         return items.join(QString());
     }
     return QCoreApplication::translate("Input", "%1 or %2")
-        .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.back());
+        .arg(items.mid(0, items.size() - 1).join(separator), items.back());
+}
+
+QString JoinWords(const QStringList& items)
+{
+    return JoinChoices(items, QCoreApplication::translate(
+                                  "Input", ", ", "between prefixes or units of a list of choices"));
+}
+
+// Beside numbers written with a decimal comma a comma would split "4,7" in two, so
+// a list of numbers takes a separator of its own.
+QString JoinNumbers(const QStringList& items)
+{
+    return JoinChoices(
+        items, QCoreApplication::translate("Input", ", ", "between numbers of a list of examples"));
 }
 
 QString OfferedPrefixes(const QuantityInput& input)
@@ -111,7 +125,7 @@ QString OfferedPrefixes(const QuantityInput& input)
         items.push_back(exponent == 0 ? QCoreApplication::translate("Input", "no prefix")
                                       : PrefixSymbol(exponent));
     }
-    return JoinChoices(items);
+    return JoinWords(items);
 }
 
 QString OfferedUnits(const QuantityInput& input)
@@ -120,16 +134,21 @@ QString OfferedUnits(const QuantityInput& input)
     for (int exponent : input.prefixes) {
         items.push_back(PrefixSymbol(exponent) + input.unitSymbol);
     }
-    return JoinChoices(items);
+    return JoinWords(items);
 }
 
+// A quantity's name stands in these sentences as the layout writes it, without the
+// article a language may need before it; its comment tells the translator so.
 QString WrongUnit(const QuantityInput& input)
 {
-    const QString subject = input.quantity.isEmpty()
-                                ? QCoreApplication::translate("Input", "The unit here")
-                                : input.quantity;
-    return QCoreApplication::translate("Input", "%1 is in %2: use %3.")
-        .arg(subject, input.unitSymbol, OfferedUnits(input));
+    if (input.quantity.isEmpty()) {
+        return QCoreApplication::translate("Input", "The unit here is in %1: use %2.")
+            .arg(input.unitSymbol, OfferedUnits(input));
+    }
+    return QCoreApplication::translate(
+               "Input", "%1 is in %2: use %3.",
+               "%1 names a quantity as its label does (\"Inductance\"), without its article")
+        .arg(input.quantity, input.unitSymbol, OfferedUnits(input));
 }
 
 // A prefix's name in the user's language ("micro", "Mikro").
@@ -157,11 +176,14 @@ QString PrefixName(const SiPrefix& prefix)
 QString NotOffered(const QString& typed, int exponent, const QuantityInput& input)
 {
     if (exponent == 0) {
-        const QString subject = input.quantity.isEmpty()
-                                    ? QCoreApplication::translate("Input", "This value")
-                                    : input.quantity;
-        return QCoreApplication::translate("Input", "%1 needs a prefix here: use %2.")
-            .arg(subject, OfferedUnits(input));
+        if (input.quantity.isEmpty()) {
+            return QCoreApplication::translate("Input", "This value needs a prefix here: use %1.")
+                .arg(OfferedUnits(input));
+        }
+        return QCoreApplication::translate(
+                   "Input", "%1 needs a prefix here: use %2.",
+                   "%1 names a quantity as its label does (\"Inductance\"), without its article")
+            .arg(input.quantity, OfferedUnits(input));
     }
     const SiPrefix* p = FindPrefix(exponent);
     return QCoreApplication::translate("Input", "%1 (%2) is not offered here: use %3.")
@@ -194,12 +216,12 @@ QString Unreadable(const QString& text, const QLocale& locale, const QuantityInp
         return QCoreApplication::translate(
                    "Input", "Cannot read %1: write a number, then a prefix or unit if you like, "
                             "as in %2; or %3, or nothing, for none.")
-            .arg(quoted, JoinChoices(examples), NoneWord());
+            .arg(quoted, JoinNumbers(examples), NoneWord());
     }
     return QCoreApplication::translate(
                "Input", "Cannot read %1: write a number, then a prefix or unit if you like, "
                         "as in %2.")
-        .arg(quoted, JoinChoices(examples));
+        .arg(quoted, JoinNumbers(examples));
 }
 
 // A suffix that reads as a unit, though not this input's; an unfinished exponent

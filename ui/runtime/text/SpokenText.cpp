@@ -41,6 +41,7 @@ constexpr UnitName kUnitNames[] = {
     {u"H", QT_TRANSLATE_NOOP("Speech", "henry"), true},
     {u"F", QT_TRANSLATE_NOOP("Speech", "farad"), true},
     {u"%", QT_TRANSLATE_NOOP("Speech", "percent"), false},
+    {u"°", QT_TRANSLATE_NOOP("Speech", "degrees"), false},
 };
 
 // The after-prefix names for lupdate, which reads only literal calls.

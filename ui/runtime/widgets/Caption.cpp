@@ -7,6 +7,7 @@
 #include "EngineeringText.h"
 #include "NumberText.h"
 #include "ReadoutText.h"
+#include "ValueList.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ bool Caption::setCaptionValue(int part, const QString& name, double value, const
         shown
             << QString(p.name + QStringLiteral(" = ") + shownPart(p).text).replace(u' ', kNoBreak);
     }
-    const QString text = label_ + QStringLiteral(": ") + shown.join(QStringLiteral(", "));
+    const QString text = label_ + QStringLiteral(": ") + JoinValues(shown);
     // The values are what is read of it, not its label alone; long ones wrap between parts.
     // Set again, the same text would only lay the window out anew for the same pixels.
     if (!wordWrap()) {

@@ -34,6 +34,10 @@ class GraphApi : public Control
     // under the same key takes the choice. False for a key that is not one
     // letter or digit, or that the graph has for something else.
     virtual bool setPlotKey(int handle, const QString& key) = 0;
+    // Draws the trace against the graph's side axis (true), linearly, or the
+    // value axis (false, as every trace is drawn until then). False for a graph
+    // without a side axis.
+    virtual bool setPlotSide(int handle, bool side) = 0;
     // Only cursor 1 exists; false while no trace is plotted.
     virtual bool cursorIndex(int cursor, int& plotHandle, int& index) const = 0;
     // The x span in view, from lo to hi; `first` when the user asked for the
@@ -68,6 +72,7 @@ class GraphApi : public Control
     virtual void setCursorReadouts(std::vector<QPointer<QWidget>> readouts) = 0;
     // Controls of the cursor read-out for the traces under `key` (one letter
     // or digit): shown while those traces are, once the cursor read-outs are.
+    // Each key has its own; a second call for a key replaces its controls.
     virtual void setTraceReadouts(const QString& key, std::vector<QPointer<QWidget>> controls) = 0;
 
     // A key of this graph beyond the run-time's fixed ones, and what it does.

@@ -31,6 +31,7 @@ struct MakerState
 {
     GraphMaker maker = nullptr;
     bool tried = false;
+    QString failure; // why a load ahead of the first graph failed, not said yet
 };
 
 MakerState& Maker()
@@ -216,16 +217,15 @@ GraphMaker LoadModule(const std::string& path, std::string& cause)
     return maker;
 }
 
-GraphMaker LoadModule()
+// The maker, or nullptr with why not in failure.
+GraphMaker LoadModule(QString& failure)
 {
     const QString path =
         QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(kModuleFromProgram));
     std::string cause;
     const GraphMaker maker = LoadModule(QFile::encodeName(path).toStdString(), cause);
     if (maker == nullptr) {
-        const QString line = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(cause));
-        std::fprintf(stderr, "ondel: cannot show the chart: %s\n",
-                     qUtf8Printable(EscapedControls(line)));
+        failure = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(cause));
     }
     return maker;
 }
@@ -235,11 +235,22 @@ GraphMaker LoadModule()
 GraphMaker FindGraphMaker()
 {
     MakerState& state = Maker();
-    if (!state.maker && !state.tried) {
-        state.tried = true;
-        state.maker = LoadModule();
+    PreloadGraphMaker();
+    if (!state.failure.isEmpty()) {
+        std::fprintf(stderr, "ondel: cannot show the chart: %s\n",
+                     qUtf8Printable(EscapedControls(state.failure)));
+        state.failure.clear();
     }
     return state.maker;
+}
+
+void PreloadGraphMaker()
+{
+    MakerState& state = Maker();
+    if (!state.maker && !state.tried) {
+        state.tried = true;
+        state.maker = LoadModule(state.failure);
+    }
 }
 
 void LinkGraphMaker(GraphMaker maker)

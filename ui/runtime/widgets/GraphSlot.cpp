@@ -37,7 +37,9 @@ GraphApi* GraphSlot::graph()
     w->setAccessibleName(accessibleName());
     setAccessibleName(QString());
     graph_->setCursorReadouts(readouts_);
-    graph_->setTraceReadouts(traceReadoutsKey_, traceReadouts_);
+    for (const auto& [key, controls] : traceReadouts_) {
+        graph_->setTraceReadouts(key, controls);
+    }
     relayEventsOf(*graph_);
     layout()->addWidget(w);
     // A widget made later joins the end of the window's tab chain; it moves to
@@ -64,11 +66,12 @@ QSize GraphSlot::minimumSizeHint() const
 
 void GraphSlot::setTraceReadouts(const QString& key, std::vector<QPointer<QWidget>> controls)
 {
-    traceReadoutsKey_ = key;
-    traceReadouts_ = std::move(controls);
     if (graph_) {
-        graph_->setTraceReadouts(traceReadoutsKey_, traceReadouts_);
+        graph_->setTraceReadouts(key, controls);
     }
+    const auto same = [&key](const auto& group) { return group.first == key; };
+    std::erase_if(traceReadouts_, same);
+    traceReadouts_.emplace_back(key, std::move(controls));
 }
 
 bool GraphSlot::event(QEvent* event)
@@ -97,11 +100,17 @@ void GraphKind::wire(const ControlDesc& self, const std::map<int, Control*>& con
     for (const int id : cursorReadouts) {
         readouts.emplace_back(controls.at(id)->widget());
     }
-    std::vector<QPointer<QWidget>> traceControls;
-    for (const int id : traceReadouts) {
-        traceControls.emplace_back(controls.at(id)->widget());
-    }
     auto* slot = static_cast<GraphSlot*>(controls.at(self.id));
     slot->setCursorReadouts(std::move(readouts));
-    slot->setTraceReadouts(traceReadoutsKey, std::move(traceControls));
+    for (const auto& [key, ids] : {std::pair(traceReadoutsKey, traceReadouts),
+                                   std::pair(traceReadoutsKey2, traceReadouts2)}) {
+        if (key.isEmpty()) {
+            continue;
+        }
+        std::vector<QPointer<QWidget>> traceControls;
+        for (const int id : ids) {
+            traceControls.emplace_back(controls.at(id)->widget());
+        }
+        slot->setTraceReadouts(key, std::move(traceControls));
+    }
 }

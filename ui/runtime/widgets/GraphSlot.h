@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include <QPointer>
@@ -38,8 +39,8 @@ class GraphSlot : public QWidget, public Control
   private:
     ControlDesc desc_; // what the graph is made from
     std::vector<QPointer<QWidget>> readouts_;
-    QString traceReadoutsKey_;
-    std::vector<QPointer<QWidget>> traceReadouts_;
+    // Under each key, the controls shown with its traces.
+    std::vector<std::pair<QString, std::vector<QPointer<QWidget>>>> traceReadouts_;
     GraphApi* graph_ = nullptr; // a child widget, owned by this
     bool failed_ = false;
 };

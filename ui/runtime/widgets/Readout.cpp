@@ -11,6 +11,7 @@
 #include "Events.h"
 #include "FixedKeys.h"
 #include "LayoutDescription.h"
+#include "RepaintJoin.h"
 #include "SpokenText.h"
 #include "SpokenWords.h"
 #include "StaleMarks.h"
@@ -212,6 +213,7 @@ void Readout::showPart(const QString& text, bool explained)
     if (text != QLineEdit::text()) {
         setText(text);
         setCursorPosition(0);
+        JoinRepaint(*this);
     } else if (written_ && (hasSelectedText() || cursorPosition() != 0)) {
         setCursorPosition(0); // as setting the same text again would leave it
     }

@@ -8,8 +8,20 @@
 
 #include "Contrast.h"
 #include "Control.h"
+#include "RepaintJoin.h"
 
 namespace {
+
+// A palette that changes the widget's look repaints it with the others
+// changed in this pass.
+void SetPaletteJoined(QWidget& widget, const QPalette& palette)
+{
+    const bool repainted = widget.palette() != palette;
+    widget.setPalette(palette);
+    if (repainted) {
+        JoinRepaint(widget);
+    }
+}
 
 // Text needs 4.5:1 to be readable; antialiased strokes are drawn a little
 // fainter than their colour, so the colour keeps some margin above that.
@@ -63,7 +75,7 @@ class MarkedControl : public QObject
             show();
             return;
         }
-        widget_.setPalette(palette_);
+        SetPaletteJoined(widget_, palette_);
         // What a control said of itself meanwhile, past SetExplanation, is newer than
         // what was kept.
         if (widget_.toolTip() == markedToolTip_) {
@@ -101,7 +113,7 @@ class MarkedControl : public QObject
                          DimmedOn(dim.color(group, QPalette::WindowText),
                                   dim.color(group, QPalette::Window)));
         }
-        widget_.setPalette(dim);
+        SetPaletteJoined(widget_, dim);
         markedToolTip_ = WithNote(notes.join(u'\n'), toolTip_, u'\n');
         markedDescription_ = WithNote(notes.join(u' '), description_, u' ');
         widget_.setToolTip(markedToolTip_);

@@ -21,8 +21,8 @@ struct Names
 
 const Names kEnglish = {{"Inductive", "Capacitive", "Impedance"},
                         {"Bandwidth", "Tolerance ±10 % L, ±5 % C"}};
-const Names kGerman = {{"Induktiv", "Kapazitiv", "Impedanz"},
-                       {"Bandbreite", "Toleranz ±10 % L, ±5 % C"}};
+const Names kGerman = {{"Induktiv", "Kapazitiv", "Scheinwiderstand |Z|"},
+                       {"Bandbreite", "Toleranzbereich L ±10 %; C ±5 %"}};
 
 // The graph with the program's three traces, the impedance hidden under its
 // key, and both bands.

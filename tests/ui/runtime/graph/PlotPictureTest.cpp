@@ -1,4 +1,6 @@
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -126,6 +128,21 @@ void MoveAShownBand(GraphControl& graph, const Sweep& other)
     graph.setBand(1, 4000, 6000, QStringLiteral("Band"));
 }
 
+// A phase trace on the side axis, shown by its key: the axis's labels and
+// title come with it, and the plot narrows for them.
+void ShowASideTrace(GraphControl& graph, const Sweep& other)
+{
+    std::vector<double> phase(other.f.size());
+    for (std::size_t i = 0; i < phase.size(); ++i) {
+        phase[i] = std::atan2(other.xl[i] - other.xc[i], 1.0) * 57.29578;
+    }
+    const int handle = graph.plot(other.f.data(), phase.data(), kPoints, 0xC06000);
+    graph.setPlotKey(handle, QStringLiteral("P"));
+    graph.setPlotSide(handle, true);
+    Painted();
+    QTest::keyClick(&graph, Qt::Key_P);
+}
+
 class PlotPicture : public GraphControlTest, public ::testing::WithParamInterface<PictureCase>
 {
   protected:
@@ -149,6 +166,11 @@ class PlotPicture : public GraphControlTest, public ::testing::WithParamInterfac
     {
         GraphKind kind = axes();
         kind.bandsKey = QStringLiteral("B");
+        kind.sideTitle = QStringLiteral("Phase");
+        kind.sideUnit = QStringLiteral("°");
+        kind.sideLow = -90;
+        kind.sideHigh = 90;
+        kind.sideStep = 45;
         return kind;
     }
 
@@ -203,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{"Relabel", Relabel}, PictureCase{"Retitle", Retitle},
                       PictureCase{"RetitleAtTheSameHeight", Retitle, FirstTitle, true},
                       PictureCase{"German", German}, PictureCase{"ShowBands", ShowBands},
-                      PictureCase{"MoveAShownBand", MoveAShownBand}),
+                      PictureCase{"MoveAShownBand", MoveAShownBand},
+                      PictureCase{"ShowASideTrace", ShowASideTrace}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -16,7 +16,7 @@ std::optional<LogSpan> VisibleYSpan(const TraceStore& traces, const LogSpan& vie
     double lo = std::numeric_limits<double>::infinity();
     double hi = -std::numeric_limits<double>::infinity();
     for (const Trace& trace : traces.traces()) {
-        if (!trace.shown) {
+        if (!trace.shown || trace.side) {
             continue;
         }
         const std::size_t n = std::min(trace.x.size(), trace.y.size());

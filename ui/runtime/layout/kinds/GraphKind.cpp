@@ -62,10 +62,13 @@ void GraphKind::read(ObjectReader& r)
     bandsKey = ReadKey(r, QStringLiteral("bandsKey"));
     frameKey = ReadKey(r, QStringLiteral("frameKey"));
     traceReadoutsKey = ReadKey(r, QStringLiteral("traceReadoutsKey"));
+    traceReadoutsKey2 = ReadKey(r, QStringLiteral("traceReadoutsKey2"));
     QStringList letters = ownKeys();
     // The trace read-outs follow a trace's key, which no key of the graph's own may be.
-    if (!traceReadoutsKey.isEmpty()) {
-        letters << traceReadoutsKey.toUpper();
+    for (const QString& key : {traceReadoutsKey, traceReadoutsKey2}) {
+        if (!key.isEmpty()) {
+            letters << key.toUpper();
+        }
     }
     for (qsizetype i = 0; i < letters.size(); ++i) {
         if (letters.indexOf(letters[i], i + 1) > 0) {
@@ -81,5 +84,21 @@ void GraphKind::read(ObjectReader& r)
     traceReadouts = ReadIds(r, QStringLiteral("traceReadouts"));
     if (traceReadouts.empty() != traceReadoutsKey.isEmpty()) {
         r.fail(QStringLiteral("\"traceReadouts\" and \"traceReadoutsKey\" go together"));
+    }
+    traceReadouts2 = ReadIds(r, QStringLiteral("traceReadouts2"));
+    if (traceReadouts2.empty() != traceReadoutsKey2.isEmpty()) {
+        r.fail(QStringLiteral("\"traceReadouts2\" and \"traceReadoutsKey2\" go together"));
+    }
+    sideTitle = r.string(QStringLiteral("sideTitle"), QString());
+    sideUnit = r.string(QStringLiteral("sideUnit"), QString());
+    sideLow = r.number(QStringLiteral("sideLow"), 0);
+    sideHigh = r.number(QStringLiteral("sideHigh"), 0);
+    sideStep = r.number(QStringLiteral("sideStep"), 0);
+    // At most a hundred labels, so that a step too fine for the span is refused
+    // rather than drawn as a smear.
+    if (sideStep != 0 &&
+        !(sideStep > 0 && sideLow < sideHigh && (sideHigh - sideLow) / sideStep <= 100)) {
+        r.fail(QStringLiteral("\"sideStep\" must be a positive step that divides the span "
+                              "from \"sideLow\" to \"sideHigh\" into at most 100"));
     }
 }

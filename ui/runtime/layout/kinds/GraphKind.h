@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -18,11 +19,29 @@ struct GraphKind : KindBase
     static constexpr const char* name = "graph";
     static constexpr unsigned bit = kKindGraph;
     static constexpr TabGroup tabGroup = TabGroup::Entries;
-    static constexpr std::array keys{
-        "xTitle",       "yTitle",       "xUnit",      "yUnit",          "xColumn",
-        "yMargin",      "snapKey",      "snapMarker", "snapMarkerName", "cursorReadouts",
-        "bandsKey",     "spanCallback", "frameKey",   "frameBand",      "traceReadoutsKey",
-        "traceReadouts"};
+    static constexpr std::array keys{"xTitle",
+                                     "yTitle",
+                                     "xUnit",
+                                     "yUnit",
+                                     "xColumn",
+                                     "yMargin",
+                                     "snapKey",
+                                     "snapMarker",
+                                     "snapMarkerName",
+                                     "cursorReadouts",
+                                     "bandsKey",
+                                     "spanCallback",
+                                     "frameKey",
+                                     "frameBand",
+                                     "traceReadoutsKey",
+                                     "traceReadouts",
+                                     "traceReadoutsKey2",
+                                     "traceReadouts2",
+                                     "sideTitle",
+                                     "sideUnit",
+                                     "sideLow",
+                                     "sideHigh",
+                                     "sideStep"};
     // The key of the callback told when the x span in view changes.
     static constexpr const char* spanKey = "spanCallback";
 
@@ -57,6 +76,14 @@ struct GraphKind : KindBase
     // are, once the cursor read-outs are.
     QString traceReadoutsKey;
     std::vector<int> traceReadouts;
+    // A second such group, for the traces under another key.
+    QString traceReadoutsKey2;
+    std::vector<int> traceReadouts2;
+    // A linear axis on the plot's right for the traces the program marks for
+    // it, from sideLow to sideHigh with a label every sideStep; none while
+    // sideStep is 0.
+    QString sideTitle, sideUnit;
+    double sideLow = 0, sideHigh = 0, sideStep = 0;
 
     void read(ObjectReader& r);
     Control* makeWidget(const ControlDesc& desc, QWidget* parent) const;
@@ -64,12 +91,16 @@ struct GraphKind : KindBase
     // "traceReadouts" a control of it.
     template <class Panel> void check(const ControlDesc& self, const Panel& panel) const
     {
-        for (const int id : traceReadouts) {
-            if (!panel.control(id)) {
-                RefuseLink(panel, self,
-                           QStringLiteral("\"traceReadouts\" names control %1, which the panel "
-                                          "does not have")
-                               .arg(id));
+        for (const auto& [key, ids] : {std::pair("traceReadouts", &traceReadouts),
+                                       std::pair("traceReadouts2", &traceReadouts2)}) {
+            for (const int id : *ids) {
+                if (!panel.control(id)) {
+                    RefuseLink(panel, self,
+                               QStringLiteral("\"%1\" names control %2, which the panel does not "
+                                              "have")
+                                   .arg(QLatin1StringView(key))
+                                   .arg(id));
+                }
             }
         }
         for (const int id : cursorReadouts) {
@@ -94,5 +125,6 @@ struct GraphKind : KindBase
         visit(yTitle);
         visit(xColumn);
         visit(snapMarkerName);
+        visit(sideTitle);
     }
 };

@@ -18,6 +18,8 @@ struct ControlDesc
     QString label; // shown text of buttons and captions; accessible name of every control
     int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
     bool hidden = false;
+    // Hidden, it takes no room and what is below it moves up; else its place is kept for it.
+    bool collapses = false;
     QString callback; // empty when the control has none
     KindFields fields;
 

@@ -165,6 +165,55 @@ TEST(TraceStore, AHiddenTraceKeepsItsPlaceButCountsForNothingDrawn)
     EXPECT_EQ(store.yExtent().lo, 1e-6);
 }
 
+TEST(TraceStore, ReplacedPointsKeepTheTraceAndMoveItsExtentsAsAFreshTraceWould)
+{
+    struct Points
+    {
+        std::vector<double> x, y;
+    };
+    // Each replacement after the first trace's own points, from a wider sweep to
+    // one of no drawable point and back.
+    const std::vector<Points> steps = {
+        {{1, 2, 3}, {5, 6, 7}},     {{0.5, kNaN, 40, 1e3}, {1e-9, 2, -1, 7e5}},
+        {{-1, 0, kInf}, {1, 2, 3}}, {{3, 4}, {0, kNaN}},
+        {{1e-300, 1e300}, {4, 4}},
+    };
+    const std::vector<double> other = {10, 20};
+    TraceStore store;
+    const int first = store.add(steps[0].x.data(), steps[0].y.data(), 3, 0xFF0000);
+    const int second = store.add(other.data(), other.data(), 2, 0);
+    ASSERT_TRUE(store.setLabel(first, QStringLiteral("first")));
+    for (const Points& p : steps) {
+        const int n = static_cast<int>(p.x.size());
+        ASSERT_TRUE(store.replacePoints(first, p.x.data(), p.y.data(), n));
+        TraceStore fresh;
+        fresh.add(p.x.data(), p.y.data(), n, 0);
+        fresh.add(other.data(), other.data(), 2, 0);
+        const Trace& kept = *store.find(first);
+        EXPECT_EQ(kept.label, QStringLiteral("first"));
+        EXPECT_EQ(store.traces().front().handle, first) << "in its place";
+        EXPECT_TRUE(SameBits(kept.x, p.x));
+        EXPECT_TRUE(SameBits(kept.y, p.y));
+        EXPECT_EQ(kept.drawablePoints, fresh.traces().front().drawablePoints);
+        EXPECT_EQ(DrawableRuns(kept), DrawableRuns(fresh.traces().front()));
+        for (const bool firstShown : {true, false}) {
+            ASSERT_TRUE(store.setShown(first, firstShown));
+            ASSERT_TRUE(fresh.setShown(fresh.traces().front().handle, firstShown));
+            EXPECT_EQ(store.xExtent().lo, fresh.xExtent().lo);
+            EXPECT_EQ(store.xExtent().hi, fresh.xExtent().hi);
+            EXPECT_EQ(store.yExtent().lo, fresh.yExtent().lo);
+            EXPECT_EQ(store.yExtent().hi, fresh.yExtent().hi);
+            EXPECT_EQ(store.anyDrawable(), fresh.anyDrawable());
+            EXPECT_EQ(store.anyDrawableX(), fresh.anyDrawableX());
+        }
+        ASSERT_TRUE(store.setShown(first, true));
+    }
+    EXPECT_FALSE(store.replacePoints(second + 1, other.data(), other.data(), 2));
+    EXPECT_FALSE(store.replacePoints(second, nullptr, other.data(), 2));
+    EXPECT_FALSE(store.replacePoints(second, other.data(), other.data(), 0));
+    EXPECT_EQ(store.find(second)->x, other) << "a refused replacement changes nothing";
+}
+
 TEST(SweepTable, AHiddenTraceLeavesOutItsColumnAndItsTitle)
 {
     const std::vector<double> x = {1, 2};

@@ -14,6 +14,10 @@ bool AnyCallback(const QString&)
     return true;
 }
 
+constexpr const char* kSideStepRefused =
+    "\"sideStep\" must be a positive step that divides the span from \"sideLow\" to "
+    "\"sideHigh\" into at most 100";
+
 struct GraphKeysCase
 {
     const char* name;
@@ -41,6 +45,29 @@ TEST_P(GraphKeys, ReadOrRefusedWithTheirPlace)
             << r.error.toStdString();
         EXPECT_TRUE(r.error.endsWith(QString::fromUtf8(c.fault))) << r.error.toStdString();
     }
+}
+
+// The side axis is read as written, its title among the texts to translate.
+TEST(GraphKeys, TheSideAxisIsReadWithItsEndsStepAndTitle)
+{
+    const QByteArray text =
+        R"({"panels": [{"resource": 1, "title": "T", "controls": [)"
+        R"({"id": 5, "kind": "graph", "label": "g", "row": 0, "column": 0, "sideTitle": "Phase",)"
+        R"( "sideUnit": "°", "sideLow": -90, "sideHigh": 90, "sideStep": 30}]}]})";
+    const LayoutResult r = ParseLayout(text, QStringLiteral("t.uir"), AnyCallback);
+    ASSERT_TRUE(r.layout) << r.error.toStdString();
+    const GraphKind* graph = r.layout->panel(1)->control(5)->as<GraphKind>();
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(graph->sideTitle, QStringLiteral("Phase"));
+    EXPECT_EQ(graph->sideUnit, QStringLiteral("°"));
+    EXPECT_EQ(graph->sideLow, -90);
+    EXPECT_EQ(graph->sideHigh, 90);
+    EXPECT_EQ(graph->sideStep, 30);
+    QStringList texts;
+    GraphKind copy = *graph;
+    copy.forEachText([&texts](QString& t) { texts << t; });
+    EXPECT_TRUE(texts.contains(QStringLiteral("Phase")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("°")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,6 +116,30 @@ INSTANTIATE_TEST_SUITE_P(
         GraphKeysCase{"TraceReadoutsUnderTheFrameKey",
                       R"(, "frameKey": "R", "traceReadoutsKey": "r", "traceReadouts": [5])",
                       "the graph's keys must differ: \"R\" is used twice"},
+        GraphKeysCase{
+            "TwoTraceReadoutGroups",
+            R"(, "traceReadoutsKey": "Z", "traceReadouts": [5], "traceReadoutsKey2": "P", "traceReadouts2": [5])",
+            ""},
+        GraphKeysCase{"SecondTraceReadoutsWithoutTheirKey", R"(, "traceReadouts2": [5])",
+                      "\"traceReadouts2\" and \"traceReadoutsKey2\" go together"},
+        GraphKeysCase{
+            "SecondTraceReadoutsUnderTheFirstsKey",
+            R"(, "traceReadoutsKey": "Z", "traceReadouts": [5], "traceReadoutsKey2": "z", "traceReadouts2": [5])",
+            "the graph's keys must differ: \"Z\" is used twice"},
+        GraphKeysCase{"SecondTraceReadoutsUnderTheSnapKey",
+                      R"(, "snapKey": "F", "traceReadoutsKey2": "f", "traceReadouts2": [5])",
+                      "the graph's keys must differ: \"F\" is used twice"},
+        GraphKeysCase{
+            "SideAxis",
+            R"(, "sideTitle": "Phase", "sideUnit": "°", "sideLow": -90, "sideHigh": 90, "sideStep": 45)",
+            ""},
+        GraphKeysCase{"SideStepNegative", R"(, "sideLow": -90, "sideHigh": 90, "sideStep": -45)",
+                      kSideStepRefused},
+        GraphKeysCase{"SideEndsReversed", R"(, "sideLow": 90, "sideHigh": -90, "sideStep": 45)",
+                      kSideStepRefused},
+        GraphKeysCase{"SideStepTooFine", R"(, "sideLow": -90, "sideHigh": 90, "sideStep": 1.5)",
+                      kSideStepRefused},
+        GraphKeysCase{"SideStepWithoutEnds", R"(, "sideStep": 45)", kSideStepRefused},
         GraphKeysCase{"Frame", R"(, "snapMarker": 1, "frameKey": "R", "frameBand": 1)", ""},
         GraphKeysCase{"FrameKeyOfTwoLetters", R"(, "frameKey": "RR")",
                       "\"frameKey\" must be one letter or digit"},
