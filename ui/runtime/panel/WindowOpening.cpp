@@ -48,12 +48,12 @@ bool WindowOpening::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &panel_ && event->type() == QEvent::Show && !panel_.opened()) {
         panel_.setOpened();
-        open();
+        placeOnFirstShow();
     }
     return QObject::eventFilter(watched, event);
 }
 
-void WindowOpening::open()
+void WindowOpening::placeOnFirstShow()
 {
     const QScreen* screen = panel_.screen();
     if (!screen) {

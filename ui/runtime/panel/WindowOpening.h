@@ -19,7 +19,7 @@ class WindowOpening : public QObject
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void open();
+    void placeOnFirstShow();
 
     Panel& panel_;
 };
