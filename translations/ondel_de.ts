@@ -1791,9 +1791,11 @@ Dieses Fenster zeigt zur letzten Berechnung den Kennwiderstand, die Güte, die B
     </message>
     <message>
         <source>Ondel computes a resonant circuit: an inductor with its series resistance, and a capacitor.
-This window plots the inductive and capacitive reactance over 1000 points across the decade holding the resonant frequency and the decade below it, for the last calculation; the traces cross at resonance. Lines mark the resonant frequency f₀ and the entered frequency F, and the cursor reads out the frequency and the reactances at its point. The impedance and phase traces and the bands are shown on request; the phase is read against its own axis in degrees on the right.</source>
+This window plots the inductive and capacitive reactance over 1000 points across the decade holding the resonant frequency and the decade below it, for the last calculation; the traces cross at resonance. Lines mark the resonant frequency f₀ and the entered frequency F, and the cursor reads out the frequency and the reactances at its point.
+The impedance and phase traces and the bands are shown on request; the phase is read against its own axis in degrees on the right.</source>
         <translation>Ondel berechnet einen Schwingkreis: eine Spule mit ihrem Reihenwiderstand und einen Kondensator.
-Dieses Fenster zeigt den induktiven und den kapazitiven Blindwiderstand der letzten Berechnung an 1000 Punkten über die Dekade, in der die Resonanzfrequenz liegt, und die Dekade darunter; die Kurven schneiden sich bei Resonanz. Linien markieren die Resonanzfrequenz f₀ und die eingegebene Frequenz F, und der Cursor zeigt die Frequenz und die Blindwiderstände an seinem Punkt. Die Kurven des Scheinwiderstands und der Phase und die Bereiche erscheinen auf Wunsch; die Phase wird an ihrer eigenen Achse in Grad rechts abgelesen.</translation>
+Dieses Fenster zeigt den induktiven und den kapazitiven Blindwiderstand der letzten Berechnung an 1000 Punkten über die Dekade, in der die Resonanzfrequenz liegt, und die Dekade darunter; die Kurven schneiden sich bei Resonanz. Linien markieren die Resonanzfrequenz f₀ und die eingegebene Frequenz F, und der Cursor zeigt die Frequenz und die Blindwiderstände an seinem Punkt.
+Die Kurven des Scheinwiderstands und der Phase und die Bereiche erscheinen auf Wunsch; die Phase wird an ihrer eigenen Achse in Grad rechts abgelesen.</translation>
     </message>
     <message>
         <source>Phase</source>
