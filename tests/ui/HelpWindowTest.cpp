@@ -166,6 +166,34 @@ class ChartHelp : public HelpFixture
 {
 };
 
+class HelpPlace : public HelpFixture
+{
+};
+
+// Where the screen has room, the help opens beside the calculator, clear of its inputs; shown
+// again after the user moved it, it is where the user put it.
+TEST_F(HelpPlace, OpensClearOfTheInputsAndComesBackWhereTheUserMovedIt)
+{
+    if (CalcWindow()->screen()->availableGeometry().width() < 1600) {
+        GTEST_SKIP() << "the help beside the calculator needs a wider screen";
+    }
+    HelpWindow* help = PressF1(CalcWindow());
+    ASSERT_TRUE(help);
+    const auto* panel = dynamic_cast<const Panel*>(CalcWindow());
+    ASSERT_TRUE(panel);
+    const QRect frame = help->frameGeometry();
+    for (const QRect& input : panel->entryRects()) {
+        EXPECT_FALSE(frame.intersects(input)) << "over an input";
+    }
+
+    const QPoint moved = help->pos() + QPoint(40, 30);
+    help->move(moved);
+    QTest::keyClick(help, Qt::Key_Escape);
+    ASSERT_FALSE(help->isVisible());
+    ASSERT_EQ(PressF1(CalcWindow()), help);
+    EXPECT_EQ(help->pos(), moved);
+}
+
 // The graph's own keys come from the layout and each optional trace's from the
 // chart's table, with the trace's label: a trace added there is listed unasked.
 TEST_F(ChartHelp, ListsTheGraphsKeysAndEachTraceShownOnRequest)

@@ -15,6 +15,7 @@
 #include <QWhatsThis>
 
 #include "AboutBox.h"
+#include "ClearOfInputs.h"
 #include "ColourIndicator.h"
 #include "Control.h"
 #include "CopyAll.h"
@@ -82,6 +83,8 @@ void Panel::showHelp()
     if (!help_) {
         help_ = new HelpWindow(windowTitle(), this);
         help_->setWindowFlag(Qt::Window);
+        // Read beside the window it explains, which it should not hide.
+        KeepInputsInView(*help_, [this] { return entryRects(); });
     }
     // Made again at each F1: the graph's keys come with the traces plotted.
     help_->setHelp(PanelHelpHtml(desc_, graphKeys()));

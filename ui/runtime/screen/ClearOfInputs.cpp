@@ -27,6 +27,10 @@ class InputsInView : public QObject
     {
         if (watched == &box_ && event->type() == QEvent::Show) {
             place();
+            // Placed once: a window shown again comes back where it was, or where the user
+            // moved it.
+            box_.removeEventFilter(this);
+            deleteLater();
         }
         return QObject::eventFilter(watched, event);
     }
