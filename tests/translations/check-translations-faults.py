@@ -4,7 +4,7 @@
   check-translations-faults.py CHECK-TRANSLATIONS.PY
 """
 
-import importlib.util
+import runpy
 import sys
 import tempfile
 from pathlib import Path
@@ -29,9 +29,8 @@ def escape(text):
 
 
 def main():
-    spec = importlib.util.spec_from_file_location("check_translations", sys.argv[1])
-    check = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(check)
+    # The check's functions, read from its file as a script's globals.
+    faults_of = runpy.run_path(sys.argv[1])["faults_of"]
     failed = False
     with tempfile.TemporaryDirectory() as tmp:
         for source, comment, translation, expected in CASES:
@@ -42,7 +41,7 @@ def main():
                 f"<context><name>Input</name><message><source>{escape(source)}</source>{note}"
                 f"<translation>{escape(translation)}</translation></message></context></TS>\n",
                 encoding="utf-8")
-            faults = check.faults_of(ts)
+            faults = faults_of(ts)
             found = [f for f in faults if expected and f.startswith(expected)]
             if (expected and len(found) != 1) or (not expected and faults):
                 failed = True
