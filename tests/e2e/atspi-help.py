@@ -58,9 +58,10 @@ key(CALC_TITLE, "F1")
 help_window = wait_for("the help window", lambda: window_named(app, HELP_TITLE))
 report(True, "F1 opens a window named \"%s\" (%s)" % (HELP_TITLE, help_window.getRoleName()))
 
-# Qt gives a read-only rich text the role of a label, with the text interface.
-text = find(help_window, lambda n: n.name == "Help" and n.getRole() in (
-    pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT, pyatspi.ROLE_DOCUMENT_TEXT))
+# Qt gives a read-only rich text the role of a label, with the text interface. A window's
+# objects reach the bus after the window itself, so each is waited for.
+text = poll(lambda: find(help_window, lambda n: n.name == "Help" and n.getRole() in (
+    pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT, pyatspi.ROLE_DOCUMENT_TEXT)))
 report(text is not None, "the help's text is an object named \"Help\"",
        tree(help_window) if text is None else "")
 if text is not None:
@@ -74,25 +75,26 @@ if text is not None:
            not text.getState().contains(pyatspi.STATE_EDITABLE),
            "the help's text is not editable")
 
-about_button = find(help_window, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON
-                    and n.name.replace("&", "") == "About Ondel")
+about_button = poll(lambda: find(help_window, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                                 and n.name.replace("&", "") == "About Ondel"))
 report(about_button is not None, "the help has a button \"About Ondel\"")
 if about_button is not None:
     about_button.queryAction().doAction(0)
     about = poll(lambda: window_named(app, "About Ondel"))
     report(about is not None, "its action opens the About box")
     if about is not None:
-        label = find(about, lambda n: n.getRole() == pyatspi.ROLE_LABEL and "MIT" in text_of(n))
+        label = poll(lambda: find(about, lambda n: n.getRole() == pyatspi.ROLE_LABEL
+                                  and "MIT" in text_of(n)))
         said = text_of(label) if label is not None else tree(about)
         for part in ("Ondel 1.", "MIT", "https://ondel.org/", "https://ondel.org/git/ondel/issues"):
             report(part in said, "the About box reads %r" % part, said)
-        about_qt = find(about, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON
-                        and n.name.replace("&", "") == "About Qt")
+        about_qt = poll(lambda: find(about, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                                     and n.name.replace("&", "") == "About Qt"))
         report(about_qt is not None, "the About box has a button \"About Qt\"")
         key("About Ondel", "Escape")
-        report(poll(lambda: True if window_named(app, "About Ondel") is None else None, 5)
+        report(poll(lambda: True if window_named(app, "About Ondel") is None else None)
                is not None, "Escape closes the About box")
 key(HELP_TITLE, "Escape")
-report(poll(lambda: True if window_named(app, HELP_TITLE) is None else None, 5) is not None,
+report(poll(lambda: True if window_named(app, HELP_TITLE) is None else None) is not None,
        "Escape closes the help")
 sys.exit(1 if failed() else 0)
